@@ -1,0 +1,16 @@
+// The production image builder compiled for each instruction set; the
+// program picks one at run time (fast_image.cpp).
+#pragma once
+
+#include "engine/play_arguments.h"
+#include "engine/tone_settings.h"
+#include "engine/wave_layout.h"
+
+namespace klangvirke {
+namespace generic {
+WaveImage BuildFastWaveImage(const ToneSettings& settings, const PlayToneArgs& args);
+}
+namespace avx2 {
+WaveImage BuildFastWaveImage(const ToneSettings& settings, const PlayToneArgs& args);
+}
+}  // namespace klangvirke

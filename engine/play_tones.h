@@ -1,0 +1,18 @@
+// Synthesises one to four tones and plays them; returns when the sound has
+// ended.
+#pragma once
+
+#include "engine/play_arguments.h"
+#include "engine/tone_settings.h"
+#include "platform/message_box.h"
+#include "platform/sound_service.h"
+
+namespace klangvirke {
+
+// A frequency of tone 1 or 2 above 0.6 times the sample rate is refused with
+// a message and nothing is played. Whether the sound service managed to play
+// is not examined.
+void PlayTones(const ToneSettings& settings, const PlayToneArgs& args,
+               platform::MessageBox& messages, platform::SoundService& sound);
+
+}  // namespace klangvirke

@@ -1,0 +1,88 @@
+#include "platform/sdl/sdl_sound_service.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/wave_reader.h"
+
+namespace klangvirke::platform {
+namespace {
+
+// Sleeps until the device has played what is queued, in steps no longer than
+// the time the queue still holds, so the wait costs no processor time.
+void WaitUntilQueueDrained(SDL_AudioDeviceID device, int sampleRate) {
+  for (;;) {
+    const Uint32 queued = SDL_GetQueuedAudioSize(device);
+    if (queued == 0) {
+      return;
+    }
+    const Uint32 ms = static_cast<Uint32>(std::uint64_t{queued} * 1000 / sampleRate);
+    SDL_Delay(std::clamp<Uint32>(ms, 1, 100));
+  }
+}
+
+}  // namespace
+
+SdlSoundService::~SdlSoundService() {
+  if (audioStarted_) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+bool SdlSoundService::StartAudio() {
+  if (!audioStarted_) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      ReportSilence(SDL_GetError());
+      return false;
+    }
+    audioStarted_ = true;
+  }
+  return true;
+}
+
+void SdlSoundService::ReportSilence(const char* reason) {
+  if (!silenceReported_) {
+    std::fprintf(stderr, "Klangvirke: ingen lyd, for ingen lydenhed kunne åbnes (%s)\n", reason);
+    silenceReported_ = true;
+  }
+}
+
+bool SdlSoundService::PlayWaveImage(const std::vector<std::uint8_t>& image) {
+  const auto pcm = ReadPcm8Mono(image);
+  if (!pcm) {
+    return false;
+  }
+  if (pcm->samples.empty()) {
+    return true;
+  }
+  if (!StartAudio()) {
+    return false;
+  }
+  SDL_AudioSpec wanted{};
+  wanted.freq = pcm->sampleRate;
+  wanted.format = AUDIO_U8;
+  wanted.channels = 1;
+  wanted.samples = 1024;
+  SDL_AudioSpec obtained{};
+  // No changes allowed: SDL converts to whatever the device wants, so the
+  // queue holds exactly our bytes.
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  if (device == 0) {
+    ReportSilence(SDL_GetError());
+    return false;
+  }
+  const bool queued = SDL_QueueAudio(device, pcm->samples.data(),
+                                     static_cast<Uint32>(pcm->samples.size())) == 0;
+  if (queued) {
+    SDL_PauseAudioDevice(device, 0);
+    WaitUntilQueueDrained(device, pcm->sampleRate);
+    // The device's own buffer still holds the last piece.
+    SDL_Delay(static_cast<Uint32>(std::uint64_t{obtained.samples} * 1000 / obtained.freq + 1));
+  }
+  SDL_CloseAudioDevice(device);
+  return queued;
+}
+
+}  // namespace klangvirke::platform
