@@ -13,4 +13,7 @@ WaveImage BuildFastWaveImage(const ToneSettings& settings, const PlayToneArgs& a
 namespace avx2 {
 WaveImage BuildFastWaveImage(const ToneSettings& settings, const PlayToneArgs& args);
 }
+namespace avx512 {
+WaveImage BuildFastWaveImage(const ToneSettings& settings, const PlayToneArgs& args);
+}
 }  // namespace klangvirke

@@ -65,7 +65,7 @@ WaveImage BuildLiteralWaveImage(const ToneSettings& s, const PlayToneArgs& args)
     double mix = 0;
     if (i < r) {
       // Tone 1's damping runs over the whole sound, not over tone 1 alone.
-      const double damping = DampingIn<Real>(s, RelativePosition(i, layout.SampleCount));
+      const double damping = DampingIn<Real>(s, DampingPosition(layout, 1, i));
       mix = ToneTerm<Real>(s, layout, args, {freqs[1], i, i, damping});
     }
     for (int t = 2; t <= kMaxTones && t <= n; ++t) {
@@ -74,7 +74,7 @@ WaveImage BuildLiteralWaveImage(const ToneSettings& s, const PlayToneArgs& args)
       // start point and lasts r - 1 samples.
       if (start < i && i < start + r) {
         const int j = i - start;
-        const double damping = DampingIn<Real>(s, RelativePosition(j, r));
+        const double damping = DampingIn<Real>(s, DampingPosition(layout, t, i));
         mix = static_cast<double>(Real(mix) + ToneTerm<Real>(s, layout, args, {freqs[t], i, j, damping}));
       }
     }

@@ -29,6 +29,8 @@ struct ToneSettings {
   int VibCurveNo = 0;                 // vibrato damping curve 1..10
   int VibDepth = 0;                   // tenths of a hertz, 0..2000
   int VibRate = 0;                    // hertz, 0..440
+
+  bool operator==(const ToneSettings&) const = default;
 };
 
 // The values every run starts from (and Reset returns to), with the

@@ -16,118 +16,135 @@
 #endif
 namespace klangvirke::FAST_IMAGE_VARIANT::simd {
 
-inline Vec Arch(Vec x) { return ((x - 1.0) * -4.0) * x; }
+KV_INLINE Vec Arch(Vec x) { return ((x - 1.0) * -4.0) * x; }
 
-inline bool UsesDecay(int curveNo) { return curveNo == 6 || curveNo == 8; }
-inline bool UsesStruckString(int curveNo) { return curveNo == 9 || curveNo == 10; }
+constexpr bool UsesDecay(int curveNo) { return curveNo == 6 || curveNo == 8; }
+constexpr bool UsesStruckString(int curveNo) { return curveNo == 9 || curveNo == 10; }
 
-// Positions index * scale for four consecutive indices, with e^(-3x) and
-// e^(-6x) where the curves ask for them. A run is started afresh for every
+// Positions index * scale for four consecutive indices, with e^(-3x) or
+// e^(-6x) where the curve asks for one. A run is started afresh for every
 // few hundred samples, so the products stay within a few units in the last
 // place of the exact values.
 class PositionRun {
  public:
-  PositionRun(int firstIndex, double scale, bool decay, bool struck)
+  PositionRun(int firstIndex, double scale, double exponentPerUnit)
       : index_(firstIndex), scale_(scale), position_(Ramp(firstIndex) * scale) {
-    if (decay) {
-      decay_ = ExpOf(-3.0 * position_);
-      decayStep_ = std::exp(-3.0 * kLanes * scale);
-    }
-    if (struck) {
-      struck_ = ExpOf(-6.0 * position_);
-      struckStep_ = std::exp(-6.0 * kLanes * scale);
+    if (exponentPerUnit != 0) {
+      exp_ = ExpOf(exponentPerUnit * position_);
+      expStep_ = std::exp(exponentPerUnit * kLanes * scale);
     }
   }
 
-  Vec Position() const { return position_; }
-  Vec DecayExp() const { return decay_; }    // e^(-3x)
-  Vec StruckExp() const { return struck_; }  // e^(-6x)
+  KV_INLINE Vec Position() const { return position_; }
+  KV_INLINE Vec Exp() const { return exp_; }  // e^(exponentPerUnit * x)
 
-  void Advance() {
+  KV_INLINE void Advance() {
     index_ += kLanes;
     position_ = Ramp(index_) * scale_;
-    decay_ *= decayStep_;
-    struck_ *= struckStep_;
+    exp_ *= expStep_;
   }
 
  private:
   int index_;
   double scale_;
   Vec position_;
-  Vec decay_ = Splat(0.0);
-  Vec struck_ = Splat(0.0);
-  double decayStep_ = 0;
-  double struckStep_ = 0;
+  Vec exp_ = Splat(0.0);
+  double expStep_ = 0;
 };
 
-inline Vec Decay(const PositionRun& run) {
-  const Vec x = run.Position();
-  return run.DecayExp() * (1.0 - x * x * x);
+// The exponent per unit of x that the run of a curve must carry.
+constexpr double ExponentFor(int curveNo) {
+  return UsesDecay(curveNo) ? -3.0 : UsesStruckString(curveNo) ? -6.0 : 0.0;
 }
 
-inline Vec StruckString(const PositionRun& run) {
+KV_INLINE Vec Decay(const PositionRun& run) {
   const Vec x = run.Position();
-  const Vec first = run.StruckExp() * (85.0 * x * (2.0 / 9.0 - x));
+  return run.Exp() * (1.0 - x * x * x);
+}
+
+KV_INLINE Vec StruckString(const PositionRun& run) {
+  const Vec x = run.Position();
+  const Vec first = run.Exp() * (85.0 * x * (2.0 / 9.0 - x));
   const Vec second = ((1.045 - x) * x) * 3.5;
   const Vec r = (first + second) * 1.125 - Arch(x) * (0.5 * x);
   return Select(r > 0.0, r, Splat(0.001));
 }
 
-// Curves 9 and 10 are the struck-string shape to the powers 9/20 and 13/20.
-inline int StruckStringTwentieths(int curveNo) { return curveNo == 9 ? 9 : 13; }
+template <int CurveNo>
+KV_INLINE Vec CurveAt(const PositionRun& run) {
+  const Vec x = run.Position();
+  if constexpr (CurveNo == 2) {
+    return Select(x < 0.2, 5.0 * x, Select(x > 0.8, 5.0 - 5.0 * x, Splat(1.0)));
+  } else if constexpr (CurveNo == 3) {
+    const Vec p = Arch(x);
+    return SqrtOf(Select(p > 0.0, p, Splat(0.0)));
+  } else if constexpr (CurveNo == 4) {
+    return Arch(x);
+  } else if constexpr (CurveNo == 5) {
+    return Select(x < 0.5, 2.0 * x, -(x - 1.0) * 2.0);
+  } else if constexpr (CurveNo == 6) {
+    return Decay(run);
+  } else if constexpr (CurveNo == 7) {
+    // x < 0.7 in long double, as CurveValue compares, is x <= 0.7 in double.
+    return Select(x < 0.1, 10.0 * x,
+                  Select(x < 0.13, 2.0 - 10.0 * x,
+                         Select(x <= 0.7, Splat(0.7), -(x - 1.0) * 0.7 / 0.3)));
+  } else if constexpr (CurveNo == 8) {
+    return Decay(run) * Arch(x) * 2.85;
+  } else if constexpr (CurveNo == 9) {
+    return ExpOf(0.45 * LogOf(StruckString(run)));
+  } else if constexpr (CurveNo == 10) {
+    return ExpOf(0.65 * LogOf(StruckString(run)));
+  } else {
+    return Splat(1.0);
+  }
+}
+
+// count values (a multiple of kLanes) of curve CurveNo at the positions
+// (first + m) * scale.
+template <int CurveNo>
+void FillCurveWith(int first, double scale, int count, double* out) {
+  PositionRun run(first, scale, ExponentFor(CurveNo));
+  for (int m = 0; m < count; m += kLanes, run.Advance()) {
+    Store(out + m, CurveAt<CurveNo>(run));
+  }
+}
+
+inline void FillCurve(int curveNo, int first, double scale, int count, double* out) {
+  switch (curveNo) {
+    case 2: return FillCurveWith<2>(first, scale, count, out);
+    case 3: return FillCurveWith<3>(first, scale, count, out);
+    case 4: return FillCurveWith<4>(first, scale, count, out);
+    case 5: return FillCurveWith<5>(first, scale, count, out);
+    case 6: return FillCurveWith<6>(first, scale, count, out);
+    case 7: return FillCurveWith<7>(first, scale, count, out);
+    case 8: return FillCurveWith<8>(first, scale, count, out);
+    case 9: return FillCurveWith<9>(first, scale, count, out);
+    case 10: return FillCurveWith<10>(first, scale, count, out);
+    default: return FillCurveWith<1>(first, scale, count, out);
+  }
+}
 
 // u^n for n = 9 or 13, by squaring.
-inline Vec PowerOf(Vec u, int n) {
+KV_INLINE Vec PowerOf(Vec u, int n) {
   const Vec u2 = u * u;
   const Vec u4 = u2 * u2;
   const Vec u8 = u4 * u4;
   return n == 9 ? u8 * u : u8 * u4 * u;
 }
 
-inline Vec CurveAt(int curveNo, const PositionRun& run) {
-  const Vec x = run.Position();
-  switch (curveNo) {
-    case 2:
-      return Select(x < 0.2, 5.0 * x, Select(x > 0.8, 5.0 - 5.0 * x, Splat(1.0)));
-    case 3: {
-      const Vec p = Arch(x);
-      return SqrtOf(Select(p > 0.0, p, Splat(0.0)));
-    }
-    case 4:
-      return Arch(x);
-    case 5:
-      return Select(x < 0.5, 2.0 * x, -(x - 1.0) * 2.0);
-    case 6:
-      return Decay(run);
-    case 7:
-      // x < 0.7 in long double, as CurveValue compares, is x <= 0.7 in double.
-      return Select(x < 0.1, 10.0 * x,
-                    Select(x < 0.13, 2.0 - 10.0 * x,
-                           Select(x <= 0.7, Splat(0.7), -(x - 1.0) * 0.7 / 0.3)));
-    case 8:
-      return Decay(run) * Arch(x) * 2.85;
-    case 9:
-    case 10:
-      return ExpOf((curveNo == 9 ? 0.45 : 0.65) * LogOf(StruckString(run)));
-    default:
-      return Splat(1.0);
-  }
-}
-
-struct CurvePair {
-  Vec first;
-  Vec second;
-};
-
-// Two curves at the same positions, sharing the work they have in common.
-inline CurvePair CurvesAt(int firstNo, int secondNo, const PositionRun& run) {
-  if (UsesStruckString(firstNo) && UsesStruckString(secondNo)) {
+// Curves 9 and 10 at the same positions: the struck-string shape to the
+// powers 9/20 and 13/20, both from one twentieth power.
+inline void FillStruckStringPair(int firstNo, int secondNo, int first, double scale, int count,
+                                 double* firstOut, double* secondOut) {
+  const int firstPower = firstNo == 9 ? 9 : 13;
+  const int secondPower = secondNo == 9 ? 9 : 13;
+  PositionRun run(first, scale, ExponentFor(9));
+  for (int m = 0; m < count; m += kLanes, run.Advance()) {
     const Vec twentieth = ExpOf(0.05 * LogOf(StruckString(run)));
-    return {PowerOf(twentieth, StruckStringTwentieths(firstNo)),
-            PowerOf(twentieth, StruckStringTwentieths(secondNo))};
+    Store(firstOut + m, PowerOf(twentieth, firstPower));
+    Store(secondOut + m, PowerOf(twentieth, secondPower));
   }
-  const Vec first = CurveAt(firstNo, run);
-  return {first, firstNo == secondNo ? first : CurveAt(secondNo, run)};
 }
 
 }  // namespace klangvirke::FAST_IMAGE_VARIANT::simd

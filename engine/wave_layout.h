@@ -35,22 +35,28 @@ inline double RelativePosition(int index, int count) {
   return count > 1 ? index / static_cast<double>(count - 1) : 0.0;
 }
 
+// Where tone t (1..4) stands in its vibrato damping curve at sample index i
+// of the whole sound: tone 1's damping runs over the whole sound, the other
+// tones' over their own length from their start.
+inline double DampingPosition(const WaveLayout& layout, int tone, int i) {
+  if (tone == 1) {
+    return RelativePosition(i, layout.SampleCount);
+  }
+  return RelativePosition(i - layout.Start[tone], layout.ToneSamples);
+}
+
 // The byte for a mix already divided by the tone count: truncated toward zero
 // and lifted by 127. Values beyond the byte's range are held at 0 or 255
 // rather than wrapped around, which would turn a loud sample into a click at
 // the opposite extreme.
 template <typename Real>
 std::uint8_t SampleByte(Real mixPerTone) {
-  if (!(mixPerTone == mixPerTone)) {  // not a number: nothing sensible to play
-    return kSilenceByte;
-  }
-  if (mixPerTone >= Real(129)) {
-    return 255;
-  }
-  if (mixPerTone <= Real(-128)) {
-    return 0;
-  }
-  return static_cast<std::uint8_t>(static_cast<int>(mixPerTone) + kSilenceByte);
+  // Truncation lands in -127..128 exactly when the value is first held
+  // there; a value that is not a number plays as silence.
+  Real held = mixPerTone == mixPerTone ? mixPerTone : Real(0);
+  held = held < Real(-127) ? Real(-127) : held;
+  held = held > Real(128) ? Real(128) : held;
+  return static_cast<std::uint8_t>(static_cast<int>(held) + kSilenceByte);
 }
 
 // The guard: tones 1 and 2 must not lie above 0.6 times the sample rate.

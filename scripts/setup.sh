@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Sets Klangvirke up on Debian 12: installs the Debian packages that are
+# missing (as root, or through sudo), builds, and then either starts the
+# program ("run") or runs the whole test suite ("test"), the second time in
+# a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+#
+#   scripts/setup.sh run     build and start the program
+#   scripts/setup.sh test    build and run every test, plain and sanitized
+set -euo pipefail
+
+mode=${1:-run}
+case "$mode" in
+  run | test) ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
+
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  libsdl2-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+install_missing() {
+  local missing=()
+  local package
+  for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$package")
+    fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return
+  fi
+  echo "Installing: ${missing[*]}"
+  local as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+  fi
+  "${as_root[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends \
+    "${missing[@]}"
+}
+
+build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir"
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+install_missing
+build build -DCMAKE_BUILD_TYPE=Release
+
+if [ "$mode" = run ]; then
+  exec build/app/klangvirke
+fi
+
+# Tests never need a sound card: SDL plays into its dummy driver.
+export SDL_AUDIODRIVER=dummy
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+build build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLANGVIRKE_SANITIZE=ON \
+  -DKLANGVIRKE_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

@@ -1,0 +1,48 @@
+// Every image builder of the engine, by name, for tests that must hold for
+// all of them: the literal ones and each instruction-set variant of the
+// production builder that this processor can run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/fast_image_variants.h"
+#include "engine/image_builders.h"
+
+namespace klangvirke::testing {
+
+using Builder = WaveImage (*)(const ToneSettings&, const PlayToneArgs&);
+
+struct NamedBuilder {
+  std::string name;
+  Builder build;
+};
+
+inline std::vector<NamedBuilder> FastBuilders() {
+  std::vector<NamedBuilder> builders = {{"production", BuildWaveImage},
+                                        {"generic", generic::BuildFastWaveImage}};
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) {
+    builders.push_back({"avx2", avx2::BuildFastWaveImage});
+  }
+  if (__builtin_cpu_supports("avx512f")) {
+    builders.push_back({"avx512", avx512::BuildFastWaveImage});
+  }
+#endif
+  return builders;
+}
+
+inline std::vector<NamedBuilder> AllBuilders() {
+  std::vector<NamedBuilder> builders = {{"reference", BuildReferenceWaveImage},
+                                        {"plain", BuildPlainWaveImage}};
+  for (const NamedBuilder& b : FastBuilders()) {
+    builders.push_back(b);
+  }
+  return builders;
+}
+
+inline std::vector<int> Samples(const WaveImage& image) {
+  return std::vector<int>(image.begin() + kWaveHeaderSize, image.end());
+}
+
+}  // namespace klangvirke::testing

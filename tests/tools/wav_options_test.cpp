@@ -1,0 +1,273 @@
+#include "tools/wav/wav_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/wav/help_text.h"
+#include "tools/wav/option_table.h"
+
+namespace klangvirke::wav {
+namespace {
+
+std::variant<WavOptions, OptionError> Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "klangvirke-wav");
+  return ParseWavOptions(static_cast<int>(args.size()), args.data());
+}
+
+// Parses args followed by "-o out.wav" and fails the test on an error.
+WavOptions ParseGood(std::vector<const char*> args) {
+  args.push_back("-o");
+  args.push_back("out.wav");
+  auto parsed = Parse(args);
+  if (const auto* error = std::get_if<OptionError>(&parsed)) {
+    ADD_FAILURE() << "unexpected error: " << error->line;
+    return {};
+  }
+  return std::get<WavOptions>(parsed);
+}
+
+// Everything an option can set; the coefficients are derived later.
+void ExpectSameSettings(const ToneSettings& actual, const ToneSettings& expected) {
+  EXPECT_EQ(actual.SampleRate, expected.SampleRate);
+  EXPECT_EQ(actual.ToneCount, expected.ToneCount);
+  EXPECT_EQ(actual.ToneFreq, expected.ToneFreq);
+  EXPECT_EQ(actual.ToneStart, expected.ToneStart);
+  EXPECT_EQ(actual.ToneLength, expected.ToneLength);
+  EXPECT_EQ(actual.Volume, expected.Volume);
+  EXPECT_EQ(actual.PartialLevel[kSineRow], expected.PartialLevel[kSineRow]);
+  EXPECT_EQ(actual.PartialLevel[kCosineRow], expected.PartialLevel[kCosineRow]);
+  EXPECT_EQ(actual.VolCurveNo, expected.VolCurveNo);
+  EXPECT_EQ(actual.VibCurveNo, expected.VibCurveNo);
+  EXPECT_EQ(actual.VibDepth, expected.VibDepth);
+  EXPECT_EQ(actual.VibRate, expected.VibRate);
+}
+
+TEST(ParseWavOptions, WithOnlyAnOutputEverySettingIsTheStartValue) {
+  const WavOptions options = ParseGood({});
+  ExpectSameSettings(options.settings, StartToneSettings());
+  EXPECT_EQ(options.output, "out.wav");
+  EXPECT_FALSE(options.factor.has_value());
+  EXPECT_FALSE(options.play);
+  EXPECT_FALSE(options.help);
+}
+
+struct GoodCase {
+  std::vector<const char*> args;
+  void (*expect)(ToneSettings& start);  // the change from the start settings
+};
+
+TEST(ParseWavOptions, SetsWhatEachOptionNamesAndNothingElse) {
+  const GoodCase cases[] = {
+      {{"--rate", "11025"}, [](ToneSettings& s) { s.SampleRate = 11025; }},
+      {{"--rate", "44100"}, [](ToneSettings& s) { s.SampleRate = 44100; }},
+      {{"--tones", "4"}, [](ToneSettings& s) { s.ToneCount = 4; }},
+      {{"--freq", "261.6"}, [](ToneSettings& s) { s.ToneFreq[1] = 2616; }},
+      {{"--freq", "0,1760"},
+       [](ToneSettings& s) {
+         s.ToneFreq[1] = 0;
+         s.ToneFreq[2] = 17600;
+       }},
+      {{"--freq", "100,200.5,300,400.9"},
+       [](ToneSettings& s) {
+         s.ToneFreq = {0, 1000, 2005, 3000, 4009};
+       }},
+      {{"--start", "0,250"},
+       [](ToneSettings& s) {
+         s.ToneStart = {0, 0, 250, 250, 250};
+       }},
+      {{"--start", "0,100,5000"},
+       [](ToneSettings& s) {
+         s.ToneStart = {0, 0, 100, 5000, 5000};
+       }},
+      {{"--start", "0,0,700,700"},
+       [](ToneSettings& s) {
+         s.ToneStart = {0, 0, 0, 700, 700};
+       }},
+      {{"--start", "0"}, [](ToneSettings&) {}},
+      {{"--length", "100"}, [](ToneSettings& s) { s.ToneLength = 100; }},
+      {{"--length", "5000"}, [](ToneSettings& s) { s.ToneLength = 5000; }},
+      {{"--volume", "1"}, [](ToneSettings& s) { s.Volume = 1; }},
+      {{"--sine", "-100,0,100"},
+       [](ToneSettings& s) {
+         s.PartialLevel[kSineRow] = {0, -100, 0, 100, 25, 20, 10, 0, 0, 0, 0, 0, 0};
+       }},
+      {{"--cosine", "1,2,3,4,5,6,7,8,9,10,11,-12"},
+       [](ToneSettings& s) {
+         s.PartialLevel[kCosineRow] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, -12};
+       }},
+      {{"--envelope", "10"}, [](ToneSettings& s) { s.VolCurveNo = 10; }},
+      {{"--damping", "7"}, [](ToneSettings& s) { s.VibCurveNo = 7; }},
+      {{"--vibrato-depth", "200"}, [](ToneSettings& s) { s.VibDepth = 2000; }},
+      {{"--vibrato-depth", "0.5"}, [](ToneSettings& s) { s.VibDepth = 5; }},
+      {{"--vibrato-rate", "440"}, [](ToneSettings& s) { s.VibRate = 440; }},
+      {{"--tones", "2", "--tones", "3"}, [](ToneSettings& s) { s.ToneCount = 3; }},
+      {{"--freq", "500,600", "--freq", "700"},
+       [](ToneSettings& s) {
+         s.ToneFreq[1] = 7000;
+         s.ToneFreq[2] = 6000;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    ToneSettings expected = StartToneSettings();
+    c.expect(expected);
+    ExpectSameSettings(ParseGood(c.args).settings, expected);
+  }
+}
+
+TEST(ParseWavOptions, ReadsFactorOutputAndPlay) {
+  EXPECT_EQ(ParseGood({"--factor", "0"}).factor, 0);
+  EXPECT_EQ(ParseGood({"--factor", "255"}).factor, 255);
+  EXPECT_TRUE(ParseGood({"--play"}).play);
+
+  const auto toStdout = Parse({"-o", "-"});
+  ASSERT_TRUE(std::holds_alternative<WavOptions>(toStdout));
+  EXPECT_EQ(std::get<WavOptions>(toStdout).output, "-");
+}
+
+TEST(ParseWavOptions, HelpNeedsNothingElseAndStopsTheReading) {
+  for (const auto& args :
+       {std::vector<const char*>{"--help"}, std::vector<const char*>{"--help", "--rate", "8000"}}) {
+    const auto parsed = Parse(args);
+    ASSERT_TRUE(std::holds_alternative<WavOptions>(parsed)) << std::get<OptionError>(parsed).line;
+    EXPECT_TRUE(std::get<WavOptions>(parsed).help);
+  }
+  // Read left to right: a bad option before --help is still reported.
+  EXPECT_TRUE(std::holds_alternative<OptionError>(Parse({"--rate", "8000", "--help"})));
+}
+
+struct BadCase {
+  std::vector<const char*> args;
+  const char* lineStart;  // the option named, then what is wrong
+};
+
+TEST(ParseWavOptions, RejectsBadInputWithOneLineNamingTheOption) {
+  const BadCase cases[] = {
+      {{"--rate", "8000", "-o", "x"}, R"(--rate: expected 11025, 22050 or 44100, got "8000")"},
+      {{"--rate", "22050.0", "-o", "x"}, "--rate: expected"},
+      {{"--tones", "0", "-o", "x"}, R"(--tones: expected a whole number 1..4, got "0")"},
+      {{"--tones", "5", "-o", "x"}, "--tones: expected"},
+      {{"--tones", "-1", "-o", "x"}, "--tones: expected"},
+      {{"--freq", "1760.1", "-o", "x"}, "--freq: expected"},
+      {{"--freq", "440.55", "-o", "x"}, "--freq: expected"},
+      {{"--freq", "1e2", "-o", "x"}, "--freq: expected"},
+      {{"--freq", "", "-o", "x"}, R"(--freq: expected up to 4 frequencies)"},
+      {{"--freq", "4 40", "-o", "x"}, "--freq: expected"},
+      {{"--freq", "440,", "-o", "x"}, "--freq: expected"},
+      {{"--freq", "1,2,3,4,5", "-o", "x"}, "--freq: expected"},
+      {{"--start", "100", "-o", "x"}, "--start: expected"},
+      {{"--start", "0,2000,1000", "-o", "x"}, "--start: expected"},
+      {{"--start", "0,5001", "-o", "x"}, "--start: expected"},
+      {{"--start", "0,1,2,3,4", "-o", "x"}, "--start: expected"},
+      {{"--start", "0,,5", "-o", "x"}, "--start: expected"},
+      {{"--length", "99", "-o", "x"}, "--length: expected"},
+      {{"--length", "5001", "-o", "x"}, "--length: expected"},
+      {{"--length", "2500ms", "-o", "x"}, "--length: expected"},
+      {{"--volume", "0", "-o", "x"}, "--volume: expected"},
+      {{"--volume", "101", "-o", "x"}, "--volume: expected"},
+      {{"--sine", "101", "-o", "x"}, "--sine: expected"},
+      {{"--sine", "-101", "-o", "x"}, "--sine: expected"},
+      {{"--sine", "1,2,3,4,5,6,7,8,9,10,11,12,13", "-o", "x"}, "--sine: expected"},
+      {{"--sine", "1.5", "-o", "x"}, "--sine: expected"},
+      {{"--cosine", "--5", "-o", "x"}, "--cosine: expected"},
+      {{"--envelope", "0", "-o", "x"}, "--envelope: expected"},
+      {{"--envelope", "11", "-o", "x"}, "--envelope: expected"},
+      {{"--damping", "11", "-o", "x"}, "--damping: expected"},
+      {{"--vibrato-depth", "200.1", "-o", "x"}, "--vibrato-depth: expected"},
+      {{"--vibrato-depth", "0.55", "-o", "x"}, "--vibrato-depth: expected"},
+      {{"--vibrato-rate", "441", "-o", "x"}, "--vibrato-rate: expected"},
+      {{"--vibrato-rate", "1.5", "-o", "x"}, "--vibrato-rate: expected"},
+      {{"--factor", "256", "-o", "x"}, "--factor: expected"},
+      {{"--factor", "-1", "-o", "x"}, "--factor: expected"},
+      {{"--factor", "99999999999999999999", "-o", "x"}, "--factor: expected"},
+      {{"-o", ""}, R"(-o: expected a file name, or "-" for standard output, got "")"},
+      {{"-o", "x", "--rate"}, "--rate: missing value, expected 11025, 22050 or 44100"},
+      {{"-o"}, "-o: missing value"},
+      {{"--rat", "22050", "-o", "x"}, R"("--rat": unknown option)"},
+      {{"--rate=22050", "-o", "x"}, R"("--rate=22050": unknown option)"},
+      {{"out.wav"}, R"("out.wav": unknown option)"},
+      {{}, "-o: missing"},
+      {{"--rate", "11025", "--play"}, "-o: missing"},
+      {{"--tones", "a\nb", "-o", "x"}, R"(--tones: expected a whole number 1..4, got "a\x0ab")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const auto parsed = Parse(c.args);
+    ASSERT_TRUE(std::holds_alternative<OptionError>(parsed));
+    const std::string& line = std::get<OptionError>(parsed).line;
+    EXPECT_EQ(line.rfind(c.lineStart, 0), 0u) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+  }
+}
+
+// The part of the help about one option: from its name to the next option,
+// with the last line's end.
+std::string HelpFor(const std::string& help, std::string_view name) {
+  const auto start = help.find("\n  " + std::string(name) + ' ');
+  const auto alone = help.find("\n  " + std::string(name) + '\n');
+  const auto from = std::min(start, alone);
+  if (from == std::string::npos) {
+    return "";
+  }
+  const auto next = help.find("\n  -", from + 1);
+  return help.substr(from, next == std::string::npos ? next : next + 1 - from);
+}
+
+TEST(HelpText, ListsEveryOptionWithWhatItAcceptsAndItsDefault) {
+  const std::string help = HelpText();
+  const char* const names[] = {
+      "-o",        "--rate",          "--tones",        "--freq",   "--start",
+      "--length",  "--volume",        "--sine",         "--cosine", "--envelope",
+      "--damping", "--vibrato-depth", "--vibrato-rate", "--factor", "--play",
+      "--help"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    const OptionEntry* entry = FindOption(name);
+    ASSERT_NE(entry, nullptr);
+    const std::string part = HelpFor(help, name);
+    ASSERT_FALSE(part.empty());
+    EXPECT_NE(part.find(entry->accepted), std::string::npos);
+    EXPECT_NE(part.find("default: "), std::string::npos);
+  }
+  EXPECT_EQ(WavOptionTable().size(), std::size(names));
+}
+
+TEST(HelpText, ShowsTheStartValuesAsDefaults) {
+  const std::string help = HelpText();
+  const std::pair<const char*, const char*> defaults[] = {
+      {"--rate", "22050"},
+      {"--tones", "1"},
+      {"--freq", "440.0,330.0,275.0,440.0"},
+      {"--start", "0,0,0,0"},
+      {"--length", "2500"},
+      {"--volume", "100"},
+      {"--sine", "100,50,30,25,20,10,0,0,0,0,0,0"},
+      {"--cosine", "0,0,0,0,0,0,0,0,0,0,0,0"},
+      {"--envelope", "1"},
+      {"--damping", "1"},
+      {"--vibrato-depth", "0.0"},
+      {"--vibrato-rate", "0"},
+  };
+  for (const auto& [name, value] : defaults) {
+    EXPECT_NE(HelpFor(help, name).find("default: " + std::string(value) + "\n"), std::string::npos)
+        << name;
+  }
+}
+
+TEST(HelpText, EveryDefaultShownReadsBackAsTheStartValue) {
+  const ToneSettings start = StartToneSettings();
+  for (const OptionEntry& entry : WavOptionTable()) {
+    if (entry.value.empty() || entry.name == "-o" || entry.name == "--factor") {
+      continue;  // no value, or a default that is not a setting
+    }
+    SCOPED_TRACE(entry.name);
+    WavOptions fromStart;
+    ASSERT_TRUE(entry.apply(entry.defaultOf(start), fromStart));
+    ExpectSameSettings(fromStart.settings, start);
+  }
+}
+
+}  // namespace
+}  // namespace klangvirke::wav

@@ -1,0 +1,299 @@
+// Runs the built klangvirke-wav and looks at what it leaves behind.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/image_builders.h"
+#include "engine/play_arguments.h"
+#include "engine/tone_settings.h"
+#include "tools/wav/help_text.h"
+
+extern char** environ;
+
+namespace klangvirke::wav {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string AsText(const WaveImage& image) {
+  return {image.begin(), image.end()};
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// The image PlayTones would build, from settings written out here by hand.
+std::string ExpectedImage(ToneSettings settings, std::uint8_t factor) {
+  BtnJusterParClick(settings);
+  return AsText(BuildWaveImage(settings, PlayArgumentsFor(settings, factor)));
+}
+
+struct RunResult {
+  int status = -1;  // the exit status, or -1 when it did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// Each test gets a directory of its own to write into; what the program
+// prints is kept outside it, so the directory holds only what it wrote.
+class WavToolRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "klangvirke-wav-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    dir_ = root_ / "work";
+    fs::create_directory(dir_);
+  }
+  void TearDown() override {
+    if (!root_.empty()) {
+      fs::remove_all(root_);
+    }
+  }
+
+  RunResult Run(std::vector<std::string> args, const std::string& stdoutPath = "") {
+    const std::string outPath = stdoutPath.empty() ? (root_ / "stdout").string() : stdoutPath;
+    const std::string errPath = (root_ / "stderr").string();
+    args.insert(args.begin(), KLANGVIRKE_WAV_PATH);
+    std::vector<char*> argv;
+    for (auto& arg : args) {
+      argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    RunResult result;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+      ADD_FAILURE() << "cannot start " << argv[0];
+      return result;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (stdoutPath.empty()) {
+      result.out = ReadAll(outPath);
+    }
+    result.err = ReadAll(errPath);
+    return result;
+  }
+
+  // Everything under the work directory, relative to it.
+  std::set<std::string> Contents() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
+      names.insert(fs::relative(entry.path(), dir_).string());
+    }
+    return names;
+  }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  fs::path root_;
+  fs::path dir_;
+};
+
+// One line on stderr, naming the program and then what it is about.
+void ExpectOneErrorLine(const std::string& err, const std::string& about) {
+  EXPECT_EQ(err.rfind("klangvirke-wav: " + about, 0), 0u) << err;
+  ASSERT_FALSE(err.empty());
+  EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+}
+
+struct SoundCase {
+  std::vector<std::string> args;
+  ToneSettings (*settings)();
+  std::uint8_t factor;
+};
+
+TEST_F(WavToolRun, WritesExactlyTheImageTheEngineBuilds) {
+  const SoundCase cases[] = {
+      {{}, [] { return StartToneSettings(); }, 50},
+      {{"--rate",    "11025",     "--tones",         "3",    "--freq",         "220,330.5,440",
+        "--start",   "0,200,400", "--length",        "300",  "--volume",       "80",
+        "--sine",    "100,0,-50", "--cosine",        "0,30", "--envelope",     "3",
+        "--damping", "2",         "--vibrato-depth", "5.5",  "--vibrato-rate", "6"},
+       [] {
+         ToneSettings s = StartToneSettings();
+         s.SampleRate = 11025;
+         s.ToneCount = 3;
+         s.ToneFreq = {0, 2200, 3305, 4400, 4400};
+         s.ToneStart = {0, 0, 200, 400, 400};
+         s.ToneLength = 300;
+         s.Volume = 80;
+         s.PartialLevel[kSineRow] = {0, 100, 0, -50, 25, 20, 10, 0, 0, 0, 0, 0, 0};
+         s.PartialLevel[kCosineRow] = {0, 0, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+         s.VolCurveNo = 3;
+         s.VibCurveNo = 2;
+         s.VibDepth = 55;
+         s.VibRate = 6;
+         return s;
+       },
+       75},  // never more than two at once
+      {{"--rate", "44100", "--tones", "2", "--freq", "1760", "--length", "100", "--factor", "120"},
+       [] {
+         ToneSettings s = StartToneSettings();
+         s.SampleRate = 44100;
+         s.ToneCount = 2;
+         s.ToneFreq[1] = 17600;
+         s.ToneLength = 100;
+         return s;
+       },
+       120},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    auto args = c.args;
+    args.insert(args.end(), {"-o", Path("tone.wav")});
+    const RunResult run = Run(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Contents(), std::set<std::string>{"tone.wav"});
+    EXPECT_TRUE(ReadAll(Path("tone.wav")) == ExpectedImage(c.settings(), c.factor));
+    fs::remove(Path("tone.wav"));
+  }
+}
+
+TEST_F(WavToolRun, ReplacesAnExistingFileWithOrdinaryPermissions) {
+  WriteText(Path("tone.wav"), "an older sound");
+  const RunResult run = Run({"--length", "100", "-o", Path("tone.wav")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  ToneSettings settings = StartToneSettings();
+  settings.ToneLength = 100;
+  EXPECT_TRUE(ReadAll(Path("tone.wav")) == ExpectedImage(settings, 50));
+  EXPECT_EQ(Contents(), std::set<std::string>{"tone.wav"});
+
+  const mode_t mask = umask(0);
+  umask(mask);
+  struct stat info {};
+  ASSERT_EQ(stat(Path("tone.wav").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+}
+
+TEST_F(WavToolRun, WritesTheImageToStandardOutputForADash) {
+  const RunResult run = Run({"--rate", "11025", "--length", "100", "-o", "-"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  ToneSettings settings = StartToneSettings();
+  settings.SampleRate = 11025;
+  settings.ToneLength = 100;
+  EXPECT_TRUE(run.out == ExpectedImage(settings, 50));
+  EXPECT_TRUE(Contents().empty());
+}
+
+TEST_F(WavToolRun, PrintsTheHelpAndWritesNothing) {
+  const RunResult run = Run({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, HelpText());
+  EXPECT_EQ(run.err, "");
+}
+
+struct BadRun {
+  std::vector<std::string> args;  // after "-o FILE" unless withOutput is false
+  std::string about;
+  bool withOutput = true;
+};
+
+TEST_F(WavToolRun, BadInputExitsWithTwoAndLeavesTheTargetAsItWas) {
+  const BadRun cases[] = {
+      {{"--rate", "8000"}, R"(--rate: expected 11025, 22050 or 44100, got "8000")"},
+      {{"--freq", "440.55"}, "--freq: "},
+      {{"--start", "0,2000,1000"}, "--start: "},
+      {{"--sine", "1,2,3,4,5,6,7,8,9,10,11,12,13"}, "--sine: "},
+      {{"--volume", "abc"}, "--volume: "},
+      {{"--length", "100", "--bogus"}, R"("--bogus": unknown option)"},
+      {{"--rate", "11025"}, "-o: missing", false},
+      {{"--tones"}, "--tones: missing value"},
+  };
+  for (const bool fileExists : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message()
+                   << testing::PrintToString(c.args) << (fileExists ? " over an old file" : ""));
+      if (fileExists) {
+        WriteText(Path("tone.wav"), "an older sound");
+      }
+      auto args = c.args;
+      if (c.withOutput) {
+        args.insert(args.begin(), {"-o", Path("tone.wav")});
+      }
+      const RunResult run = Run(args);
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.out, "");
+      ExpectOneErrorLine(run.err, c.about);
+      if (fileExists) {
+        EXPECT_EQ(Contents(), std::set<std::string>{"tone.wav"});
+        EXPECT_EQ(ReadAll(Path("tone.wav")), "an older sound");
+      } else {
+        EXPECT_TRUE(Contents().empty());
+      }
+    }
+  }
+}
+
+struct FailedWrite {
+  const char* name;
+  void (*prepare)(const fs::path& dir);
+  const char* target;  // relative to the work directory
+};
+
+TEST_F(WavToolRun, AFailedWriteExitsWithOneAndLeavesNoFileBehind) {
+  const FailedWrite cases[] = {
+      {"missing directory", [](const fs::path&) {}, "missing/tone.wav"},
+      {"directory is a file", [](const fs::path& dir) { WriteText(dir / "plain", "text"); },
+       "plain/tone.wav"},
+      // The temporary file is made, and then cannot be renamed over a directory.
+      {"target is a directory",
+       [](const fs::path& dir) {
+         fs::create_directory(dir / "taken");
+         WriteText(dir / "taken" / "inside", "text");
+       },
+       "taken"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    c.prepare(dir_);
+    const auto before = Contents();
+    const RunResult run = Run({"--length", "100", "-o", Path(c.target)});
+    EXPECT_EQ(run.status, 1);
+    ExpectOneErrorLine(run.err, "cannot ");
+    EXPECT_NE(run.err.find(fs::path(Path(c.target)).parent_path().string()), std::string::npos)
+        << run.err;
+    EXPECT_EQ(Contents(), before);
+  }
+}
+
+TEST_F(WavToolRun, AFailedWriteToStandardOutputExitsWithOne) {
+  const RunResult run = Run({"--length", "100", "-o", "-"}, "/dev/full");
+  EXPECT_EQ(run.status, 1);
+  ExpectOneErrorLine(run.err, "cannot write to standard output: ");
+}
+
+}  // namespace
+}  // namespace klangvirke::wav

@@ -1,0 +1,52 @@
+// klangvirke-wav: writes the sound the LYD button would play to a WAVE file.
+#include <cstdio>
+#include <string>
+#include <variant>
+
+#include "platform/sdl/sdl_sound_service.h"
+#include "tools/wav/help_text.h"
+#include "tools/wav/output_file.h"
+#include "tools/wav/sound_request.h"
+#include "tools/wav/wav_options.h"
+
+namespace {
+
+constexpr int kWritten = 0;
+constexpr int kNotWritten = 1;
+constexpr int kBadInput = 2;
+
+int Fail(int status, const std::string& line) {
+  std::fprintf(stderr, "klangvirke-wav: %s\n", line.c_str());
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  using namespace klangvirke::wav;
+  const auto parsed = ParseWavOptions(argc, argv);
+  if (const auto* error = std::get_if<OptionError>(&parsed)) {
+    return Fail(kBadInput, error->line);
+  }
+  const WavOptions& options = std::get<WavOptions>(parsed);
+  if (options.help) {
+    std::fputs(HelpText().c_str(), stdout);
+    return kWritten;
+  }
+  const auto image = ImageFor(RequestFor(options));
+  if (const auto* refusal = std::get_if<std::string>(&image)) {
+    return Fail(kBadInput, *refusal);
+  }
+  const auto& bytes = std::get<klangvirke::WaveImage>(image);
+  const auto problem = options.output == "-" ? WriteToStandardOutput(bytes)
+                                             : WriteFileReplacing(options.output, bytes);
+  if (problem) {
+    return Fail(kNotWritten, *problem);
+  }
+  if (options.play) {
+    // A missing sound device is reported by the service; the file is written.
+    klangvirke::platform::SdlSoundService sound;
+    sound.PlayWaveImage(bytes);
+  }
+  return kWritten;
+}

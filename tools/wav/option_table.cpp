@@ -1,0 +1,227 @@
+#include "tools/wav/option_table.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "tools/wav/number_parsing.h"
+
+namespace klangvirke::wav {
+namespace {
+
+std::optional<int> InRange(std::optional<int> value, int low, int high) {
+  if (value && *value >= low && *value <= high) {
+    return value;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> Whole(std::string_view text, int low, int high) {
+  return InRange(ParseWhole(text, low < 0 ? Sign::MayBeNegative : Sign::NonNegative), low, high);
+}
+
+std::optional<int> Tenths(std::string_view text, int low, int high) {
+  return InRange(ParseTenths(text), low, high);
+}
+
+bool SetWhole(std::string_view text, int low, int high, int& into) {
+  const auto value = Whole(text, low, high);
+  if (value) {
+    into = *value;
+  }
+  return value.has_value();
+}
+
+bool SetTenths(std::string_view text, int low, int high, int& into) {
+  const auto value = Tenths(text, low, high);
+  if (value) {
+    into = *value;
+  }
+  return value.has_value();
+}
+
+// Reads a comma-separated list into elements 1, 2, ... of a one-based array,
+// leaving the elements after the list as they were. Returns how many were
+// given, or 0 when the list is too long or holds a value not accepted.
+template <std::size_t Size, typename Parse>
+int SetList(std::string_view text, Parse parse, std::array<int, Size>& into) {
+  const auto pieces = SplitAtCommas(text);
+  if (pieces.size() > Size - 1) {
+    return 0;
+  }
+  std::array<int, Size> values = into;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const auto value = parse(pieces[i]);
+    if (!value) {
+      return 0;
+    }
+    values[i + 1] = *value;
+  }
+  into = values;
+  return static_cast<int>(pieces.size());
+}
+
+bool SetStarts(std::string_view text, OneBased<int, kMaxTones>& starts) {
+  OneBased<int, kMaxTones> values = starts;
+  const int given = SetList(
+      text, [](std::string_view t) { return Whole(t, 0, 5000); }, values);
+  if (given == 0 || values[1] != 0 ||
+      !std::is_sorted(values.begin() + 1, values.begin() + 1 + given)) {
+    return false;
+  }
+  std::fill(values.begin() + 1 + given, values.end(), values[given]);
+  starts = values;
+  return true;
+}
+
+bool SetLevels(std::string_view text, OneBased<int, kPartialCount>& levels) {
+  return SetList(
+             text, [](std::string_view t) { return Whole(t, -100, 100); }, levels) > 0;
+}
+
+std::string WholeText(int value) {
+  return std::to_string(value);
+}
+
+std::string TenthsText(int tenths) {
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+template <std::size_t Size>
+std::string ListText(const std::array<int, Size>& values, std::string (*text)(int)) {
+  std::string joined;
+  for (std::size_t i = 1; i < Size; ++i) {
+    if (i > 1) {
+      joined += ',';
+    }
+    joined += text(values[i]);
+  }
+  return joined;
+}
+
+const std::array kOptions = {
+    OptionEntry{"-o", "FILE", "where the sound is written",
+                R"(a file name, or "-" for standard output)",
+                [](const ToneSettings&) -> std::string { return "none, it must be given"; },
+                [](std::string_view v, WavOptions& o) {
+                  o.output = v;
+                  return !v.empty();
+                }},
+    OptionEntry{"--rate", "N", "samples per second", "11025, 22050 or 44100",
+                [](const ToneSettings& s) { return WholeText(s.SampleRate); },
+                [](std::string_view v, WavOptions& o) {
+                  const auto rate = ParseWhole(v);
+                  if (rate != 11025 && rate != 22050 && rate != 44100) {
+                    return false;
+                  }
+                  o.settings.SampleRate = *rate;
+                  return true;
+                }},
+    OptionEntry{"--tones", "N", "how many tones sound", "a whole number 1..4",
+                [](const ToneSettings& s) { return WholeText(s.ToneCount); },
+                [](std::string_view v, WavOptions& o) {
+                  return SetWhole(v, 1, kMaxTones, o.settings.ToneCount);
+                }},
+    OptionEntry{
+        "--freq", "F1[,F2,F3,F4]",
+        "the frequency of each tone; tones not listed keep their default",
+        "up to 4 frequencies in hertz, 0..1760 with at most one decimal, separated by commas",
+        [](const ToneSettings& s) { return ListText(s.ToneFreq, TenthsText); },
+        [](std::string_view v, WavOptions& o) {
+          const auto parse = [](std::string_view t) { return Tenths(t, 0, 17600); };
+          return SetList(v, parse, o.settings.ToneFreq) > 0;
+        }},
+    OptionEntry{
+        "--start", "S1,S2,S3,S4",
+        "when each tone starts, after tone 1; tones not listed start with the last listed",
+        "up to 4 times in milliseconds, 0..5000, separated by commas, the first 0 and "
+        "none smaller than the one before",
+        [](const ToneSettings& s) { return ListText(s.ToneStart, WholeText); },
+        [](std::string_view v, WavOptions& o) { return SetStarts(v, o.settings.ToneStart); }},
+    OptionEntry{"--length", "MS", "the length of every tone",
+                "a whole number of milliseconds 100..5000",
+                [](const ToneSettings& s) { return WholeText(s.ToneLength); },
+                [](std::string_view v, WavOptions& o) {
+                  return SetWhole(v, 100, 5000, o.settings.ToneLength);
+                }},
+    OptionEntry{
+        "--volume", "P", "the volume in percent", "a whole number 1..100",
+        [](const ToneSettings& s) { return WholeText(s.Volume); },
+        [](std::string_view v, WavOptions& o) { return SetWhole(v, 1, 100, o.settings.Volume); }},
+    OptionEntry{"--sine", "L1,...,L12",
+                "the sine row: the levels of partials 1..12 in hundredths; partials not listed "
+                "keep their default",
+                "up to 12 whole numbers -100..100, separated by commas",
+                [](const ToneSettings& s) { return ListText(s.PartialLevel[kSineRow], WholeText); },
+                [](std::string_view v, WavOptions& o) {
+                  return SetLevels(v, o.settings.PartialLevel[kSineRow]);
+                }},
+    OptionEntry{
+        "--cosine", "L1,...,L12", "the cosine row, read as --sine",
+        "up to 12 whole numbers -100..100, separated by commas",
+        [](const ToneSettings& s) { return ListText(s.PartialLevel[kCosineRow], WholeText); },
+        [](std::string_view v, WavOptions& o) {
+          return SetLevels(v, o.settings.PartialLevel[kCosineRow]);
+        }},
+    OptionEntry{"--envelope", "N", "the envelope curve", "a curve number 1..10",
+                [](const ToneSettings& s) { return WholeText(s.VolCurveNo); },
+                [](std::string_view v, WavOptions& o) {
+                  return SetWhole(v, 1, 10, o.settings.VolCurveNo);
+                }},
+    OptionEntry{"--damping", "N", "the vibrato's damping curve", "a curve number 1..10",
+                [](const ToneSettings& s) { return WholeText(s.VibCurveNo); },
+                [](std::string_view v, WavOptions& o) {
+                  return SetWhole(v, 1, 10, o.settings.VibCurveNo);
+                }},
+    OptionEntry{"--vibrato-depth", "HZ", "how far the vibrato swings",
+                "hertz 0..200 with at most one decimal",
+                [](const ToneSettings& s) { return TenthsText(s.VibDepth); },
+                [](std::string_view v, WavOptions& o) {
+                  return SetTenths(v, 0, 2000, o.settings.VibDepth);
+                }},
+    OptionEntry{
+        "--vibrato-rate", "HZ", "how many times a second the vibrato swings",
+        "a whole number of hertz 0..440",
+        [](const ToneSettings& s) { return WholeText(s.VibRate); },
+        [](std::string_view v, WavOptions& o) { return SetWhole(v, 0, 440, o.settings.VibRate); }},
+    OptionEntry{"--factor", "N", "the volume factor of every tone", "a whole number 0..255",
+                [](const ToneSettings&) -> std::string {
+                  return "as the LYD button computes it: 50 times the number of tones, divided by "
+                         "the most tones sounding at once";
+                },
+                [](std::string_view v, WavOptions& o) {
+                  int factor = 0;
+                  if (!SetWhole(v, 0, 255, factor)) {
+                    return false;
+                  }
+                  o.factor = static_cast<std::uint8_t>(factor);
+                  return true;
+                }},
+    OptionEntry{"--play", "", "play the sound as well, once it is written", "",
+                [](const ToneSettings&) -> std::string { return "off"; },
+                [](std::string_view, WavOptions& o) {
+                  o.play = true;
+                  return true;
+                }},
+    OptionEntry{"--help", "", "print this help and do nothing else", "",
+                [](const ToneSettings&) -> std::string { return "off"; },
+                [](std::string_view, WavOptions& o) {
+                  o.help = true;
+                  return true;
+                }},
+};
+
+}  // namespace
+
+std::span<const OptionEntry> WavOptionTable() {
+  return kOptions;
+}
+
+const OptionEntry* FindOption(std::string_view name) {
+  const auto found = std::find_if(kOptions.begin(), kOptions.end(),
+                                  [name](const OptionEntry& entry) { return entry.name == name; });
+  return found == kOptions.end() ? nullptr : &*found;
+}
+
+}  // namespace klangvirke::wav

@@ -1,0 +1,33 @@
+// The command line of klangvirke-wav: what it asks for, read into settings.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/tone_settings.h"
+
+namespace klangvirke::wav {
+
+struct WavOptions {
+  // Every setting not named on the command line keeps its start value. The
+  // partial coefficients are not normalised here; RequestFor does that.
+  ToneSettings settings = StartToneSettings();
+  std::optional<std::uint8_t> factor;  // nullopt: as the LYD button computes it
+  std::string output;                  // a file name, or "-" for standard output
+  bool play = false;
+  bool help = false;  // when set, nothing else need have been given
+};
+
+// One line saying which option is wrong and what it accepts, without the
+// program's name in front.
+struct OptionError {
+  std::string line;
+};
+
+// Reads argv[1..argc-1] left to right. Stops at the first problem, or at
+// --help, which then needs nothing else.
+std::variant<WavOptions, OptionError> ParseWavOptions(int argc, const char* const argv[]);
+
+}  // namespace klangvirke::wav
