@@ -9,7 +9,9 @@ namespace {
 
 class StderrMessageBox final : public klangvirke::platform::MessageBox {
  public:
-  void Show(const std::string& text) override { std::fprintf(stderr, "Klangvirke: %s\n", text.c_str()); }
+  void Show(const std::string& text) override {
+    std::fprintf(stderr, "Klangvirke: %s\n", text.c_str());
+  }
 };
 
 }  // namespace

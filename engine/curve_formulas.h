@@ -46,22 +46,28 @@ double Curve(int curveNo, double X) {
     case 2:
       // The bounds are compared as doubles, so that the plateau holds exactly 1
       // at both X = 0.2 and X = 0.8.
-      if (X < 0.2) return static_cast<double>(Real(5) * x);
-      if (X > 0.8) return static_cast<double>(Real(5) - Real(5) * x);
+      if (X < 0.2)
+        return static_cast<double>(Real(5) * x);
+      if (X > 0.8)
+        return static_cast<double>(Real(5) - Real(5) * x);
       return 1;
     case 3:
       return Power<Real>(Arch<Real>(X), Real(0.5L));
     case 4:
       return Arch<Real>(X);
     case 5:
-      if (X < 0.5) return static_cast<double>(Real(2) * x);
+      if (X < 0.5)
+        return static_cast<double>(Real(2) * x);
       return static_cast<double>(-(x - Real(1)) * Real(2));
     case 6:
       return Decay<Real>(X);
     case 7:
-      if (x < Real(0.1L)) return static_cast<double>(Real(10) * x);
-      if (x < Real(0.13L)) return static_cast<double>(Real(2) - Real(10) * x);
-      if (x < Real(0.7L)) return static_cast<double>(Real(0.7L));
+      if (x < Real(0.1L))
+        return static_cast<double>(Real(10) * x);
+      if (x < Real(0.13L))
+        return static_cast<double>(Real(2) - Real(10) * x);
+      if (x < Real(0.7L))
+        return static_cast<double>(Real(0.7L));
       return static_cast<double>(-(x - Real(1)) * Real(0.7L) / Real(0.3L));
     case 8:
       return static_cast<double>(Real(Decay<Real>(X)) * Arch<Real>(X) * Real(2.85L));

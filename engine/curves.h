@@ -19,6 +19,8 @@ double CurveValue(int CurveNo, double X);
 double VibDampValue(const ToneSettings& settings, int CurveNo, double X);
 
 // True when the settings make the pitch waver at all.
-inline bool HasVibrato(const ToneSettings& s) { return s.VibDepth != 0 && s.VibRate != 0; }
+inline bool HasVibrato(const ToneSettings& s) {
+  return s.VibDepth != 0 && s.VibRate != 0;
+}
 
 }  // namespace klangvirke

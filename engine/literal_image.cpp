@@ -40,9 +40,9 @@ double ToneTerm(const ToneSettings& s, const WaveLayout& layout, const PlayToneA
   const double volume =
       CurveIn<Real>(s.VolCurveNo, RelativePosition(in.position, layout.ToneSamples));
   const double scale = static_cast<double>(volume * (Real(args.VolFactor * s.Volume) / 100));
-  const double freq = static_cast<double>(
-      in.freq + std::cos(Real(2 * in.position) * kPi<Real> * s.VibRate / rate) *
-                    (s.VibDepth * static_cast<Real>(in.damping) / 10) / 10);
+  const double freq =
+      static_cast<double>(in.freq + std::cos(Real(2 * in.position) * kPi<Real> * s.VibRate / rate) *
+                                        (s.VibDepth * static_cast<Real>(in.damping) / 10) / 10);
   Real sum = 0;
   for (int k = 1; k <= kPartialCount; ++k) {
     sum += s.PartialCoef[kSineRow][k] * std::sin(Real(2 * k * in.index) * kPi<Real> * freq / rate);
@@ -75,7 +75,8 @@ WaveImage BuildLiteralWaveImage(const ToneSettings& s, const PlayToneArgs& args)
       if (start < i && i < start + r) {
         const int j = i - start;
         const double damping = DampingIn<Real>(s, DampingPosition(layout, t, i));
-        mix = static_cast<double>(Real(mix) + ToneTerm<Real>(s, layout, args, {freqs[t], i, j, damping}));
+        mix = static_cast<double>(Real(mix) +
+                                  ToneTerm<Real>(s, layout, args, {freqs[t], i, j, damping}));
       }
     }
     image.push_back(SampleByte(Real(mix) / n));

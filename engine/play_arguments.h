@@ -8,10 +8,10 @@
 namespace klangvirke {
 
 struct PlayToneArgs {
-  int NTones = 1;      // how many of the four tones sound
-  int LengthMs = 0;    // the length of every tone
-  int Delay2Ms = 0;    // start of tone 2 after tone 1
-  double Freq1 = 0;    // hertz
+  int NTones = 1;    // how many of the four tones sound
+  int LengthMs = 0;  // the length of every tone
+  int Delay2Ms = 0;  // start of tone 2 after tone 1
+  double Freq1 = 0;  // hertz
   double Freq2 = 0;
   double Freq3 = 0;
   double Freq4 = 0;

@@ -15,20 +15,20 @@ constexpr int kSineRow = 1;
 constexpr int kCosineRow = 2;
 
 struct ToneSettings {
-  int SampleRate = 0;                 // samples per second: 11025, 22050 or 44100
-  int ToneCount = 0;                  // 1..4
+  int SampleRate = 0;                    // samples per second: 11025, 22050 or 44100
+  int ToneCount = 0;                     // 1..4
   OneBased<int, kMaxTones> ToneFreq{};   // tenths of a hertz, 0..17600
   OneBased<int, kMaxTones> ToneStart{};  // ms after tone 1, 0..5000, non-decreasing
-  int ToneLength = 0;                 // ms, 100..5000, the length of every tone
-  int Volume = 0;                     // percent, 1..100
+  int ToneLength = 0;                    // ms, 100..5000, the length of every tone
+  int Volume = 0;                        // percent, 1..100
   // Row 1 the sine parts, row 2 the cosine parts; hundredths, -100..100.
   OneBased<OneBased<int, kPartialCount>, 2> PartialLevel{};
   OneBased<OneBased<double, kPartialCount>, 2> PartialCoef{};  // normalised levels
-  double CoefTotal = 0;               // sum of the partial amplitudes, hundredths
-  int VolCurveNo = 0;                 // envelope curve 1..10
-  int VibCurveNo = 0;                 // vibrato damping curve 1..10
-  int VibDepth = 0;                   // tenths of a hertz, 0..2000
-  int VibRate = 0;                    // hertz, 0..440
+  double CoefTotal = 0;  // sum of the partial amplitudes, hundredths
+  int VolCurveNo = 0;    // envelope curve 1..10
+  int VibCurveNo = 0;    // vibrato damping curve 1..10
+  int VibDepth = 0;      // tenths of a hertz, 0..2000
+  int VibRate = 0;       // hertz, 0..440
 
   bool operator==(const ToneSettings&) const = default;
 };

@@ -16,10 +16,16 @@
 #endif
 namespace klangvirke::FAST_IMAGE_VARIANT::simd {
 
-KV_INLINE Vec Arch(Vec x) { return ((x - 1.0) * -4.0) * x; }
+KV_INLINE Vec Arch(Vec x) {
+  return ((x - 1.0) * -4.0) * x;
+}
 
-constexpr bool UsesDecay(int curveNo) { return curveNo == 6 || curveNo == 8; }
-constexpr bool UsesStruckString(int curveNo) { return curveNo == 9 || curveNo == 10; }
+constexpr bool UsesDecay(int curveNo) {
+  return curveNo == 6 || curveNo == 8;
+}
+constexpr bool UsesStruckString(int curveNo) {
+  return curveNo == 9 || curveNo == 10;
+}
 
 // Positions index * scale for four consecutive indices, with e^(-3x) or
 // e^(-6x) where the curve asks for one. A run is started afresh for every
@@ -86,9 +92,9 @@ KV_INLINE Vec CurveAt(const PositionRun& run) {
     return Decay(run);
   } else if constexpr (CurveNo == 7) {
     // x < 0.7 in long double, as CurveValue compares, is x <= 0.7 in double.
-    return Select(x < 0.1, 10.0 * x,
-                  Select(x < 0.13, 2.0 - 10.0 * x,
-                         Select(x <= 0.7, Splat(0.7), -(x - 1.0) * 0.7 / 0.3)));
+    return Select(
+        x < 0.1, 10.0 * x,
+        Select(x < 0.13, 2.0 - 10.0 * x, Select(x <= 0.7, Splat(0.7), -(x - 1.0) * 0.7 / 0.3)));
   } else if constexpr (CurveNo == 8) {
     return Decay(run) * Arch(x) * 2.85;
   } else if constexpr (CurveNo == 9) {
@@ -112,16 +118,26 @@ void FillCurveWith(int first, double scale, int count, double* out) {
 
 inline void FillCurve(int curveNo, int first, double scale, int count, double* out) {
   switch (curveNo) {
-    case 2: return FillCurveWith<2>(first, scale, count, out);
-    case 3: return FillCurveWith<3>(first, scale, count, out);
-    case 4: return FillCurveWith<4>(first, scale, count, out);
-    case 5: return FillCurveWith<5>(first, scale, count, out);
-    case 6: return FillCurveWith<6>(first, scale, count, out);
-    case 7: return FillCurveWith<7>(first, scale, count, out);
-    case 8: return FillCurveWith<8>(first, scale, count, out);
-    case 9: return FillCurveWith<9>(first, scale, count, out);
-    case 10: return FillCurveWith<10>(first, scale, count, out);
-    default: return FillCurveWith<1>(first, scale, count, out);
+    case 2:
+      return FillCurveWith<2>(first, scale, count, out);
+    case 3:
+      return FillCurveWith<3>(first, scale, count, out);
+    case 4:
+      return FillCurveWith<4>(first, scale, count, out);
+    case 5:
+      return FillCurveWith<5>(first, scale, count, out);
+    case 6:
+      return FillCurveWith<6>(first, scale, count, out);
+    case 7:
+      return FillCurveWith<7>(first, scale, count, out);
+    case 8:
+      return FillCurveWith<8>(first, scale, count, out);
+    case 9:
+      return FillCurveWith<9>(first, scale, count, out);
+    case 10:
+      return FillCurveWith<10>(first, scale, count, out);
+    default:
+      return FillCurveWith<1>(first, scale, count, out);
   }
 }
 

@@ -30,7 +30,9 @@ using Vec = double __attribute__((vector_size(kVectorBytes)));
 using Bits = std::uint64_t __attribute__((vector_size(kVectorBytes)));
 using Mask = std::int64_t __attribute__((vector_size(kVectorBytes)));  // all ones or zero per lane
 
-KV_INLINE Vec Splat(double v) { return Vec{} + v; }
+KV_INLINE Vec Splat(double v) {
+  return Vec{} + v;
+}
 KV_INLINE Vec Ramp(double first) {
 #if defined(__AVX512F__)
   return Splat(first) + Vec{0, 1, 2, 3, 4, 5, 6, 7};
@@ -50,13 +52,17 @@ KV_INLINE Vec Load(const double* at) {
   std::memcpy(&v, at, sizeof v);
   return v;
 }
-KV_INLINE void Store(double* at, Vec v) { std::memcpy(at, &v, sizeof v); }
+KV_INLINE void Store(double* at, Vec v) {
+  std::memcpy(at, &v, sizeof v);
+}
 
 // 1.5 * 2^52: adding it rounds a double below 2^51 in size to an integer
 // (to nearest, ties to even) and leaves that integer in the low mantissa bits.
 inline constexpr double kRoundingMagic = 0x1.8p52;
 
-KV_INLINE Vec RoundToInteger(Vec x) { return (x + kRoundingMagic) - kRoundingMagic; }
+KV_INLINE Vec RoundToInteger(Vec x) {
+  return (x + kRoundingMagic) - kRoundingMagic;
+}
 
 // The integer of a double that already holds one, as two's complement bits.
 KV_INLINE Bits IntegerBits(Vec wholeNumber) {
@@ -72,7 +78,7 @@ struct SinCos {
 // still reduces exactly).
 KV_INLINE SinCos SinCosOf(Vec x) {
   constexpr double kTwoOverPi = 6.36619772367581382433e-01;
-  constexpr double kPio2Hi = 1.57079632673412561417e+00;  // first 33 bits of pi/2
+  constexpr double kPio2Hi = 1.57079632673412561417e+00;   // first 33 bits of pi/2
   constexpr double kPio2Mid = 6.07710050630396597660e-11;  // next 33 bits
   constexpr double kPio2Lo = 2.02226624879595063154e-21;   // the rest
   const Vec q = RoundToInteger(x * kTwoOverPi);
@@ -83,14 +89,12 @@ KV_INLINE SinCos SinCosOf(Vec x) {
   const Vec z = r * r;
   const Vec z2 = z * z;
   const Vec z4 = z2 * z2;
-  const Vec sinPoly =
-      ((-1.66666666666666324348e-01 + z * 8.33333333332248946124e-03) +
-       z2 * (-1.98412698298579493134e-04 + z * 2.75573137070700676789e-06)) +
-      z4 * (-2.50507602534068634195e-08 + z * 1.58969099521155010221e-10);
-  const Vec cosPoly =
-      ((4.16666666666666019037e-02 + z * -1.38888888888741095749e-03) +
-       z2 * (2.48015872894767294178e-05 + z * -2.75573143513906633035e-07)) +
-      z4 * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11);
+  const Vec sinPoly = ((-1.66666666666666324348e-01 + z * 8.33333333332248946124e-03) +
+                       z2 * (-1.98412698298579493134e-04 + z * 2.75573137070700676789e-06)) +
+                      z4 * (-2.50507602534068634195e-08 + z * 1.58969099521155010221e-10);
+  const Vec cosPoly = ((4.16666666666666019037e-02 + z * -1.38888888888741095749e-03) +
+                       z2 * (2.48015872894767294178e-05 + z * -2.75573143513906633035e-07)) +
+                      z4 * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11);
   const Vec sinR = r + (r * z) * sinPoly;
   const Vec cosR = (1.0 - 0.5 * z) + z2 * cosPoly;
   // The quadrant: odd ones swap sine and cosine, the sign follows bit 1.

@@ -24,7 +24,9 @@ void PutU16(WaveImage& image, std::uint16_t value) {
   image.push_back(static_cast<std::uint8_t>(value >> 8));
 }
 
-void PutTag(WaveImage& image, const char (&tag)[5]) { image.insert(image.end(), tag, tag + 4); }
+void PutTag(WaveImage& image, const char (&tag)[5]) {
+  image.insert(image.end(), tag, tag + 4);
+}
 
 // Whole hertz, cut toward zero, for the guard's message.
 int WholeHertz(double hertz) {

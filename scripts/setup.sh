@@ -21,7 +21,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang-format
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
@@ -62,6 +62,9 @@ build build -DCMAKE_BUILD_TYPE=Release
 if [ "$mode" = run ]; then
   exec build/app/klangvirke
 fi
+
+# The code keeps the repository's clang-format style.
+git ls-files '*.cpp' '*.h' '*.inc' | xargs clang-format --dry-run --Werror
 
 # Tests never need a sound card: SDL plays into its dummy driver.
 export SDL_AUDIODRIVER=dummy

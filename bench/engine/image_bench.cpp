@@ -23,7 +23,9 @@ namespace {
 std::atomic<long> heapInUse{0};
 std::atomic<long> heapPeak{0};
 
-void ResetPeak() { heapPeak = heapInUse.load(); }
+void ResetPeak() {
+  heapPeak = heapInUse.load();
+}
 
 }  // namespace
 
@@ -43,20 +45,24 @@ void* operator new(std::size_t size) {
 
 void operator delete(void* pointer) noexcept {
   if (pointer != nullptr) {
-    auto* block = reinterpret_cast<std::size_t*>(static_cast<char*>(pointer) -
-                                                 sizeof(std::max_align_t));
+    auto* block =
+        reinterpret_cast<std::size_t*>(static_cast<char*>(pointer) - sizeof(std::max_align_t));
     heapInUse -= static_cast<long>(*block);
     std::free(block);
   }
 }
 
-void operator delete(void* pointer, std::size_t) noexcept { operator delete(pointer); }
+void operator delete(void* pointer, std::size_t) noexcept {
+  operator delete(pointer);
+}
 
 namespace {
 
 using namespace klangvirke;
 
-ToneSettings DefaultTone() { return StartToneSettings(); }
+ToneSettings DefaultTone() {
+  return StartToneSettings();
+}
 
 ToneSettings HeaviestSound() {
   ToneSettings s = StartToneSettings();
@@ -95,17 +101,17 @@ void BuildImage(benchmark::State& state, Builder build, ToneSettings (*sound)())
   state.counters["peak_heap_bytes"] = static_cast<double>(peak);
 }
 
-BENCHMARK_CAPTURE(BuildImage, Default/reference, BuildReferenceWaveImage, DefaultTone)
+BENCHMARK_CAPTURE(BuildImage, Default / reference, BuildReferenceWaveImage, DefaultTone)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BuildImage, Default/plain, BuildPlainWaveImage, DefaultTone)
+BENCHMARK_CAPTURE(BuildImage, Default / plain, BuildPlainWaveImage, DefaultTone)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BuildImage, Default/production, BuildWaveImage, DefaultTone)
+BENCHMARK_CAPTURE(BuildImage, Default / production, BuildWaveImage, DefaultTone)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BuildImage, W/reference, BuildReferenceWaveImage, HeaviestSound)
+BENCHMARK_CAPTURE(BuildImage, W / reference, BuildReferenceWaveImage, HeaviestSound)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BuildImage, W/plain, BuildPlainWaveImage, HeaviestSound)
+BENCHMARK_CAPTURE(BuildImage, W / plain, BuildPlainWaveImage, HeaviestSound)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BuildImage, W/production, BuildWaveImage, HeaviestSound)
+BENCHMARK_CAPTURE(BuildImage, W / production, BuildWaveImage, HeaviestSound)
     ->Unit(benchmark::kMillisecond);
 
 // Keeps each run's time per iteration, for the ratios printed at the end.
@@ -114,7 +120,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        seconds_[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+        seconds_[run.benchmark_name()] =
+            run.real_accumulated_time / static_cast<double>(run.iterations);
       }
     }
     ConsoleReporter::ReportRuns(runs);

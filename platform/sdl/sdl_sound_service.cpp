@@ -73,8 +73,8 @@ bool SdlSoundService::PlayWaveImage(const std::vector<std::uint8_t>& image) {
     ReportSilence(SDL_GetError());
     return false;
   }
-  const bool queued = SDL_QueueAudio(device, pcm->samples.data(),
-                                     static_cast<Uint32>(pcm->samples.size())) == 0;
+  const bool queued =
+      SDL_QueueAudio(device, pcm->samples.data(), static_cast<Uint32>(pcm->samples.size())) == 0;
   if (queued) {
     SDL_PauseAudioDevice(device, 0);
     WaitUntilQueueDrained(device, pcm->sampleRate);

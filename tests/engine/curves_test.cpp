@@ -91,7 +91,8 @@ TEST(VibDampValue, IsZeroWithoutVibratoAndTheCurveWithIt) {
     int depth, rate;
     bool vibrato;
   };
-  for (const Case c : {Case{0, 0, false}, Case{0, 5, false}, Case{14, 0, false}, Case{14, 7, true}}) {
+  for (const Case c :
+       {Case{0, 0, false}, Case{0, 5, false}, Case{14, 0, false}, Case{14, 7, true}}) {
     ToneSettings s = StartToneSettings();
     s.VibDepth = c.depth;
     s.VibRate = c.rate;

@@ -117,7 +117,8 @@ class AgreementTest : public ::testing::Test {
     variations_ = new std::vector<Variation>(Variations());
     references_ = new std::vector<WaveImage>();
     for (const Variation& v : *variations_) {
-      references_->push_back(BuildReferenceWaveImage(v.settings, PlayArgumentsFor(v.settings, v.factor)));
+      references_->push_back(
+          BuildReferenceWaveImage(v.settings, PlayArgumentsFor(v.settings, v.factor)));
     }
   }
   static void TearDownTestSuite() {
@@ -132,8 +133,8 @@ class AgreementTest : public ::testing::Test {
       const Variation& v = (*variations_)[n];
       const WaveImage image = builder.build(v.settings, PlayArgumentsFor(v.settings, v.factor));
       ASSERT_EQ(image.size(), (*references_)[n].size()) << v.name;
-      ASSERT_TRUE(std::equal(image.begin(), image.begin() + kWaveHeaderSize,
-                             (*references_)[n].begin()))
+      ASSERT_TRUE(
+          std::equal(image.begin(), image.begin() + kWaveHeaderSize, (*references_)[n].begin()))
           << v.name;
       const Comparison c = Compare((*references_)[n], image);
       EXPECT_LE(c.largestStep, 1) << builder.name << " " << v.name;
@@ -165,8 +166,8 @@ TEST_F(AgreementTest, ComparisonSeesAMissingVibrato) {
   const Variation& v = variations_->back();
   ToneSettings withoutVibrato = v.settings;
   withoutVibrato.VibDepth = 0;
-  const Comparison c =
-      Compare(references_->back(), BuildWaveImage(withoutVibrato, PlayArgumentsFor(v.settings, v.factor)));
+  const Comparison c = Compare(
+      references_->back(), BuildWaveImage(withoutVibrato, PlayArgumentsFor(v.settings, v.factor)));
   EXPECT_GT(c.differing * 10000, c.samples);
 }
 

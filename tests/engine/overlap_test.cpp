@@ -35,25 +35,20 @@ TEST_P(MaxOverlapTest, CountsTonesOnTheHundredMillisecondGrid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tones, MaxOverlapTest,
-    ::testing::Values(
-        OverlapCase{"OneTone", 1, {0, 0, 0, 0, 0}, 2500, 1, 50},
-        OverlapCase{"OneShortTone", 1, {0, 0, 0, 0, 0}, 100, 1, 50},
-        OverlapCase{"FourTonesApart", 4, {0, 0, 1000, 2000, 3000}, 800, 1, 200},
-        OverlapCase{"TonesThatTouchCountTwice", 2, {0, 0, 2500, 0, 0}, 2500, 2, 50},
-        OverlapCase{"OverlapBetweenGridPoints", 2, {0, 0, 2510, 0, 0}, 2550, 1, 100},
-        OverlapCase{"ThreeTogether", 3, {0, 0, 0, 0, 0}, 1000, 3, 50},
-        OverlapCase{"FourInTwoPairs", 4, {0, 0, 0, 3000, 3000}, 2000, 2, 100},
-        // The tones beyond the count are not counted, wherever they start.
-        OverlapCase{"UnusedTonesIgnored", 2, {0, 0, 4000, 0, 0}, 1000, 1, 100}),
+    ::testing::Values(OverlapCase{"OneTone", 1, {0, 0, 0, 0, 0}, 2500, 1, 50},
+                      OverlapCase{"OneShortTone", 1, {0, 0, 0, 0, 0}, 100, 1, 50},
+                      OverlapCase{"FourTonesApart", 4, {0, 0, 1000, 2000, 3000}, 800, 1, 200},
+                      OverlapCase{"TonesThatTouchCountTwice", 2, {0, 0, 2500, 0, 0}, 2500, 2, 50},
+                      OverlapCase{"OverlapBetweenGridPoints", 2, {0, 0, 2510, 0, 0}, 2550, 1, 100},
+                      OverlapCase{"ThreeTogether", 3, {0, 0, 0, 0, 0}, 1000, 3, 50},
+                      OverlapCase{"FourInTwoPairs", 4, {0, 0, 0, 3000, 3000}, 2000, 2, 100},
+                      // The tones beyond the count are not counted, wherever they start.
+                      OverlapCase{"UnusedTonesIgnored", 2, {0, 0, 4000, 0, 0}, 1000, 1, 100}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(VolumeFactor, GivesFiftyPerToneDividedByTheOverlap) {
   const int expected[5][5] = {
-      {},
-      {0, 50},
-      {0, 100, 50},
-      {0, 150, 75, 50},
-      {0, 200, 100, 67, 50},
+      {}, {0, 50}, {0, 100, 50}, {0, 150, 75, 50}, {0, 200, 100, 67, 50},
   };
   for (int tones = 1; tones <= 4; ++tones) {
     for (int overlap = 1; overlap <= tones; ++overlap) {

@@ -49,8 +49,7 @@ TEST_P(NormalisationTest, DividesEveryLevelByTheTotalAmplitudePlusAHundredth) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, NormalisationTest,
     ::testing::Values(
-        Normalisation{"AllZero", {}, {}, 0},
-        Normalisation{"FirstPartialOnly", {0, 100}, {}, 100},
+        Normalisation{"AllZero", {}, {}, 0}, Normalisation{"FirstPartialOnly", {0, 100}, {}, 100},
         Normalisation{"SineAndCosineOfOnePartial", {0, 0, 0, 60}, {0, 0, 0, -80}, 100},
         Normalisation{"StartLevels", {0, 100, 50, 30, 25, 20, 10}, {}, 235},
         Normalisation{"EveryLevelFull",

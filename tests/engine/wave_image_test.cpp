@@ -19,7 +19,9 @@ using testing::Samples;
 std::uint32_t U32(const WaveImage& image, int at) {
   return image[at] | image[at + 1] << 8 | image[at + 2] << 16 | std::uint32_t{image[at + 3]} << 24;
 }
-int U16(const WaveImage& image, int at) { return image[at] | image[at + 1] << 8; }
+int U16(const WaveImage& image, int at) {
+  return image[at] | image[at + 1] << 8;
+}
 std::string Tag(const WaveImage& image, int at) {
   return std::string(image.begin() + at, image.begin() + at + 4);
 }
@@ -100,8 +102,8 @@ TEST_P(EveryBuilder, LoudMixIsHeldAtTheEndsOfTheByte) {
   s.PartialLevel[kCosineRow] = {0, 100};
   BtnJusterParClick(s);
   const std::vector<int> samples = Samples(Build(s, 255));
-  EXPECT_EQ(samples[0], 255);   // cos 0 = 1: 254.97 + 127 would wrap to 125
-  EXPECT_EQ(samples[25], 0);    // cos pi = -1: -254.97 + 127 would wrap to 129
+  EXPECT_EQ(samples[0], 255);  // cos 0 = 1: 254.97 + 127 would wrap to 125
+  EXPECT_EQ(samples[25], 0);   // cos pi = -1: -254.97 + 127 would wrap to 129
   EXPECT_EQ(samples[50], 255);
 }
 
@@ -115,10 +117,12 @@ TEST(SampleByte, TruncatesTowardZeroAndHoldsTheRange) {
   };
   const double inf = std::numeric_limits<double>::infinity();
   const Case cases[] = {
-      {0, 127},     {0.99, 127},     {-0.99, 127},  {1, 128},          {-1, 126},
-      {127.9, 254}, {128, 255},      {128.99, 255}, {129, 255},        {1e9, 255},
-      {inf, 255},   {-126.5, 1},     {-127, 0},     {-127.99, 0},      {-128, 0},
-      {-1e9, 0},    {-inf, 0},       {std::numeric_limits<double>::quiet_NaN(), 127},
+      {0, 127},   {0.99, 127},   {-0.99, 127},
+      {1, 128},   {-1, 126},     {127.9, 254},
+      {128, 255}, {128.99, 255}, {129, 255},
+      {1e9, 255}, {inf, 255},    {-126.5, 1},
+      {-127, 0},  {-127.99, 0},  {-128, 0},
+      {-1e9, 0},  {-inf, 0},     {std::numeric_limits<double>::quiet_NaN(), 127},
   };
   for (const Case c : cases) {
     EXPECT_EQ(SampleByte(c.mix), c.byte) << c.mix;
@@ -156,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The sum is formed in milliseconds: one sample more than D + r.
         LayoutCase{"ThreeTones", 11025, 3, 2500, {0, 0, 0, 100, 0}, 27562, 1102, 28665},
         LayoutCase{"TwoTonesDelayZero", 44100, 2, 100, {}, 4410, 0, 4410},
-        LayoutCase{"FourTonesLongest", 44100, 4, 5000, {0, 0, 1000, 3000, 5000}, 220500, 220500,
-                   441000}),
+        LayoutCase{
+            "FourTonesLongest", 44100, 4, 5000, {0, 0, 1000, 3000, 5000}, 220500, 220500, 441000}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DampingPosition, FirstToneRunsOverTheWholeSoundOthersOverTheirOwnLength) {
@@ -181,8 +185,8 @@ TEST(Guard, RefusesTonesOneAndTwoAboveSixTenthsOfTheRate) {
     bool playable;
   };
   const Case cases[] = {
-      {6615, 6615, 0, 0, true},        // equal to 0.6 * 11025 passes
-      {6615.1, 100, 0, 0, false},      {100, 6616, 0, 0, false},
+      {6615, 6615, 0, 0, true},  // equal to 0.6 * 11025 passes
+      {6615.1, 100, 0, 0, false},     {100, 6616, 0, 0, false},
       {100, 100, 9000, 9000, true},    // tones 3 and 4 are exempt
       {1760, 1760, 1760, 1760, true},  // the window's limit always passes
   };

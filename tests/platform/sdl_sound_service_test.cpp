@@ -1,0 +1,83 @@
+// The SDL sound service against SDL's own test drivers: "disk" writes what a
+// device would play to a file, "dummy" plays into nothing at the real pace.
+#include "platform/sdl/sdl_sound_service.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/image_builders.h"
+
+namespace klangvirke::platform {
+namespace {
+
+WaveImage ShortTone(int lengthMs) {
+  ToneSettings s = StartToneSettings();
+  s.SampleRate = 11025;
+  s.ToneLength = lengthMs;
+  return BuildWaveImage(s, PlayArgumentsFor(s, 50));
+}
+
+std::string TempPath(const char* name) {
+  const char* dir = std::getenv("TMPDIR");
+  return std::string(dir != nullptr ? dir : "/tmp") + "/" + name + std::to_string(::getpid());
+}
+
+TEST(SdlSoundService, DiskDriverReceivesExactlyTheSamples) {
+  const std::string file = TempPath("klangvirke-disk-audio-");
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  const WaveImage image = ShortTone(300);
+  {
+    SdlSoundService sound;
+    ASSERT_TRUE(sound.PlayWaveImage(image));
+  }
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<std::uint8_t> played{std::istreambuf_iterator<char>(in), {}};
+  std::remove(file.c_str());
+  const std::vector<std::uint8_t> samples(image.begin() + kWaveHeaderSize, image.end());
+  // The driver writes whole buffers; whatever follows the sound is silence.
+  ASSERT_GE(played.size(), samples.size());
+  EXPECT_TRUE(std::equal(samples.begin(), samples.end(), played.begin()));
+}
+
+TEST(SdlSoundService, ReturnsOnlyWhenTheSoundHasHadTimeToPlay) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlSoundService sound;
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(sound.PlayWaveImage(ShortTone(400)));
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(elapsed, std::chrono::milliseconds(390));
+}
+
+TEST(SdlSoundService, RefusesWhatIsNotAnEightBitMonoWaveImage) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlSoundService sound;
+  WaveImage image = ShortTone(100);
+  EXPECT_FALSE(sound.PlayWaveImage(WaveImage(image.begin(), image.begin() + 30)));
+  image[34] = 16;  // bits per sample
+  EXPECT_FALSE(sound.PlayWaveImage(image));
+  EXPECT_FALSE(sound.PlayWaveImage({}));
+}
+
+TEST(SdlSoundService, WithoutADeviceSaysSoOnceAndGoesOn) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SdlSoundService sound;
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(sound.PlayWaveImage(ShortTone(100)));
+  EXPECT_FALSE(sound.PlayWaveImage(ShortTone(100)));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("ingen lyd"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+}  // namespace
+}  // namespace klangvirke::platform
