@@ -64,7 +64,9 @@ if [ "$mode" = run ]; then
 fi
 
 # The code keeps the repository's clang-format style.
-git ls-files '*.cpp' '*.h' '*.inc' | xargs clang-format --dry-run --Werror
+if git rev-parse --git-dir >/dev/null 2>&1; then
+  git ls-files '*.cpp' '*.h' '*.inc' | xargs clang-format --dry-run --Werror
+fi
 
 # Tests never need a sound card: SDL plays into its dummy driver.
 export SDL_AUDIODRIVER=dummy
