@@ -21,7 +21,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
 packages=(
-  cmake ninja-build g++ pkg-config clang-format
+  cmake ninja-build g++ pkg-config clang-format locales
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
@@ -47,6 +47,30 @@ install_missing() {
     "${missing[@]}"
 }
 
+# The tests show numbers in a Danish and an English locale, so both must exist.
+generate_locales() {
+  local wanted=(da_DK.UTF-8 en_US.UTF-8)
+  local missing=()
+  local name
+  for name in "${wanted[@]}"; do
+    if ! locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}"; then
+      missing+=("$name")
+    fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return
+  fi
+  echo "Generating locales: ${missing[*]}"
+  local as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+  fi
+  for name in "${missing[@]}"; do
+    "${as_root[@]}" sed -i "s/^# *\($name UTF-8\)/\1/" /etc/locale.gen
+  done
+  "${as_root[@]}" locale-gen
+}
+
 build() {
   local dir=$1
   shift
@@ -57,6 +81,7 @@ build() {
 jobs=$(nproc 2>/dev/null || echo 2)
 
 install_missing
+generate_locales
 build build -DCMAKE_BUILD_TYPE=Release
 
 if [ "$mode" = run ]; then

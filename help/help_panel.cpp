@@ -1,0 +1,53 @@
+// The help panel along the window's lower edge. A topic is shown only while
+// it is open and only if it is not already on the panel.
+#include "help/help_topics.h"
+#include "window/form1.h"
+
+namespace klangvirke {
+namespace {
+
+void PlaceHelpPanel(platform::Window& window, platform::Panel& panel) {
+  panel.SetHeight(84);
+  panel.SetLeft(15);
+  panel.SetTop(window.Height() - panel.Height() - 46);
+  panel.SetWidth(window.Width() - 34);
+  panel.SetHeight(92);
+  panel.SetVisible(true);
+}
+
+}  // namespace
+
+void TForm1::BtHelpClick() {
+  PlaceHelpPanel(Form1, PlHelp);
+  if (HelpTopic < 0 || HelpTopic >= static_cast<int>(HelpTopicOpen.size()) ||
+      !HelpTopicOpen[HelpTopic]) {
+    return;
+  }
+  if (LastHelpTopic == HelpTopic) {
+    return;
+  }
+  platform::Label* lines[] = {&LHelp1, &LHelp2, &LHelp3, &LHelp4, &LHelp5, &LHelp6, &LHelp7, &LHelp8};
+  for (platform::Label* line : lines) {
+    line->SetCaption("");
+  }
+  plHelp0.SetVisible(false);
+  LastHelpTopic = HelpTopic;
+  const HelpTopicText* topic = FindHelpTopic(HelpTopic);
+  if (topic == nullptr) {
+    return;
+  }
+  LHelp1.SetCaption(topic->heading);
+  for (std::size_t k = 0; k < topic->lines.size() && k < 3; ++k) {
+    lines[k + 1]->SetCaption(topic->lines[k]);
+  }
+  if (HelpTopic == 0) {
+    plHelp0.SetVisible(true);
+  }
+}
+
+void TForm1::BtHelpButtonClick(int topic) {
+  HelpTopic = topic;
+  BtHelpClick();
+}
+
+}  // namespace klangvirke

@@ -1,0 +1,24 @@
+// The twelve sliders of the simple model: each sets the sine level of its
+// partial, 100 at the top and 0 at the bottom.
+#include "partials/number_text.h"
+#include "window/form1.h"
+
+namespace klangvirke {
+
+void TForm1::PartialSliderChange(int n) {
+  const int level = 100 - SimpleSlider(n).Position();
+  Settings.PartialLevel[kSineRow][n] = level;
+  // Reached through the control table, so skipped while it is still empty.
+  PartialPanel.With(n, [&](platform::Panel& panel) {
+    panel.SetCaption(LevelText(level, Services.decimalSeparator));
+  });
+  BtnJusterParClick(Settings);
+}
+
+void TForm1::PartialPanelClick(int n) {
+  EntryKind = 1;
+  EntryIndex = n;
+  BtAngivVaerdiClick();
+}
+
+}  // namespace klangvirke

@@ -1,0 +1,94 @@
+// How many tones sound, their frequencies and their start times.
+#include <array>
+
+#include "partials/number_text.h"
+#include "window/form1.h"
+
+namespace klangvirke {
+namespace {
+
+// Which of tones 2..4 are shown for a tone count.
+std::array<bool, 5> TonesShown(int count) { return {false, true, count >= 2, count >= 3, count >= 4}; }
+
+}  // namespace
+
+void TForm1::RBEnTonerClick() {
+  Settings.ToneCount = 1;
+  for (int tone = 2; tone <= 4; ++tone) {
+    TonePanel(tone).SetVisible(false);
+  }
+  for (int tone = 2; tone <= 4; ++tone) {
+    ToneSlider(tone).SetVisible(false);
+  }
+  GbForsinkelse.SetVisible(false);
+}
+
+void TForm1::RBToTonerClick() { ChooseToneCount(2); }
+void TForm1::RBTreTonerClick() { ChooseToneCount(3); }
+void TForm1::RBFireTonerClick() { ChooseToneCount(4); }
+
+void TForm1::ChooseToneCount(int count) {
+  HelpTopic = 21;
+  BtHelpClick();
+  Settings.ToneCount = count;
+  const std::array<bool, 5> shown = TonesShown(count);
+  for (int tone = 2; tone <= 4; ++tone) {
+    TonePanel(tone).SetVisible(shown[tone]);
+  }
+  for (int tone = 2; tone <= 4; ++tone) {
+    ToneSlider(tone).SetVisible(shown[tone]);
+  }
+  GbForsinkelse.SetVisible(true);
+  for (int tone = 2; tone <= 4; ++tone) {
+    StartPanel(tone).SetVisible(shown[tone]);
+  }
+}
+
+void TForm1::ToneSliderChange(int tone) {
+  if (tone == 1) {
+    HelpTopic = 21;
+    BtHelpClick();
+  }
+  const int position = ToneSlider(tone).Position();
+  Settings.ToneFreq[tone] = position;
+  TonePanel(tone).SetCaption(TenthsText(position, Services.decimalSeparator) + " Hz");
+}
+
+void TForm1::TonePanelClick(int tone) {
+  if (tone <= 2) {
+    HelpTopic = 21;
+    BtHelpClick();
+  }
+  EntryKind = 3;
+  EntryIndex = tone;
+  BtAngivVaerdiClick();
+}
+
+void TForm1::StartPanelClick(int tone) {
+  EntryKind = 7;
+  EntryRow = tone;
+  BtAngivVaerdiClick();
+}
+
+void TForm1::SetToneStart(int tone, int ms) {
+  OneBased<int, kMaxTones>& start = Settings.ToneStart;
+  start[tone] = ms;
+  // Later tones are pushed up to it, earlier ones pulled down.
+  if (tone + 1 <= 4 && start[tone + 1] < ms) {
+    start[tone + 1] = ms;
+  }
+  if (tone + 2 <= 4 && start[tone + 2] < start[tone + 1]) {
+    start[tone + 2] = start[tone + 1];
+  }
+  if (start[tone - 1] > ms) {
+    start[tone - 1] = ms;
+  }
+  if (tone - 2 >= 1 && start[tone - 2] > start[tone - 1]) {
+    start[tone - 2] = start[tone - 1];
+  }
+  for (int t = 2; t <= 4; ++t) {
+    StartPanel(t).SetCaption(std::to_string(start[t]));
+  }
+}
+
+}  // namespace klangvirke

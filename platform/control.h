@@ -1,0 +1,129 @@
+// The window's controls as plain objects that hold their own state and keep
+// the rules the program relies on. A back end (Qt for the real window, a
+// headless one for tests) shows them and feeds the user's actions in through
+// the User... operations; code changes them through the setters, and every
+// change is reported to the back end's observer.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/colors.h"
+
+namespace klangvirke::platform {
+
+enum class ControlKind {
+  Window,
+  GroupBox,
+  Label,
+  Panel,
+  PushButton,
+  BitmapButton,
+  HorizontalScrollBar,
+  VerticalScrollBar,
+  RadioButton,
+  CheckBox,
+  Edit,
+  Timer,
+};
+
+const char* KindName(ControlKind kind);
+
+enum class Charset { Default, Symbol };
+
+struct Font {
+  std::string family = "MS Sans Serif";
+  int height = 11;  // character height in pixels
+  bool bold = false;
+  Color color = kBlack;
+  Charset charset = Charset::Default;
+  bool operator==(const Font&) const = default;
+};
+
+enum class Bevel { None, Raised, Lowered };
+
+class Control;
+
+// What a back end is told when a control changes.
+enum class Property { Geometry, Visible, Enabled, Caption, TextFont, Colour, Bevel, Value, Picture };
+
+class ControlObserver {
+ public:
+  virtual ~ControlObserver() = default;
+  virtual void Changed(Control& control, Property what) = 0;
+};
+
+class Control {
+ public:
+  Control(ControlKind kind, std::string name, Control* parent);
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  ControlKind Kind() const { return kind_; }
+  const std::string& Name() const { return name_; }
+  Control* Parent() const { return parent_; }
+  const std::vector<Control*>& Children() const { return children_; }
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int left);
+  void SetTop(int top);
+  void SetWidth(int width);
+  void SetHeight(int height);
+  void SetBounds(int left, int top, int width, int height);
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  // Visible, and every parent visible too: what a user can see.
+  bool Shown() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+
+  const Font& GetFont() const { return font_; }
+  void SetFont(const Font& font);
+  Color GetColor() const { return color_; }
+  void SetColor(Color color);
+
+  // Shown and enabled, and every parent enabled: a user's click reaches it.
+  bool TakesInput() const;
+
+  // A left click as a user makes it: nothing when the control takes no input.
+  void UserClick();
+  void UserMouseMove();
+
+  std::function<void()> OnClick;
+  std::function<void()> OnMouseMove;
+
+  void SetObserver(ControlObserver* observer) { observer_ = observer; }
+
+ protected:
+  void Notify(Property what);
+  // What a click does once it has reached the control.
+  virtual void Click();
+
+ private:
+  ControlKind kind_;
+  std::string name_;
+  Control* parent_;
+  std::vector<Control*> children_;
+  int left_ = 0;
+  int top_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::string caption_;
+  Font font_;
+  Color color_ = kButtonFace;
+  ControlObserver* observer_ = nullptr;
+};
+
+}  // namespace klangvirke::platform

@@ -1,0 +1,118 @@
+#include "platform/controls.h"
+
+#include <algorithm>
+
+namespace klangvirke::platform {
+
+void Panel::SetBevelOuter(Bevel bevel) {
+  if (bevel != bevel_) {
+    bevel_ = bevel;
+    Notify(Property::Bevel);
+  }
+}
+
+void BitmapButton::SetPicture(Picture picture) {
+  picture_ = std::move(picture);
+  Notify(Property::Picture);
+}
+
+void ScrollBar::SetRange(int min, int max) {
+  min_ = min;
+  max_ = std::max(min, max);
+  position_ = std::clamp(position_, min_, max_);
+  Notify(Property::Value);
+}
+
+void ScrollBar::SetSteps(int smallChange, int largeChange) {
+  smallChange_ = smallChange;
+  largeChange_ = largeChange;
+}
+
+void ScrollBar::SetPosition(int position) {
+  const int clamped = std::clamp(position, min_, max_);
+  if (clamped == position_) {
+    return;
+  }
+  position_ = clamped;
+  SetEnabled(true);
+  Notify(Property::Value);
+  if (OnChange) {
+    OnChange();
+  }
+}
+
+void ScrollBar::UserScroll(int position) {
+  if (TakesInput()) {
+    SetPosition(position);
+  }
+}
+
+void RadioButton::SetChecked(bool checked) {
+  if (!checked) {
+    if (checked_) {
+      checked_ = false;
+      Notify(Property::Value);
+    }
+    return;
+  }
+  if (checked_) {
+    return;
+  }
+  if (Parent() != nullptr) {
+    for (Control* sibling : Parent()->Children()) {
+      if (sibling != this && sibling->Kind() == ControlKind::RadioButton) {
+        static_cast<RadioButton*>(sibling)->SetChecked(false);
+      }
+    }
+  }
+  checked_ = true;
+  Notify(Property::Value);
+  if (OnClick) {
+    OnClick();
+  }
+}
+
+void RadioButton::Click() { SetChecked(true); }
+
+void CheckBox::SetChecked(bool checked) {
+  if (checked != checked_) {
+    checked_ = checked;
+    Notify(Property::Value);
+  }
+}
+
+void CheckBox::Click() {
+  SetChecked(!checked_);
+  if (OnClick) {
+    OnClick();
+  }
+}
+
+void Edit::UserType(const std::string& text) {
+  if (TakesInput()) {
+    SetText(Text() + text);
+  }
+}
+
+void Edit::UserBackspace() {
+  if (!TakesInput() || Text().empty()) {
+    return;
+  }
+  std::string text = Text();
+  // Remove one whole UTF-8 character.
+  std::size_t cut = text.size() - 1;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+    --cut;
+  }
+  text.erase(cut);
+  SetText(text);
+}
+
+void Timer::SetInterval(int ms) {
+  if (ms != interval_) {
+    interval_ = ms;
+    Notify(Property::Value);
+  }
+}
+
+}  // namespace klangvirke::platform

@@ -1,0 +1,147 @@
+// The kinds of control the window is made of.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/control.h"
+
+namespace klangvirke::platform {
+
+class GroupBox final : public Control {
+ public:
+  GroupBox(std::string name, Control* parent) : Control(ControlKind::GroupBox, std::move(name), parent) {}
+};
+
+// Drawn on its parent's surface: it sizes itself to its text and lies
+// beneath every other kind of control.
+class Label final : public Control {
+ public:
+  Label(std::string name, Control* parent) : Control(ControlKind::Label, std::move(name), parent) {}
+};
+
+// A plain panel, also used as a clickable value label.
+class Panel final : public Control {
+ public:
+  Panel(std::string name, Control* parent) : Control(ControlKind::Panel, std::move(name), parent) {}
+  Bevel BevelOuter() const { return bevel_; }
+  void SetBevelOuter(Bevel bevel);
+
+ private:
+  Bevel bevel_ = Bevel::Raised;
+};
+
+class PushButton final : public Control {
+ public:
+  PushButton(std::string name, Control* parent)
+      : Control(ControlKind::PushButton, std::move(name), parent) {}
+};
+
+// A picture drawn at run time: pixels row by row, 0xRRGGBB.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<Color> pixels;
+};
+
+// A button that shows its caption as a glyph, or a picture.
+class BitmapButton final : public Control {
+ public:
+  BitmapButton(std::string name, Control* parent)
+      : Control(ControlKind::BitmapButton, std::move(name), parent) {}
+  const Picture& GetPicture() const { return picture_; }
+  void SetPicture(Picture picture);
+
+ private:
+  Picture picture_;
+};
+
+class ScrollBar final : public Control {
+ public:
+  ScrollBar(std::string name, Control* parent, bool vertical)
+      : Control(vertical ? ControlKind::VerticalScrollBar : ControlKind::HorizontalScrollBar,
+                std::move(name), parent) {}
+
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  int Position() const { return position_; }
+  int SmallChange() const { return smallChange_; }
+  int LargeChange() const { return largeChange_; }
+  void SetRange(int min, int max);
+  void SetSteps(int smallChange, int largeChange);
+
+  // From code: clamped to the range; only a real change stores the value,
+  // enables the bar and runs OnChange.
+  void SetPosition(int position);
+  // The user drags the bar to position: the same, if the bar takes input.
+  void UserScroll(int position);
+
+  std::function<void()> OnChange;
+
+ private:
+  int min_ = 0;
+  int max_ = 100;
+  int position_ = 0;
+  int smallChange_ = 1;
+  int largeChange_ = 1;
+};
+
+class RadioButton final : public Control {
+ public:
+  RadioButton(std::string name, Control* parent)
+      : Control(ControlKind::RadioButton, std::move(name), parent) {}
+  bool Checked() const { return checked_; }
+  // Checking an unchecked button unchecks the other radio buttons of the
+  // same parent and runs OnClick, as a user's click does; anything else runs
+  // nothing.
+  void SetChecked(bool checked);
+
+ protected:
+  void Click() override;
+
+ private:
+  bool checked_ = false;
+};
+
+class CheckBox final : public Control {
+ public:
+  CheckBox(std::string name, Control* parent)
+      : Control(ControlKind::CheckBox, std::move(name), parent) {}
+  bool Checked() const { return checked_; }
+  void SetChecked(bool checked);
+
+ protected:
+  void Click() override;
+
+ private:
+  bool checked_ = false;
+};
+
+// A one-line edit; its caption is its text.
+class Edit final : public Control {
+ public:
+  Edit(std::string name, Control* parent) : Control(ControlKind::Edit, std::move(name), parent) {}
+  const std::string& Text() const { return Caption(); }
+  void SetText(const std::string& text) { SetCaption(text); }
+  // The user types text at the end of what is there.
+  void UserType(const std::string& text);
+  void UserBackspace();
+  // Enter pressed while the edit has the focus.
+  std::function<void()> OnEnter;
+};
+
+// A window timer. The event clock of the back end runs it.
+class Timer final : public Control {
+ public:
+  Timer(std::string name, Control* parent) : Control(ControlKind::Timer, std::move(name), parent) {
+    SetEnabled(false);
+  }
+  int Interval() const { return interval_; }
+  void SetInterval(int ms);
+  std::function<void()> OnTimer;
+
+ private:
+  int interval_ = 1000;
+};
+
+}  // namespace klangvirke::platform

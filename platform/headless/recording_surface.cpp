@@ -1,0 +1,80 @@
+#include "platform/headless/recording_surface.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace klangvirke::platform {
+
+RecordingSurface::RecordingSurface(int width, int height, Color background)
+    : width_(width), height_(height), background_(background),
+      raster_(static_cast<std::size_t>(width) * height, background) {}
+
+void RecordingSurface::SetPen(Color color, int width) {
+  penColor_ = color;
+  penWidth_ = std::max(1, width);
+  ops_.push_back({DrawingOp::Kind::Pen, color, width, 0, 0, 0});
+}
+
+void RecordingSurface::MoveTo(int x, int y) {
+  penX_ = x;
+  penY_ = y;
+  ops_.push_back({DrawingOp::Kind::MoveTo, 0, 0, x, y, 0});
+}
+
+// A wide pen covers a square of its width around each point of the line.
+void RecordingSurface::Plot(int x, int y) {
+  const int from = -(penWidth_ - 1) / 2;
+  for (int dy = from; dy < from + penWidth_; ++dy) {
+    for (int dx = from; dx < from + penWidth_; ++dx) {
+      const int px = x + dx;
+      const int py = y + dy;
+      if (px >= 0 && px < width_ && py >= 0 && py < height_) {
+        raster_[static_cast<std::size_t>(py) * width_ + px] = penColor_;
+      }
+    }
+  }
+}
+
+void RecordingSurface::LineTo(int x, int y) {
+  ops_.push_back({DrawingOp::Kind::LineTo, 0, 0, x, y, 0});
+  // Bresenham from the pen's place, leaving out the end point.
+  int cx = penX_;
+  int cy = penY_;
+  const int dx = std::abs(x - cx);
+  const int dy = -std::abs(y - cy);
+  const int sx = cx < x ? 1 : -1;
+  const int sy = cy < y ? 1 : -1;
+  int error = dx + dy;
+  while (cx != x || cy != y) {
+    Plot(cx, cy);
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      cx += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      cy += sy;
+    }
+  }
+  penX_ = x;
+  penY_ = y;
+}
+
+void RecordingSurface::Clear(int left, int top, int width, int height) {
+  ops_.push_back({DrawingOp::Kind::Clear, 0, width, left, top, height});
+  for (int y = std::max(0, top); y < std::min(height_, top + height); ++y) {
+    for (int x = std::max(0, left); x < std::min(width_, left + width); ++x) {
+      raster_[static_cast<std::size_t>(y) * width_ + x] = background_;
+    }
+  }
+}
+
+Color RecordingSurface::Pixel(int x, int y) const {
+  if (x < 0 || x >= width_ || y < 0 || y >= height_) {
+    return background_;
+  }
+  return raster_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+}  // namespace klangvirke::platform

@@ -1,0 +1,21 @@
+// The window's own drawing surface: a pen, move-to and line-to in client
+// coordinates, and clearing a rectangle to the window's background. What is
+// drawn stays until it is cleared, under the window's child controls.
+#pragma once
+
+#include "platform/colors.h"
+
+namespace klangvirke::platform {
+
+class Surface {
+ public:
+  virtual ~Surface() = default;
+  virtual void SetPen(Color color, int width) = 0;
+  virtual void MoveTo(int x, int y) = 0;
+  // A line from the pen's place to (x, y), without the end point itself;
+  // the pen then stands at (x, y).
+  virtual void LineTo(int x, int y) = 0;
+  virtual void Clear(int left, int top, int width, int height) = 0;
+};
+
+}  // namespace klangvirke::platform

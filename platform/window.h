@@ -1,0 +1,49 @@
+// The one window: the root of every control, the keeper of their creation
+// order (which is also their stacking order), of the keyboard focus and of
+// the drawing surface.
+#pragma once
+
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/surface.h"
+
+namespace klangvirke::platform {
+
+class Window final : public Control {
+ public:
+  // The frame around the client area of a fixed dialog window.
+  static constexpr int kFrame = 3;
+  static constexpr int kCaptionBar = 19;
+
+  explicit Window(std::string name) : Control(ControlKind::Window, std::move(name), nullptr) {}
+
+  // Width() and Height() are the outer size, as drawing code measures them.
+  int ClientWidth() const { return Width() - 2 * kFrame; }
+  int ClientHeight() const { return Height() - 2 * kFrame - kCaptionBar; }
+
+  // Every control of the window in creation order; later ones lie above.
+  const std::vector<Control*>& AllControls() const { return all_; }
+  Control* Find(const std::string& name) const;
+
+  Control* Focused() const { return focused_; }
+  // Moves the keyboard focus to control if it can take input.
+  bool SetFocus(Control* control);
+
+  void AttachSurface(Surface* surface) { surface_ = surface; }
+  Surface& Drawing();
+
+  // Clears the rectangle of an erase panel: the panel is shown and at once
+  // hidden again, which repaints what lies under it with the background.
+  void EraseUnder(Panel& erasePanel);
+
+ private:
+  friend class Control;
+  void Register(Control* control) { all_.push_back(control); }
+
+  std::vector<Control*> all_;
+  Control* focused_ = nullptr;
+  Surface* surface_ = nullptr;
+};
+
+}  // namespace klangvirke::platform

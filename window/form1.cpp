@@ -1,0 +1,124 @@
+#include "window/form1.h"
+
+namespace klangvirke {
+
+TForm1::TForm1(FormServices services) : Services(std::move(services)) {
+  Compose();
+  WireEvents();
+}
+
+platform::ScrollBar& TForm1::SimpleSlider(int n) {
+  platform::ScrollBar* sliders[] = {&SB1, &SB2, &SB3, &SB4,  &SB5,  &SB6,
+                                    &SB7, &SB8, &SB9, &Sb10, &Sb11, &Sb12};
+  return *sliders[n - 1];
+}
+
+platform::ScrollBar& TForm1::ToneSlider(int tone) {
+  platform::ScrollBar* sliders[] = {&SBToneEn, &SBToneTo, &SBToneTre, &SBToneFire};
+  return *sliders[tone - 1];
+}
+
+platform::Panel& TForm1::TonePanel(int tone) {
+  platform::Panel* panels[] = {&LblToneEn, &LblToneTo, &LblToneTre, &LblToneFire};
+  return *panels[tone - 1];
+}
+
+platform::Panel& TForm1::StartPanel(int tone) {
+  platform::Panel* panels[] = {&PForsinkelse2, &PForsinkelse3, &PForsinkelse4};
+  return *panels[tone - 2];
+}
+
+void TForm1::WireEvents() {
+  Button1.OnClick = [this] { Button1Click(); };
+  LydTimer.OnTimer = [this] { LydTimerTimer(); };
+  SBVol.OnChange = [this] { SBVolChange(); };
+  SBLength.OnChange = [this] { SBLengthChange(); };
+  LbSek.OnClick = [this] { LbSekClick(); };
+  BtnSamplerate.OnClick = [this] { BtnSamplerateClick(); };
+
+  platform::BitmapButton* helpButtons[] = {&BtHelp1, &BtHelp2, &BtHelp3, &BtHelp4,
+                                           &BtHelp5, &BtHelp6, &BtHelp7};
+  for (int topic = 1; topic <= 7; ++topic) {
+    helpButtons[topic - 1]->OnClick = [this, topic] { BtHelpButtonClick(topic); };
+  }
+
+  platform::Panel* partialPanels[] = {&P1, &P2, &P3, &P4, &P5, &P6, &P7, &P8, &P9, &P10, &P11, &P12};
+  for (int n = 1; n <= 12; ++n) {
+    SimpleSlider(n).OnChange = [this, n] { PartialSliderChange(n); };
+    partialPanels[n - 1]->OnClick = [this, n] { PartialPanelClick(n); };
+  }
+
+  RBEnToner.OnClick = [this] { RBEnTonerClick(); };
+  RBToToner.OnClick = [this] { RBToTonerClick(); };
+  RBTreToner.OnClick = [this] { RBTreTonerClick(); };
+  RBFireToner.OnClick = [this] { RBFireTonerClick(); };
+  for (int tone = 1; tone <= 4; ++tone) {
+    ToneSlider(tone).OnChange = [this, tone] { ToneSliderChange(tone); };
+    TonePanel(tone).OnClick = [this, tone] { TonePanelClick(tone); };
+  }
+  for (int tone = 2; tone <= 4; ++tone) {
+    StartPanel(tone).OnClick = [this, tone] { StartPanelClick(tone); };
+  }
+  BtLukNySinCos.OnClick = [this] { BtLukNySinCosClick(); };
+  EdNySinCos.OnEnter = [this] { BtLukNySinCosClick(); };
+  LabelVibratodybde.OnClick = [this] { LabelVibratodybdeClick(); };
+  LabelVibratofrekvens.OnClick = [this] { LabelVibratofrekvensClick(); };
+
+  Button2.OnClick = [this] { Button2Click(); };
+  platform::ScrollBar* sineSliders[] = {&SbSinCos11, &SbSinCos12, &SbSinCos13,  &SbSinCos14,
+                                        &SbSinCos15, &SbSinCos16, &SbSinCos17,  &SbSinCos18,
+                                        &SbSinCos19, &SbSincos110, &SbSinCos111, &SbSinCos112};
+  platform::ScrollBar* cosineSliders[] = {&SbSinCos21, &SbSinCos22,  &SbSinCos23,  &SbSinCos24,
+                                          &SbSinCos25, &SbSinCos26,  &SbSinCos27,  &SbSinCos28,
+                                          &SbSinCos29, &SbSinCos210, &SbSinCos211, &SbSinCos212};
+  platform::Panel* sinePanels[] = {&PSinCos11, &PSinCos12, &PSinCos13,  &PSinCos14,
+                                   &PSinCos15, &PSinCos16, &PSinCos17,  &PSinCos18,
+                                   &PSinCos19, &PSinCos110, &PSinCos111, &PsinCos112};
+  platform::Panel* cosinePanels[] = {&PSinCos21, &PSinCos22,  &PSinCos23,  &PSinCos24,
+                                     &PSinCos25, &PSinCos26,  &PSinCos27,  &PSinCos28,
+                                     &PSinCos29, &PsinCos210, &PSinCos211, &PSinCos212};
+  for (int n = 1; n <= 12; ++n) {
+    sineSliders[n - 1]->OnChange = [this, n] { SinCosSliderChange(1, n); };
+    cosineSliders[n - 1]->OnChange = [this, n] { SinCosSliderChange(2, n); };
+    sinePanels[n - 1]->OnClick = [this, n] { SinCosPanelClick(1, n); };
+    cosinePanels[n - 1]->OnClick = [this, n] { SinCosPanelClick(2, n); };
+  }
+
+  TimerOpdaterIndhyld.OnTimer = [this] { TimerOpdaterIndhyldTimer(); };
+  BtnSkiftBaereFunk.OnClick = [this] { BtnSkiftBaereFunkClick(); };
+  BtnSkiftBaereFunkMBesked.OnClick = [this] { BtnSkiftBaereFunkMBeskedClick(); };
+  BtnSkiftVibratoFunk.OnClick = [this] { BtnSkiftVibratoFunkClick(); };
+  for (platform::GroupBox* group : {&GbLyd, &GbFrekvens, &GbSampleRate, &GbPar, &GbSinCos, &GbVibrato}) {
+    group->OnClick = [this] { GroupBoxClick(); };
+  }
+  SBVibratoDybde.OnChange = [this] { SBVibratoDybdeChange(); };
+  SBVibratoFrekvens.OnChange = [this] { SBVibratoFrekvensChange(); };
+
+  for (platform::PushButton* preset : {&BtSinus, &BtTrompet, &BtCla, &BtFlute, &BtKlaver, &BtViolin,
+                                       &BtDefault, &BtSavtak, &BtTrekant, &BtFirkant}) {
+    preset->OnClick = [this, preset] { PresetClick(*preset); };
+  }
+  BtEksempel1.OnClick = [this] { BtEksempel1Click(); };
+  BtEksempel2.OnClick = [this] { BtEksempel2Click(); };
+  EksempelTimer.OnTimer = [this] { EksempelTimerTimer(); };
+
+  BtVisFormler.OnClick = [this] { BtVisFormlerClick(); };
+  BtVisFormler.OnMouseMove = [this] { BtVisFormlerMouseMove(); };
+  BtVisFormler2.OnClick = [this] { BtVisFormler2Click(); };
+  BtVisFormler2.OnMouseMove = [this] { BtVisFormlerMouseMove(); };
+  BtTilbage.OnClick = [this] { BtTilbageClick(); };
+  for (platform::RadioButton* choice :
+       {&RbSNej, &RbSJa, &RbSINej, &RbSIJa, &RbSIVNej, &RbSIVJa, &RbSIVINej, &RbSIVIJa}) {
+    choice->OnClick = [this, choice] { TutorialChoiceClick(*choice); };
+  }
+  BtBestemNummer.OnClick = [this] { BtBestemNummerClick(); };
+  Timerhop.OnTimer = [this] { TimerhopTimer(); };
+  KurveGlid.OnTimer = [this] { KurveGlidTimer(); };
+  TimerFormelglid.OnTimer = [this] { TimerFormelglidTimer(); };
+
+  BtReset.OnClick = [this] { BtResetClick(); };
+  Form1.OnClick = [this] { FormClick(); };
+  Form1.OnMouseMove = [this] { FormMouseMove(); };
+}
+
+}  // namespace klangvirke

@@ -1,0 +1,452 @@
+// The main window of Klangvirke: every control, in creation order (which is
+// also the stacking order: later controls lie above earlier ones), the
+// program-wide state and the event handlers. The handlers are defined by
+// subsystem in the folders named beside each group below.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/tone_settings.h"
+#include "platform/control_table.h"
+#include "platform/controls.h"
+#include "platform/message_box.h"
+#include "platform/sound_service.h"
+#include "platform/window.h"
+
+namespace klangvirke {
+
+// Where a drawing stands: Top and Bottom are measured up from the window's
+// outer height, so a client y-coordinate is Height() - Top (or - Bottom).
+struct PlotFrame {
+  int Left = 0;
+  int Right = 0;
+  int Top = 0;
+  int Bottom = 0;
+};
+
+// What the window needs from the platform besides its controls.
+struct FormServices {
+  platform::MessageBox& messages;
+  platform::SoundService& sound;
+  std::string decimalSeparator;  // of the user's number settings
+};
+
+class TForm1 {
+ public:
+  // Creates the window with all its controls. The host then attaches its
+  // back end and runs FormCreate, the window's create event.
+  explicit TForm1(FormServices services);
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  platform::Window Form1{"Form1"};
+  // --- Controls, in creation order -------------------------------------
+  platform::GroupBox GbLyd{"GbLyd", &Form1};
+  platform::PushButton Button1{"Button1", &GbLyd};
+  platform::Label LbVol{"LbVol", &GbLyd};
+  platform::ScrollBar SBVol{"SBVol", &GbLyd, false};
+  platform::Label LbTid{"LbTid", &GbLyd};
+  platform::ScrollBar SBLength{"SBLength", &GbLyd, false};
+  platform::Panel LbSek{"LbSek", &GbLyd};
+  platform::BitmapButton BtHelp1{"BtHelp1", &GbLyd};
+  platform::GroupBox GbFrekvens{"GbFrekvens", &Form1};
+  platform::ScrollBar SBToneEn{"SBToneEn", &GbFrekvens, false};
+  platform::ScrollBar SBToneTo{"SBToneTo", &GbFrekvens, false};
+  platform::ScrollBar SBToneTre{"SBToneTre", &GbFrekvens, false};
+  platform::ScrollBar SBToneFire{"SBToneFire", &GbFrekvens, false};
+  platform::Panel LblToneEn{"LblToneEn", &GbFrekvens};
+  platform::Panel LblToneTo{"LblToneTo", &GbFrekvens};
+  platform::Panel LblToneTre{"LblToneTre", &GbFrekvens};
+  platform::Panel LblToneFire{"LblToneFire", &GbFrekvens};
+  platform::GroupBox GbForsinkelse{"GbForsinkelse", &GbFrekvens};
+  platform::Panel PForsinkelse2{"PForsinkelse2", &GbForsinkelse};
+  platform::Panel PForsinkelse3{"PForsinkelse3", &GbForsinkelse};
+  platform::Panel PForsinkelse4{"PForsinkelse4", &GbForsinkelse};
+  platform::BitmapButton BtHelp2{"BtHelp2", &GbFrekvens};
+  platform::RadioButton RBEnToner{"RBEnToner", &Form1};
+  platform::RadioButton RBToToner{"RBToToner", &Form1};
+  platform::RadioButton RBTreToner{"RBTreToner", &Form1};
+  platform::RadioButton RBFireToner{"RBFireToner", &Form1};
+  platform::GroupBox GbSampleRate{"GbSampleRate", &Form1};
+  platform::Label Label2{"Label2", &GbSampleRate};
+  platform::Label Label3{"Label3", &GbSampleRate};
+  platform::Label LbSamplerate{"LbSamplerate", &GbSampleRate};
+  platform::PushButton BtnSamplerate{"BtnSamplerate", &GbSampleRate};
+  platform::BitmapButton BtHelp3{"BtHelp3", &GbSampleRate};
+  platform::GroupBox GbPar{"GbPar", &Form1};
+  platform::ScrollBar SB1{"SB1", &GbPar, true};
+  platform::ScrollBar SB2{"SB2", &GbPar, true};
+  platform::ScrollBar SB3{"SB3", &GbPar, true};
+  platform::ScrollBar SB4{"SB4", &GbPar, true};
+  platform::ScrollBar SB5{"SB5", &GbPar, true};
+  platform::ScrollBar SB6{"SB6", &GbPar, true};
+  platform::ScrollBar SB7{"SB7", &GbPar, true};
+  platform::ScrollBar SB8{"SB8", &GbPar, true};
+  platform::ScrollBar SB9{"SB9", &GbPar, true};
+  platform::ScrollBar Sb10{"Sb10", &GbPar, true};
+  platform::ScrollBar Sb11{"Sb11", &GbPar, true};
+  platform::ScrollBar Sb12{"Sb12", &GbPar, true};
+  platform::Panel P1{"P1", &GbPar};
+  platform::Panel P2{"P2", &GbPar};
+  platform::Panel P3{"P3", &GbPar};
+  platform::Panel P4{"P4", &GbPar};
+  platform::Panel P5{"P5", &GbPar};
+  platform::Panel P6{"P6", &GbPar};
+  platform::Panel P7{"P7", &GbPar};
+  platform::Panel P8{"P8", &GbPar};
+  platform::Panel P9{"P9", &GbPar};
+  platform::Panel P10{"P10", &GbPar};
+  platform::Panel P11{"P11", &GbPar};
+  platform::Panel P12{"P12", &GbPar};
+  platform::BitmapButton BtHelp4{"BtHelp4", &GbPar};
+  platform::GroupBox GbIndhyldning{"GbIndhyldning", &Form1};
+  platform::PushButton BtnSkiftBaereFunk{"BtnSkiftBaereFunk", &GbIndhyldning};
+  platform::PushButton BtnSkiftBaereFunkMBesked{"BtnSkiftBaereFunkMBesked", &GbIndhyldning};
+  platform::BitmapButton BtHelp6{"BtHelp6", &GbIndhyldning};
+  platform::GroupBox GbVibrato{"GbVibrato", &Form1};
+  platform::PushButton BtnSkiftVibratoFunk{"BtnSkiftVibratoFunk", &GbVibrato};
+  platform::PushButton BtEksempel1{"BtEksempel1", &GbVibrato};
+  platform::PushButton BtEksempel2{"BtEksempel2", &GbVibrato};
+  platform::Label LEks1{"LEks1", &GbVibrato};
+  platform::Label LEks2a{"LEks2a", &GbVibrato};
+  platform::BitmapButton BtHelp7{"BtHelp7", &GbVibrato};
+  platform::Label LbVibratodybde{"LbVibratodybde", &Form1};
+  platform::ScrollBar SBVibratoDybde{"SBVibratoDybde", &Form1, false};
+  platform::Panel LabelVibratodybde{"LabelVibratodybde", &Form1};
+  platform::Label LbVibratofrekvens{"LbVibratofrekvens", &Form1};
+  platform::ScrollBar SBVibratoFrekvens{"SBVibratoFrekvens", &Form1, false};
+  platform::Panel LabelVibratofrekvens{"LabelVibratofrekvens", &Form1};
+  platform::Label LbY1{"LbY1", &Form1};
+  platform::Label LbTid1{"LbTid1", &Form1};
+  platform::Label LbIndhyldKurveNr{"LbIndhyldKurveNr", &Form1};
+  platform::Label LbY2{"LbY2", &Form1};
+  platform::Label LbTid2{"LbTid2", &Form1};
+  platform::Label LbVibratoKurveNr{"LbVibratoKurveNr", &Form1};
+  platform::GroupBox GbSinCos{"GbSinCos", &Form1};
+  platform::ScrollBar SbSinCos11{"SbSinCos11", &GbSinCos, true};
+  platform::ScrollBar SbSinCos12{"SbSinCos12", &GbSinCos, true};
+  platform::ScrollBar SbSinCos13{"SbSinCos13", &GbSinCos, true};
+  platform::ScrollBar SbSinCos14{"SbSinCos14", &GbSinCos, true};
+  platform::ScrollBar SbSinCos15{"SbSinCos15", &GbSinCos, true};
+  platform::ScrollBar SbSinCos16{"SbSinCos16", &GbSinCos, true};
+  platform::ScrollBar SbSinCos17{"SbSinCos17", &GbSinCos, true};
+  platform::ScrollBar SbSinCos18{"SbSinCos18", &GbSinCos, true};
+  platform::ScrollBar SbSinCos19{"SbSinCos19", &GbSinCos, true};
+  platform::ScrollBar SbSincos110{"SbSincos110", &GbSinCos, true};
+  platform::ScrollBar SbSinCos111{"SbSinCos111", &GbSinCos, true};
+  platform::ScrollBar SbSinCos112{"SbSinCos112", &GbSinCos, true};
+  platform::ScrollBar SbSinCos21{"SbSinCos21", &GbSinCos, true};
+  platform::ScrollBar SbSinCos22{"SbSinCos22", &GbSinCos, true};
+  platform::ScrollBar SbSinCos23{"SbSinCos23", &GbSinCos, true};
+  platform::ScrollBar SbSinCos24{"SbSinCos24", &GbSinCos, true};
+  platform::ScrollBar SbSinCos25{"SbSinCos25", &GbSinCos, true};
+  platform::ScrollBar SbSinCos26{"SbSinCos26", &GbSinCos, true};
+  platform::ScrollBar SbSinCos27{"SbSinCos27", &GbSinCos, true};
+  platform::ScrollBar SbSinCos28{"SbSinCos28", &GbSinCos, true};
+  platform::ScrollBar SbSinCos29{"SbSinCos29", &GbSinCos, true};
+  platform::ScrollBar SbSinCos210{"SbSinCos210", &GbSinCos, true};
+  platform::ScrollBar SbSinCos211{"SbSinCos211", &GbSinCos, true};
+  platform::ScrollBar SbSinCos212{"SbSinCos212", &GbSinCos, true};
+  platform::Panel PSinCos11{"PSinCos11", &GbSinCos};
+  platform::Panel PSinCos12{"PSinCos12", &GbSinCos};
+  platform::Panel PSinCos13{"PSinCos13", &GbSinCos};
+  platform::Panel PSinCos14{"PSinCos14", &GbSinCos};
+  platform::Panel PSinCos15{"PSinCos15", &GbSinCos};
+  platform::Panel PSinCos16{"PSinCos16", &GbSinCos};
+  platform::Panel PSinCos17{"PSinCos17", &GbSinCos};
+  platform::Panel PSinCos18{"PSinCos18", &GbSinCos};
+  platform::Panel PSinCos19{"PSinCos19", &GbSinCos};
+  platform::Panel PSinCos110{"PSinCos110", &GbSinCos};
+  platform::Panel PSinCos111{"PSinCos111", &GbSinCos};
+  platform::Panel PsinCos112{"PsinCos112", &GbSinCos};
+  platform::Panel PSinCos21{"PSinCos21", &GbSinCos};
+  platform::Panel PSinCos22{"PSinCos22", &GbSinCos};
+  platform::Panel PSinCos23{"PSinCos23", &GbSinCos};
+  platform::Panel PSinCos24{"PSinCos24", &GbSinCos};
+  platform::Panel PSinCos25{"PSinCos25", &GbSinCos};
+  platform::Panel PSinCos26{"PSinCos26", &GbSinCos};
+  platform::Panel PSinCos27{"PSinCos27", &GbSinCos};
+  platform::Panel PSinCos28{"PSinCos28", &GbSinCos};
+  platform::Panel PSinCos29{"PSinCos29", &GbSinCos};
+  platform::Panel PsinCos210{"PsinCos210", &GbSinCos};
+  platform::Panel PSinCos211{"PSinCos211", &GbSinCos};
+  platform::Panel PSinCos212{"PSinCos212", &GbSinCos};
+  platform::Panel PSinCos31{"PSinCos31", &GbSinCos};
+  platform::Panel PSinCos32{"PSinCos32", &GbSinCos};
+  platform::Panel PSinCos33{"PSinCos33", &GbSinCos};
+  platform::Panel PSinCos34{"PSinCos34", &GbSinCos};
+  platform::Panel PSinCos35{"PSinCos35", &GbSinCos};
+  platform::Panel PSinCos36{"PSinCos36", &GbSinCos};
+  platform::Panel PSinCos37{"PSinCos37", &GbSinCos};
+  platform::Panel PSinCos38{"PSinCos38", &GbSinCos};
+  platform::Panel PSinCos39{"PSinCos39", &GbSinCos};
+  platform::Panel PSinCos310{"PSinCos310", &GbSinCos};
+  platform::Panel PSinCos311{"PSinCos311", &GbSinCos};
+  platform::Panel PSinCos312{"PSinCos312", &GbSinCos};
+  platform::Label LbSin{"LbSin", &GbSinCos};
+  platform::Label LbSin2{"LbSin2", &GbSinCos};
+  platform::Label LbCos{"LbCos", &GbSinCos};
+  platform::Label LbCos2{"LbCos2", &GbSinCos};
+  platform::Label LbSinCosSamletOvertone{"LbSinCosSamletOvertone", &GbSinCos};
+  platform::BitmapButton BtHelp5{"BtHelp5", &GbSinCos};
+  platform::Panel Lb1{"Lb1", &Form1};
+  platform::Panel Lb2{"Lb2", &Form1};
+  platform::Panel Lb3{"Lb3", &Form1};
+  platform::Panel Lb4{"Lb4", &Form1};
+  platform::Panel Lb5{"Lb5", &Form1};
+  platform::Panel Lb6{"Lb6", &Form1};
+  platform::Panel Lb7{"Lb7", &Form1};
+  platform::Panel Lb8{"Lb8", &Form1};
+  platform::Panel Lb9{"Lb9", &Form1};
+  platform::Panel Lb10{"Lb10", &Form1};
+  platform::Panel Lb11{"Lb11", &Form1};
+  platform::Panel Lb12{"Lb12", &Form1};
+  platform::Panel Cb1{"Cb1", &Form1};
+  platform::Panel cb2{"cb2", &Form1};
+  platform::Panel cb3{"cb3", &Form1};
+  platform::Panel cb4{"cb4", &Form1};
+  platform::Panel cb5{"cb5", &Form1};
+  platform::Panel cb6{"cb6", &Form1};
+  platform::Panel cb7{"cb7", &Form1};
+  platform::Panel cb8{"cb8", &Form1};
+  platform::Panel cb9{"cb9", &Form1};
+  platform::Panel cb10{"cb10", &Form1};
+  platform::Panel cb11{"cb11", &Form1};
+  platform::Panel cb12{"cb12", &Form1};
+  platform::PushButton Button2{"Button2", &Form1};
+  platform::PushButton BtSinus{"BtSinus", &Form1};
+  platform::PushButton BtTrompet{"BtTrompet", &Form1};
+  platform::PushButton BtCla{"BtCla", &Form1};
+  platform::PushButton BtFlute{"BtFlute", &Form1};
+  platform::PushButton BtKlaver{"BtKlaver", &Form1};
+  platform::PushButton BtViolin{"BtViolin", &Form1};
+  platform::PushButton BtDefault{"BtDefault", &Form1};
+  platform::PushButton BtSavtak{"BtSavtak", &Form1};
+  platform::PushButton BtTrekant{"BtTrekant", &Form1};
+  platform::PushButton BtFirkant{"BtFirkant", &Form1};
+  platform::Panel PInstrumentInf{"PInstrumentInf", &Form1};
+  platform::Label LInstrumentInf1{"LInstrumentInf1", &PInstrumentInf};
+  platform::Label LInstrumentInf2{"LInstrumentInf2", &PInstrumentInf};
+  platform::Panel PlHelp{"PlHelp", &Form1};
+  platform::Label LHelp1{"LHelp1", &PlHelp};
+  platform::Label LHelp2{"LHelp2", &PlHelp};
+  platform::Label LHelp3{"LHelp3", &PlHelp};
+  platform::Label LHelp4{"LHelp4", &PlHelp};
+  platform::Label LHelp5{"LHelp5", &PlHelp};
+  platform::Label LHelp6{"LHelp6", &PlHelp};
+  platform::Label LHelp7{"LHelp7", &PlHelp};
+  platform::Label LHelp8{"LHelp8", &PlHelp};
+  platform::Label LHelp9{"LHelp9", &PlHelp};
+  platform::Panel plHelp0{"plHelp0", &Form1};
+  platform::BitmapButton BtVisFormler{"BtVisFormler", &Form1};
+  platform::PushButton BtTilbage{"BtTilbage", &Form1};
+  platform::CheckBox CheckboxLyd{"CheckboxLyd", &Form1};
+  platform::PushButton BtReset{"BtReset", &Form1};
+  platform::Label LbGrafInf1{"LbGrafInf1", &Form1};
+  platform::Label LbGrafInf2{"LbGrafInf2", &Form1};
+  platform::GroupBox GbS{"GbS", &Form1};
+  platform::Label Label4{"Label4", &GbS};
+  platform::RadioButton RbSNej{"RbSNej", &GbS};
+  platform::RadioButton RbSJa{"RbSJa", &GbS};
+  platform::GroupBox GbSI{"GbSI", &Form1};
+  platform::RadioButton RbSINej{"RbSINej", &GbSI};
+  platform::RadioButton RbSIJa{"RbSIJa", &GbSI};
+  platform::GroupBox Gbsiv{"Gbsiv", &Form1};
+  platform::RadioButton RbSIVNej{"RbSIVNej", &Gbsiv};
+  platform::RadioButton RbSIVJa{"RbSIVJa", &Gbsiv};
+  platform::GroupBox GbSIVI{"GbSIVI", &Form1};
+  platform::Label Label7{"Label7", &GbSIVI};
+  platform::RadioButton RbSIVINej{"RbSIVINej", &GbSIVI};
+  platform::RadioButton RbSIVIJa{"RbSIVIJa", &GbSIVI};
+  platform::Label LabelHVOR{"LabelHVOR", &Form1};
+  platform::PushButton BtVisFormler2{"BtVisFormler2", &Form1};
+  platform::PushButton BtBestemNummer{"BtBestemNummer", &Form1};
+  platform::PushButton BtTegnSin{"BtTegnSin", &Form1};
+  platform::PushButton BtTegnS{"BtTegnS", &Form1};
+  platform::PushButton BtTegnI{"BtTegnI", &Form1};
+  platform::PushButton BtTegnSI{"BtTegnSI", &Form1};
+  platform::PushButton BtTegnV{"BtTegnV", &Form1};
+  platform::PushButton BtTegnSV{"BtTegnSV", &Form1};
+  platform::PushButton BtTegnIV{"BtTegnIV", &Form1};
+  platform::PushButton BtTegnSIV{"BtTegnSIV", &Form1};
+  platform::PushButton BtTegnVI{"BtTegnVI", &Form1};
+  platform::PushButton BtTegnSVI{"BtTegnSVI", &Form1};
+  platform::PushButton BtTegnIVI{"BtTegnIVI", &Form1};
+  platform::PushButton BtTegnSIVI{"BtTegnSIVI", &Form1};
+  platform::Panel F1{"F1", &Form1};
+  platform::Panel F2{"F2", &Form1};
+  platform::Panel F3{"F3", &Form1};
+  platform::Label F3Label2{"F3Label2", &F3};
+  platform::Label F3Label3{"F3Label3", &F3};
+  platform::Label F3Label1{"F3Label1", &F3};
+  platform::Panel F4{"F4", &Form1};
+  platform::Panel F5{"F5", &Form1};
+  platform::Label F5label{"F5label", &F5};
+  platform::Panel F6{"F6", &Form1};
+  platform::Panel F7{"F7", &Form1};
+  platform::Panel F8{"F8", &Form1};
+  platform::Label Label8{"Label8", &F8};
+  platform::Panel F9{"F9", &Form1};
+  platform::Panel f10{"f10", &Form1};
+  platform::Panel F11{"F11", &Form1};
+  platform::Label F11Label{"F11Label", &F11};
+  platform::Label F11labela{"F11labela", &F11};
+  platform::Panel F12{"F12", &Form1};
+  platform::Label F12label{"F12label", &F12};
+  platform::Panel PlVaelgFoerst{"PlVaelgFoerst", &Form1};
+  platform::Panel PlAngivVaerdi2{"PlAngivVaerdi2", &Form1};
+  platform::Panel PlAngivVaerdi{"PlAngivVaerdi", &Form1};
+  platform::Label LbAngivVaerdi1{"LbAngivVaerdi1", &PlAngivVaerdi};
+  platform::Label LbAngivVaerdi2{"LbAngivVaerdi2", &PlAngivVaerdi};
+  platform::Edit EdNySinCos{"EdNySinCos", &PlAngivVaerdi};
+  platform::PushButton BtLukNySinCos{"BtLukNySinCos", &PlAngivVaerdi};
+  platform::Label Label1{"Label1", &PlAngivVaerdi};
+  platform::Panel Panel1{"Panel1", &Form1};
+  platform::Panel Panel2{"Panel2", &Form1};
+  platform::Panel PFjernGraf{"PFjernGraf", &Form1};
+  platform::Panel NyPanelFjern{"NyPanelFjern", &Form1};
+  platform::Panel PlFjernAlt{"PlFjernAlt", &Form1};
+  platform::Timer LydTimer{"LydTimer", &Form1};
+  platform::Timer TimerOpdaterIndhyld{"TimerOpdaterIndhyld", &Form1};
+  platform::Timer EksempelTimer{"EksempelTimer", &Form1};
+  platform::Timer Timerhop{"Timerhop", &Form1};
+  platform::Timer KurveGlid{"KurveGlid", &Form1};
+  platform::Timer TimerFormelglid{"TimerFormelglid", &Form1};
+
+  // --- Program state ---------------------------------------------------
+  ToneSettings Settings;
+
+  // Control tables, indexed from 1.
+  platform::ControlTable<platform::Panel, 12> FormulaPanel;
+  platform::ControlTable<platform::ScrollBar, 12> PartialSlider;
+  platform::ControlTable<platform::Panel, 12> PartialPanel;
+  platform::ControlTable<platform::Panel, 12> BarPanel;
+  platform::ControlTable<platform::Panel, 12> CbPanel;
+  std::array<platform::ControlTable<platform::ScrollBar, 12>, 3> SinCosSlider;  // rows 1, 2
+  std::array<platform::ControlTable<platform::Panel, 12>, 4> SinCosPanel;       // rows 1..3
+
+  // Help panel.
+  int HelpTopic = 0;
+  int LastHelpTopic = 0;
+  std::array<bool, 101> HelpTopicOpen{};
+
+  // The value-entry panel; between entries the partial model shown (1 or 2).
+  int EntryKind = 0;
+  int EntryIndex = 0;
+  int EntryRow = 0;
+
+  // The choice lock and the play sequence.
+  bool ChoicesEnabled = true;
+  int PlayStep = 0;
+  int MaxOverlap = 0;
+
+  // Model switch.
+  std::string SwitchToExtendedText;
+  std::string SwitchToSimpleText;
+  bool SimpleModelLocked = false;
+
+  // Curves and graph.
+  bool VibZeroWarning = false;
+  PlotFrame EnvelopeFrame;
+  PlotFrame VibratoFrame;
+  PlotFrame GraphFrame;
+
+  // Formula tutorial.
+  bool HopAllowed = false;
+  bool ShowMainScreen = false;
+
+  // The controls of one partial column or tone row by number (1-based),
+  // whatever the state of the control tables.
+  platform::ScrollBar& SimpleSlider(int n);
+  platform::ScrollBar& ToneSlider(int tone);
+  platform::Panel& TonePanel(int tone);
+  platform::Panel& StartPanel(int tone);  // tones 2..4
+
+  // --- Start-up and reset (window/) --------------------------------------
+  void FormCreate();
+  void BtResetClick();
+  void StartSoundControls();  // length, volume, play step and tone count
+  void StartTones();          // frequencies and start times
+  void BtnGivNavnClick();
+  void BtnGivPladsClick();
+  void FormClick() {}
+  void FormMouseMove() {}
+
+  // --- Help panel (help/) ------------------------------------------------
+  void BtHelpClick();
+  void BtHelpButtonClick(int topic);  // BtHelp1Click .. BtHelp7Click
+
+  // --- Sound controls and the play sequence (engine/, window/) -----------
+  void Button1Click();
+  void LydTimerTimer();
+  void SBVolChange();
+  void SBLengthChange();
+  void LbSekClick();
+  void BtnSamplerateClick();
+
+  // --- Tone parameters (partials/) ---------------------------------------
+  void PartialSliderChange(int n);  // SB1Change .. Sb12Change
+  void PartialPanelClick(int n);    // P1Click .. P12Click
+  void RBEnTonerClick();
+  void RBToTonerClick();
+  void RBTreTonerClick();
+  void RBFireTonerClick();
+  void ToneSliderChange(int tone);  // SBToneEnChange .. SBToneFireChange
+  void TonePanelClick(int tone);    // LBLToneEnClick .. LBLToneFireClick
+  void StartPanelClick(int tone);   // PForsinkelse2Click .. PForsinkelse4Click
+  void ChooseToneCount(int count);  // two, three or four tones
+  // The start of tone 2..4 set to ms, later tones pushed up to it and earlier
+  // ones pulled down, so the starts never decrease with the tone number.
+  void SetToneStart(int tone, int ms);
+  void BtAngivVaerdiClick();
+  void BtLukNySinCosClick();
+  void LabelVibratodybdeClick();
+  void LabelVibratofrekvensClick();
+  void BtnDeElAktiverValgClick();
+
+  // --- Extended model and waveform graph (partials/) ---------------------
+  void Button2Click();
+  void SinCosSliderChange(int row, int n);  // SbSinCos11Change ..
+  void SinCosPanelClick(int row, int n);    // PSinCos11Click ..
+  void BtTegnGrafClick();
+
+  // --- Envelope and vibrato editors (curves/) ----------------------------
+  void BtOpdaterIndhyldningClick();
+  void TimerOpdaterIndhyldTimer();
+  void BtnSkiftBaereFunkClick();
+  void BtnSkiftBaereFunkMBeskedClick();
+  void BtnSkiftVibratoFunkClick();
+  void GroupBoxClick();  // GbLydClick, GbFrekvensClick, ... GbVibratoClick
+  void SBVibratoDybdeChange();
+  void SBVibratoFrekvensChange();
+
+  // --- Presets and vibrato examples (presets/, help/) --------------------
+  void PresetClick(platform::PushButton& button);  // BtSinusClick .. BtFirkantClick
+  void BtEksempel1Click();
+  void BtEksempel2Click();
+  void EksempelTimerTimer();
+
+  // --- Formula tutorial (tutorial/) --------------------------------------
+  void BtVisFormlerClick();
+  void BtVisFormler2Click();
+  void BtVisFormlerMouseMove();
+  void BtTilbageClick();
+  void TutorialChoiceClick(platform::RadioButton& button);  // RbSNejClick .. RbSIVIJaClick
+  void BtBestemNummerClick();
+  void TimerhopTimer();
+  void KurveGlidTimer();
+  void TimerFormelglidTimer();
+  void BtBeregneFormelplaceringClick();
+
+  FormServices Services;
+
+ private:
+  // Gives every control its place, size, caption, font, colour, range and
+  // start state as the window is designed (window/inventory.cpp).
+  void Compose();
+  // Binds the controls' events to the handlers (window/form1.cpp).
+  void WireEvents();
+};
+
+}  // namespace klangvirke

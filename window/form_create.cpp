@@ -1,0 +1,81 @@
+// Start-up, and Reset, which runs the same start-up again: every setting
+// and every piece of window state back to its start value.
+#include "partials/number_text.h"
+#include "window/form1.h"
+
+namespace klangvirke {
+namespace {
+
+constexpr int kStartFrequencies[] = {4400, 3300, 2750, 4400};  // tenths of a hertz
+constexpr int kStartSliderPositions[] = {0, 50, 70, 75, 80, 90, 100, 100, 100, 100, 100, 100};
+
+}  // namespace
+
+void TForm1::FormCreate() {
+  HopAllowed = true;
+  ShowMainScreen = false;
+  SwitchToExtendedText = "SKIFT TIL UDVIDET MODEL - med grafen for svingning";
+  SwitchToSimpleText = "SKIFT TIL SIMPEL MODEL - med indhyldning og vibrato";
+  Button2.SetCaption(SwitchToExtendedText);
+  VibZeroWarning = true;
+  HelpTopicOpen.fill(true);
+  HelpTopicOpen[61] = false;
+  EntryKind = 1;
+  StartSoundControls();
+  StartTones();
+  Settings.SampleRate = 22050;
+  LbSamplerate.SetCaption("22050");
+  GbPar.SetVisible(true);
+  GbSinCos.SetVisible(false);
+  SimpleModelLocked = false;
+  for (int n = 1; n <= 12; ++n) {
+    SimpleSlider(n).SetPosition(kStartSliderPositions[n - 1]);
+  }
+  SBVibratoDybde.SetPosition(0);
+  SBVibratoFrekvens.SetPosition(0);
+  GbIndhyldning.SetVisible(true);
+  BtnSkiftBaereFunk.SetVisible(true);
+  GbVibrato.SetVisible(true);
+  BtnSkiftVibratoFunk.SetVisible(true);
+  EnvelopeFrame = {44, 154, 205, 150};
+  VibratoFrame = {259, 369, 205, 150};
+  GraphFrame = {238, 586, 604, 488};
+  Settings.VolCurveNo = 1;
+  Settings.VibCurveNo = 1;
+  BtnGivNavnClick();
+  BtnGivPladsClick();
+  HelpTopic = 0;
+  LastHelpTopic = -1;
+  BtHelpClick();
+  BtBeregneFormelplaceringClick();
+  BtOpdaterIndhyldningClick();
+}
+
+void TForm1::StartSoundControls() {
+  LbSek.SetCaption("2500");
+  Settings.ToneLength = 2500;
+  SBLength.SetPosition(2500);
+  SBVol.SetPosition(100);
+  Settings.Volume = 100;
+  PlayStep = 0;
+  Settings.ToneCount = 1;
+}
+
+void TForm1::StartTones() {
+  for (int tone = 1; tone <= 4; ++tone) {
+    ToneSlider(tone).SetPosition(kStartFrequencies[tone - 1]);
+    Settings.ToneFreq[tone] = ToneSlider(tone).Position();
+    TonePanel(tone).SetCaption(TenthsText(Settings.ToneFreq[tone], Services.decimalSeparator) +
+                               " Hz");
+  }
+  for (int tone = 1; tone <= 4; ++tone) {
+    Settings.ToneStart[tone] = 0;
+  }
+  for (int tone = 2; tone <= 4; ++tone) {
+    StartPanel(tone).SetCaption("0");
+  }
+}
+
+void TForm1::BtResetClick() { FormCreate(); }
+
+}  // namespace klangvirke
