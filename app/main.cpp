@@ -1,28 +1,28 @@
-// Klangvirke: plays the start tone. (The window comes with the next step.)
-#include <cstdio>
+// Klangvirke: the window on Qt, its sound through SDL.
+#include <QApplication>
 
-#include "engine/overlap.h"
-#include "engine/play_tones.h"
+#include "platform/decimal_separator.h"
+#include "platform/qt/qt_event_clock.h"
+#include "platform/qt/qt_look.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_window_host.h"
 #include "platform/sdl/sdl_sound_service.h"
+#include "window/form1.h"
 
-namespace {
-
-class StderrMessageBox final : public klangvirke::platform::MessageBox {
- public:
-  void Show(const std::string& text) override {
-    std::fprintf(stderr, "Klangvirke: %s\n", text.c_str());
-  }
-};
-
-}  // namespace
-
-int main() {
+int main(int argc, char** argv) {
   using namespace klangvirke;
-  ToneSettings settings = StartToneSettings();
-  BtnJusterParClick(settings);
-  const auto factor = VolumeFactor(settings.ToneCount, MaxOverlap(settings));
-  StderrMessageBox messages;
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Klangvirke");
+  platform::ApplyClassicLook(app);
+  platform::QtMessageBox messages;
   platform::SdlSoundService sound;
-  PlayTones(settings, PlayArgumentsFor(settings, factor), messages, sound);
-  return 0;
+  TForm1 form({messages, sound, platform::UserDecimalSeparator()});
+  platform::QtEventClock clock(form.Form1);
+  platform::QtSurface surface(form.Form1.ClientWidth(), form.Form1.ClientHeight());
+  platform::QtWindowHost host(form.Form1, surface);
+  messages.SetOwner(&host.ClientArea());
+  form.FormCreate();
+  host.Show();
+  return QApplication::exec();
 }

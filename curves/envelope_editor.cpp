@@ -1,14 +1,56 @@
-// The envelope curve: drawing it, stepping it, and the redraw timer.
-// Not built yet: the handlers exist so that start-up calls them in their
-// final order, and do nothing until then.
+// The envelope curve: stepping it by number, drawing it, and the timer that
+// redraws both curves shortly after a request.
+#include "curves/plot_curve.h"
+#include "engine/curves.h"
 #include "window/form1.h"
 
 namespace klangvirke {
 
-void TForm1::BtOpdaterIndhyldningClick() {}
-void TForm1::TimerOpdaterIndhyldTimer() {}
-void TForm1::BtnSkiftBaereFunkClick() {}
-void TForm1::BtnSkiftBaereFunkMBeskedClick() {}
-void TForm1::GroupBoxClick() {}
+void TForm1::BtnIndhyldVolClick() {
+  PlotCurve(Form1, EnvelopeFrame, Panel1,
+            [this](double x) { return CurveValue(Settings.VolCurveNo, x); });
+}
+
+void TForm1::BtnSkiftBaereFunkClick() {
+  Settings.VolCurveNo = Settings.VolCurveNo % 10 + 1;
+  LbIndhyldKurveNr.SetCaption("Kurve nr " + std::to_string(Settings.VolCurveNo));
+  HelpTopicOpen[61] = true;
+  BtnIndhyldVolClick();
+}
+
+void TForm1::BtnSkiftBaereFunkMBeskedClick() {
+  HelpTopic = 61;
+  BtHelpClick();
+  BtnSkiftBaereFunkClick();
+}
+
+void TForm1::BtOpdaterIndhyldningClick() {
+  RedrawStep = 0;
+  TimerOpdaterIndhyld.SetEnabled(true);
+}
+
+void TForm1::TimerOpdaterIndhyldTimer() {
+  ++RedrawStep;
+  if (RedrawStep == 1) {
+    // Stepping from one below redraws the curve under its own number.
+    --Settings.VolCurveNo;
+    BtnSkiftBaereFunkClick();
+  } else if (RedrawStep == 2) {
+    VibZeroWarning = false;
+    --Settings.VibCurveNo;
+    BtnSkiftVibratoFunkClick();
+  } else if (RedrawStep == 3) {
+    HelpTopicOpen[61] = true;
+    TimerOpdaterIndhyld.SetEnabled(false);
+  }
+  VibZeroWarning = true;
+  const bool vibrato = Settings.VibDepth != 0 && Settings.VibRate != 0;
+  LbVibratoKurveNr.SetCaption("Kurve nr " + std::to_string(vibrato ? Settings.VibCurveNo : 0));
+  Form1.SetFocus(&Button1);  // only when the button can take it
+}
+
+void TForm1::GroupBoxClick() {
+  BtOpdaterIndhyldningClick();
+}
 
 }  // namespace klangvirke

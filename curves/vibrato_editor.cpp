@@ -1,12 +1,41 @@
-// The vibrato sliders and the damping curve.
-// Not built yet: the handlers exist so that start-up calls them in their
-// final order, and do nothing until then.
+// The vibrato: depth and rate sliders, and the damping curve over the tone.
+#include "curves/plot_curve.h"
+#include "engine/curves.h"
+#include "partials/number_text.h"
 #include "window/form1.h"
 
 namespace klangvirke {
 
-void TForm1::BtnSkiftVibratoFunkClick() {}
-void TForm1::SBVibratoDybdeChange() {}
-void TForm1::SBVibratoFrekvensChange() {}
+void TForm1::SBVibratoDybdeChange() {
+  Settings.VibDepth = SBVibratoDybde.Position();
+  LabelVibratodybde.SetCaption(TenthsText(Settings.VibDepth, Services.decimalSeparator) + " Hz");
+  BtOpdaterIndhyldningClick();
+}
+
+void TForm1::SBVibratoFrekvensChange() {
+  Settings.VibRate = SBVibratoFrekvens.Position();
+  LabelVibratofrekvens.SetCaption(std::to_string(Settings.VibRate) + " Hz");
+  BtOpdaterIndhyldningClick();
+}
+
+void TForm1::BtnIndhyldVibratoClick() {
+  PlotCurve(Form1, VibratoFrame, Panel2,
+            [this](double x) { return VibDampValue(Settings, Settings.VibCurveNo, x); });
+}
+
+void TForm1::BtnSkiftVibratoFunkClick() {
+  const bool vibrato = Settings.VibDepth != 0 && Settings.VibRate != 0;
+  if (vibrato || !VibZeroWarning) {
+    Settings.VibCurveNo = Settings.VibCurveNo % 10 + 1;
+    if (vibrato) {
+      LbVibratoKurveNr.SetCaption("Kurve nr " + std::to_string(Settings.VibCurveNo));
+    }
+    BtnIndhyldVibratoClick();
+    return;
+  }
+  Services.messages.Show(
+      "Du skal vælge en Vibratodybde og en Vibratofrekvens større end 0 inden du kan forme "
+      "udviklingen af din vibrato.");
+}
 
 }  // namespace klangvirke

@@ -26,7 +26,8 @@ void TForm1::BtHelpClick() {
   if (LastHelpTopic == HelpTopic) {
     return;
   }
-  platform::Label* lines[] = {&LHelp1, &LHelp2, &LHelp3, &LHelp4, &LHelp5, &LHelp6, &LHelp7, &LHelp8};
+  platform::Label* lines[] = {&LHelp1, &LHelp2, &LHelp3, &LHelp4,
+                              &LHelp5, &LHelp6, &LHelp7, &LHelp8};
   for (platform::Label* line : lines) {
     line->SetCaption("");
   }

@@ -8,7 +8,9 @@ namespace klangvirke {
 namespace {
 
 // Which of tones 2..4 are shown for a tone count.
-std::array<bool, 5> TonesShown(int count) { return {false, true, count >= 2, count >= 3, count >= 4}; }
+std::array<bool, 5> TonesShown(int count) {
+  return {false, true, count >= 2, count >= 3, count >= 4};
+}
 
 }  // namespace
 
@@ -23,9 +25,15 @@ void TForm1::RBEnTonerClick() {
   GbForsinkelse.SetVisible(false);
 }
 
-void TForm1::RBToTonerClick() { ChooseToneCount(2); }
-void TForm1::RBTreTonerClick() { ChooseToneCount(3); }
-void TForm1::RBFireTonerClick() { ChooseToneCount(4); }
+void TForm1::RBToTonerClick() {
+  ChooseToneCount(2);
+}
+void TForm1::RBTreTonerClick() {
+  ChooseToneCount(3);
+}
+void TForm1::RBFireTonerClick() {
+  ChooseToneCount(4);
+}
 
 void TForm1::ChooseToneCount(int count) {
   HelpTopic = 21;

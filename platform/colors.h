@@ -15,10 +15,10 @@ constexpr Color kRed = 0xFF0000;
 constexpr Color kGray = 0x808080;
 constexpr Color kSilver = 0xC0C0C0;
 
-constexpr Color kButtonFace = 0xF0F0F0;  // the window's and the controls' background
-constexpr Color kHotLight = 0x0066CC;    // the help panel's blue
-constexpr Color kDesktop = 0x3A6EA5;     // behind the "g(x)=" badge
-constexpr Color kWindowColor = 0xFFFFFF; // text on the value-entry panel
+constexpr Color kButtonFace = 0xF0F0F0;   // the window's and the controls' background
+constexpr Color kHotLight = 0x0066CC;     // the help panel's blue
+constexpr Color kDesktop = 0x3A6EA5;      // behind the "g(x)=" badge
+constexpr Color kWindowColor = 0xFFFFFF;  // text on the value-entry panel
 
 // "#rrggbb"
 std::string ColorText(Color color);

@@ -49,10 +49,18 @@ Control::Control(ControlKind kind, std::string name, Control* parent)
   }
 }
 
-void Control::SetLeft(int left) { SetBounds(left, top_, width_, height_); }
-void Control::SetTop(int top) { SetBounds(left_, top, width_, height_); }
-void Control::SetWidth(int width) { SetBounds(left_, top_, width, height_); }
-void Control::SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+void Control::SetLeft(int left) {
+  SetBounds(left, top_, width_, height_);
+}
+void Control::SetTop(int top) {
+  SetBounds(left_, top, width_, height_);
+}
+void Control::SetWidth(int width) {
+  SetBounds(left_, top_, width, height_);
+}
+void Control::SetHeight(int height) {
+  SetBounds(left_, top_, width_, height);
+}
 
 void Control::SetBounds(int left, int top, int width, int height) {
   if (left == left_ && top == top_ && width == width_ && height == height_) {

@@ -45,8 +45,20 @@ enum class Bevel { None, Raised, Lowered };
 
 class Control;
 
-// What a back end is told when a control changes.
-enum class Property { Geometry, Visible, Enabled, Caption, TextFont, Colour, Bevel, Value, Picture };
+// What a back end is told when a control changes. Focus is reported by the
+// window itself whenever code gives a control the keyboard focus.
+enum class Property {
+  Geometry,
+  Visible,
+  Enabled,
+  Caption,
+  TextFont,
+  Colour,
+  Bevel,
+  Value,
+  Picture,
+  Focus
+};
 
 class ControlObserver {
  public:

@@ -24,8 +24,12 @@ void ScrollBar::SetRange(int min, int max) {
 }
 
 void ScrollBar::SetSteps(int smallChange, int largeChange) {
+  if (smallChange == smallChange_ && largeChange == largeChange_) {
+    return;
+  }
   smallChange_ = smallChange;
   largeChange_ = largeChange;
+  Notify(Property::Value);
 }
 
 void ScrollBar::SetPosition(int position) {
@@ -72,7 +76,9 @@ void RadioButton::SetChecked(bool checked) {
   }
 }
 
-void RadioButton::Click() { SetChecked(true); }
+void RadioButton::Click() {
+  SetChecked(true);
+}
 
 void CheckBox::SetChecked(bool checked) {
   if (checked != checked_) {

@@ -10,7 +10,8 @@ namespace klangvirke::platform {
 
 class GroupBox final : public Control {
  public:
-  GroupBox(std::string name, Control* parent) : Control(ControlKind::GroupBox, std::move(name), parent) {}
+  GroupBox(std::string name, Control* parent)
+      : Control(ControlKind::GroupBox, std::move(name), parent) {}
 };
 
 // Drawn on its parent's surface: it sizes itself to its text and lies

@@ -28,6 +28,7 @@ bool Window::SetFocus(Control* control) {
     return false;
   }
   focused_ = control;
+  Notify(Property::Focus);
   return true;
 }
 

@@ -27,7 +27,9 @@ class Window final : public Control {
   Control* Find(const std::string& name) const;
 
   Control* Focused() const { return focused_; }
-  // Moves the keyboard focus to control if it can take input.
+  // Moves the keyboard focus to control if it can take input, and tells the
+  // window's observer (Property::Focus) so that a back end moves its own
+  // focus too, even when the control already had it in the model.
   bool SetFocus(Control* control);
 
   void AttachSurface(Surface* surface) { surface_ = surface; }

@@ -22,7 +22,8 @@ cd "$top"
 
 packages=(
   cmake ninja-build g++ pkg-config clang-format locales
-  libsdl2-dev
+  qt6-base-dev libsdl2-dev
+  fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

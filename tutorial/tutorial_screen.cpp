@@ -9,7 +9,7 @@ void TForm1::BtVisFormlerClick() {}
 void TForm1::BtVisFormler2Click() {}
 void TForm1::BtVisFormlerMouseMove() {}
 void TForm1::BtTilbageClick() {}
-void TForm1::TutorialChoiceClick(platform::RadioButton&) {}
+void TForm1::EvaluateTutorialChoices() {}
 void TForm1::BtBestemNummerClick() {}
 void TForm1::TimerhopTimer() {}
 

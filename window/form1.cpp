@@ -42,7 +42,8 @@ void TForm1::WireEvents() {
     helpButtons[topic - 1]->OnClick = [this, topic] { BtHelpButtonClick(topic); };
   }
 
-  platform::Panel* partialPanels[] = {&P1, &P2, &P3, &P4, &P5, &P6, &P7, &P8, &P9, &P10, &P11, &P12};
+  platform::Panel* partialPanels[] = {&P1, &P2, &P3, &P4,  &P5,  &P6,
+                                      &P7, &P8, &P9, &P10, &P11, &P12};
   for (int n = 1; n <= 12; ++n) {
     SimpleSlider(n).OnChange = [this, n] { PartialSliderChange(n); };
     partialPanels[n - 1]->OnClick = [this, n] { PartialPanelClick(n); };
@@ -65,14 +66,14 @@ void TForm1::WireEvents() {
   LabelVibratofrekvens.OnClick = [this] { LabelVibratofrekvensClick(); };
 
   Button2.OnClick = [this] { Button2Click(); };
-  platform::ScrollBar* sineSliders[] = {&SbSinCos11, &SbSinCos12, &SbSinCos13,  &SbSinCos14,
-                                        &SbSinCos15, &SbSinCos16, &SbSinCos17,  &SbSinCos18,
+  platform::ScrollBar* sineSliders[] = {&SbSinCos11, &SbSinCos12,  &SbSinCos13,  &SbSinCos14,
+                                        &SbSinCos15, &SbSinCos16,  &SbSinCos17,  &SbSinCos18,
                                         &SbSinCos19, &SbSincos110, &SbSinCos111, &SbSinCos112};
   platform::ScrollBar* cosineSliders[] = {&SbSinCos21, &SbSinCos22,  &SbSinCos23,  &SbSinCos24,
                                           &SbSinCos25, &SbSinCos26,  &SbSinCos27,  &SbSinCos28,
                                           &SbSinCos29, &SbSinCos210, &SbSinCos211, &SbSinCos212};
-  platform::Panel* sinePanels[] = {&PSinCos11, &PSinCos12, &PSinCos13,  &PSinCos14,
-                                   &PSinCos15, &PSinCos16, &PSinCos17,  &PSinCos18,
+  platform::Panel* sinePanels[] = {&PSinCos11, &PSinCos12,  &PSinCos13,  &PSinCos14,
+                                   &PSinCos15, &PSinCos16,  &PSinCos17,  &PSinCos18,
                                    &PSinCos19, &PSinCos110, &PSinCos111, &PsinCos112};
   platform::Panel* cosinePanels[] = {&PSinCos21, &PSinCos22,  &PSinCos23,  &PSinCos24,
                                      &PSinCos25, &PSinCos26,  &PSinCos27,  &PSinCos28,
@@ -88,7 +89,8 @@ void TForm1::WireEvents() {
   BtnSkiftBaereFunk.OnClick = [this] { BtnSkiftBaereFunkClick(); };
   BtnSkiftBaereFunkMBesked.OnClick = [this] { BtnSkiftBaereFunkMBeskedClick(); };
   BtnSkiftVibratoFunk.OnClick = [this] { BtnSkiftVibratoFunkClick(); };
-  for (platform::GroupBox* group : {&GbLyd, &GbFrekvens, &GbSampleRate, &GbPar, &GbSinCos, &GbVibrato}) {
+  for (platform::GroupBox* group :
+       {&GbLyd, &GbFrekvens, &GbSampleRate, &GbPar, &GbSinCos, &GbVibrato}) {
     group->OnClick = [this] { GroupBoxClick(); };
   }
   SBVibratoDybde.OnChange = [this] { SBVibratoDybdeChange(); };

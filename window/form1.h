@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "engine/play_sequence.h"
 #include "engine/tone_settings.h"
 #include "platform/control_table.h"
 #include "platform/controls.h"
@@ -337,7 +338,7 @@ class TForm1 {
   int EntryRow = 0;
 
   // The choice lock and the play sequence.
-  bool ChoicesEnabled = true;
+  bool ChoicesEnabled = false;
   int PlayStep = 0;
   int MaxOverlap = 0;
 
@@ -351,6 +352,7 @@ class TForm1 {
   PlotFrame EnvelopeFrame;
   PlotFrame VibratoFrame;
   PlotFrame GraphFrame;
+  int RedrawStep = 0;
 
   // Formula tutorial.
   bool HopAllowed = false;
@@ -413,6 +415,8 @@ class TForm1 {
 
   // --- Envelope and vibrato editors (curves/) ----------------------------
   void BtOpdaterIndhyldningClick();
+  void BtnIndhyldVolClick();      // draws the envelope curve
+  void BtnIndhyldVibratoClick();  // draws the damping curve
   void TimerOpdaterIndhyldTimer();
   void BtnSkiftBaereFunkClick();
   void BtnSkiftBaereFunkMBeskedClick();
@@ -433,6 +437,7 @@ class TForm1 {
   void BtVisFormlerMouseMove();
   void BtTilbageClick();
   void TutorialChoiceClick(platform::RadioButton& button);  // RbSNejClick .. RbSIVIJaClick
+  void EvaluateTutorialChoices();
   void BtBestemNummerClick();
   void TimerhopTimer();
   void KurveGlidTimer();
@@ -442,6 +447,9 @@ class TForm1 {
   FormServices Services;
 
  private:
+  PlaySequence MakePlaySequence();
+  PlaySequence Sequence = MakePlaySequence();
+
   // Gives every control its place, size, caption, font, colour, range and
   // start state as the window is designed (window/inventory.cpp).
   void Compose();

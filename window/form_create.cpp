@@ -76,6 +76,8 @@ void TForm1::StartTones() {
   }
 }
 
-void TForm1::BtResetClick() { FormCreate(); }
+void TForm1::BtResetClick() {
+  FormCreate();
+}
 
 }  // namespace klangvirke

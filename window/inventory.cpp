@@ -1,7 +1,414 @@
+// The window as it is designed: every control's place, size, caption, font,
+// colour, range and start state, before start-up and its layout step run.
+// The geometry is already the one the window has after start-up; the layout
+// step sets most of it again.
+//
+// Compose runs in the constructor, before the events are wired, so nothing
+// set here runs a handler.
+#include <initializer_list>
+#include <string>
+
+#include "window/columns.h"
 #include "window/form1.h"
+#include "window/formula_button_picture.h"
 
 namespace klangvirke {
+namespace {
 
-void TForm1::Compose() {}
+using platform::Bevel;
+using platform::Charset;
+using platform::Color;
+using platform::Control;
+using platform::Font;
+
+// --- Fonts ----------------------------------------------------------------
+
+const Font kWindowFont{};  // "MS Sans Serif", 11 pixels, black, regular
+const Font kBold{.bold = true};
+const Font kRedBold{.bold = true, .color = platform::kRed};
+const Font kHelpButton{.height = 19, .bold = true, .color = platform::kRed};  // the "?" buttons
+const Font kWhite{.color = platform::kWhite};
+const Font kWhiteBold{.bold = true, .color = platform::kWhite};
+const Font kHelpHeading{.height = 13, .bold = true, .color = platform::kWhite};
+const Font kGrey{.color = platform::kGray};
+const Font kBold16{.height = 16, .bold = true};
+const Font kHeight16{.height = 16};
+const Font kOnEntryPanel{.color = platform::kWindowColor};
+const Font kArial11{.family = "Arial", .height = 11};
+const Font kArial12{.family = "Arial", .height = 12};
+const Font kArial13{.family = "Arial", .height = 13};
+const Font kArial19{.family = "Arial", .height = 19};
+const Font kArial21{.family = "Arial", .height = 21};
+const Font kArial24{.family = "Arial", .height = 24};
+const Font kArial27{.family = "Arial", .height = 27};
+const Font kSymbol24{.family = "Symbol", .height = 24, .bold = true, .charset = Charset::Symbol};
+
+constexpr bool kShown = true;
+constexpr bool kHidden = false;
+
+// One control as designed. Labels size themselves to their text, so their
+// width and height are 0 here.
+struct Row {
+  Control* control;
+  int left;
+  int top;
+  int width;
+  int height;
+  const char* caption;
+  bool visible;
+  const Font* font;
+};
+
+// The twelve columns of the partial groups.
+constexpr int kSliderLeft[] = {62, 104, 146, 188, 230, 272, 314, 356, 398, 440, 482, 524};
+constexpr int kValuePanelLeft[] = {52, 94, 137, 179, 221, 263, 305, 348, 390, 432, 474, 516};
+constexpr int kHeadingLeft[] = {74, 116, 158, 200, 242, 284, 326, 367, 409, 451, 493, 535};
+
+// "Klangvirke", 57 spaces, "Orvedal".
+std::string WindowCaption() {
+  return "Klangvirke" + std::string(57, ' ') + "Orvedal";
+}
+
+const char* NameOf(const Control* control) {
+  return control->Name().c_str();
+}
+
+void Apply(const Row& row) {
+  Control& c = *row.control;
+  c.SetBounds(row.left, row.top, row.width, row.height);
+  c.SetCaption(row.caption);
+  c.SetVisible(row.visible);
+  c.SetFont(row.font != nullptr ? *row.font : kWindowFont);
+}
+
+struct BarRow {
+  platform::ScrollBar* bar;
+  int min;
+  int max;
+  int smallChange;
+  int largeChange;
+  int position;
+};
+
+void Apply(const BarRow& row) {
+  row.bar->SetRange(row.min, row.max);
+  row.bar->SetSteps(row.smallChange, row.largeChange);
+  row.bar->SetPosition(row.position);
+}
+
+}  // namespace
+
+void TForm1::Compose() {
+  Form1.SetCaption(WindowCaption());
+  Form1.SetBounds(0, 0, 698, 617);  // outer size; the back end centres the window
+  Form1.SetFont(kWindowFont);
+  Form1.SetColor(platform::kButtonFace);
+
+  // Every control that is not one of a numbered column, in creation order.
+  // clang-format off
+  const Row rows[] = {
+      // Sound group.
+      {&GbLyd, 16, 7, 210, 120, " Lyd ", kShown, nullptr},
+      {&Button1, 74, 14, 83, 41, "LYD", kShown, &kArial27},
+      {&LbVol, 16, 65, 0, 0, "Volumen", kShown, nullptr},
+      {&SBVol, 74, 68, 81, 9, "", kShown, nullptr},
+      {&LbTid, 16, 84, 0, 0, "Tid (msek)", kShown, nullptr},
+      {&SBLength, 74, 87, 81, 9, "", kShown, nullptr},
+      {&LbSek, 168, 83, 33, 17, "2500", kShown, nullptr},
+      {&BtHelp1, 174, 14, 25, 25, "?", kShown, &kHelpButton},
+      // Frequency group and the tone-count radio buttons over it.
+      {&GbFrekvens, 238, 8, 350, 120, "Frekvens og antal toner", kShown, nullptr},
+      {&SBToneEn, 91, 21, 89, 9, "", kShown, nullptr},
+      {&SBToneTo, 91, 45, 89, 9, "", kHidden, nullptr},
+      {&SBToneTre, 91, 69, 89, 9, "", kHidden, nullptr},
+      {&SBToneFire, 91, 93, 89, 9, "", kHidden, nullptr},
+      {&LblToneEn, 190, 16, 54, 17, "440.0 Hz", kShown, nullptr},
+      {&LblToneTo, 190, 40, 54, 17, "330.0 Hz", kHidden, nullptr},
+      {&LblToneTre, 190, 64, 54, 17, "275.0 Hz", kHidden, nullptr},
+      {&LblToneFire, 190, 88, 54, 17, "440.0 Hz", kHidden, nullptr},
+      {&GbForsinkelse, 254, 10, 49, 107, "Starttid", kHidden, nullptr},
+      {&PForsinkelse2, 8, 30, 32, 17, "0", kShown, nullptr},
+      {&PForsinkelse3, 8, 54, 32, 17, "0", kShown, nullptr},
+      {&PForsinkelse4, 8, 78, 32, 17, "0", kShown, nullptr},
+      {&BtHelp2, 314, 14, 25, 25, "?", kShown, &kHelpButton},
+      {&RBEnToner, 256, 24, 65, 17, "En tone", kShown, nullptr},
+      {&RBToToner, 256, 48, 65, 17, "To toner", kShown, nullptr},
+      {&RBTreToner, 256, 72, 73, 17, "Tre toner", kShown, nullptr},
+      {&RBFireToner, 256, 96, 73, 17, "Fire toner", kShown, nullptr},
+      // Sample-rate group.
+      {&GbSampleRate, 600, 8, 80, 120, " SampleRate ", kShown, nullptr},
+      {&Label2, 8, 40, 0, 0, "Aktuel ", kShown, nullptr},
+      {&Label3, 8, 53, 0, 0, "samplerate:", kShown, nullptr},
+      {&LbSamplerate, 20, 72, 0, 0, "22050", kShown, &kBold},
+      {&BtnSamplerate, 8, 96, 64, 17, "Skift", kShown, nullptr},
+      {&BtHelp3, 44, 14, 25, 25, "?", kShown, &kHelpButton},
+      // Simple partial group; its columns follow below.
+      {&GbPar, 16, 135, 664, 176, "  Partialtoner (overtoner)  - den simple udgave ",
+       kShown, nullptr},
+      {&BtHelp4, 628, 14, 25, 25, "?", kShown, &kHelpButton},
+      // Envelope and vibrato groups.
+      {&GbIndhyldning, 16, 318, 210, 49, " Indhyldning ", kShown, nullptr},
+      {&BtnSkiftBaereFunk, 8, 24, 97, 17, "BtnSkiftBaereFunk", kShown, nullptr},
+      {&BtnSkiftBaereFunkMBesked, 8, 24, 97, 17, "Skift Vol.-forløb", kShown, nullptr},
+      {&BtHelp6, 174, 14, 25, 25, "?", kShown, &kHelpButton},
+      {&GbVibrato, 238, 318, 443, 49, " Vibrato - dæmpning ", kShown, nullptr},
+      {&BtnSkiftVibratoFunk, 8, 24, 97, 17, "Skift vibrato-forløb", kShown, nullptr},
+      {&BtEksempel1, 174, 24, 75, 17, "Eksempel 1", kShown, nullptr},
+      {&BtEksempel2, 292, 24, 73, 17, "Eksempel 2", kShown, nullptr},
+      {&LEks1, 178, 9, 0, 0, "Violin-vibrato", kShown, nullptr},
+      {&LEks2a, 280, 9, 0, 0, "\"Frekvensmodulation\"", kShown, nullptr},
+      {&BtHelp7, 407, 14, 25, 25, "?", kShown, &kHelpButton},
+      {&LbVibratodybde, 415, 378, 0, 0, "Vibratodybde", kShown, nullptr},
+      {&SBVibratoDybde, 415, 396, 89, 16, "", kShown, nullptr},
+      {&LabelVibratodybde, 515, 396, 51, 17, "0 Hz", kShown, nullptr},
+      {&LbVibratofrekvens, 415, 424, 0, 0, "Vibratofrekvens", kShown, nullptr},
+      {&SBVibratoFrekvens, 415, 442, 89, 16, "", kShown, nullptr},
+      {&LabelVibratofrekvens, 515, 442, 51, 17, "0 Hz", kShown, nullptr},
+      // Labels of the curve plots.
+      {&LbY1, 28, 378, 0, 0, "Volumen", kShown, nullptr},
+      {&LbTid1, 160, 450, 0, 0, "tid", kShown, nullptr},
+      {&LbIndhyldKurveNr, 116, 380, 0, 0, "Kurve nr 1", kShown, &kRedBold},
+      {&LbY2, 257, 378, 0, 0, "Vibrato-frek.", kShown, nullptr},
+      {&LbTid2, 389, 450, 0, 0, "tid", kShown, nullptr},
+      {&LbVibratoKurveNr, 333, 380, 0, 0, "Kurve nr 0", kShown, &kRedBold},
+      // Extended partial group; its columns follow below.
+      {&GbSinCos, 16, 135, 664, 338, " Partialtoner (overtoner - udvidet udgave ",
+       kHidden, nullptr},
+      {&LbSin, 12, 56, 0, 0, "Sinus-", kShown, nullptr},
+      {&LbSin2, 12, 72, 0, 0, "delen", kShown, nullptr},
+      {&LbCos, 11, 214, 0, 0, "Cosinus-", kShown, nullptr},
+      {&LbCos2, 15, 230, 0, 0, "delen", kShown, nullptr},
+      {&LbSinCosSamletOvertone, 16, 292, 0, 0, "Partialtoner - samlet", kShown, nullptr},
+      {&BtHelp5, 628, 14, 25, 25, "?", kShown, &kHelpButton},
+      // The model switch and the preset column.
+      {&Button2, 64, 276, 345, 25, "SKIFT TIL UDVIDET MODEL - med grafen for svingning",
+       kShown, nullptr},
+      {&BtSinus, 595, 183, 73, 17, "Sinus-tone", kShown, nullptr},
+      {&BtTrompet, 595, 203, 73, 17, "Trompet", kShown, nullptr},
+      {&BtCla, 595, 223, 73, 17, "Klarinet", kShown, nullptr},
+      {&BtFlute, 595, 243, 73, 17, "Fløjte", kShown, nullptr},
+      {&BtKlaver, 595, 263, 73, 17, "Klaver", kShown, nullptr},
+      {&BtViolin, 595, 283, 73, 17, "Violin", kShown, nullptr},
+      {&BtDefault, 595, 303, 75, 17, "Default", kHidden, nullptr},
+      {&BtSavtak, 595, 323, 73, 17, "Savtak-form", kHidden, nullptr},
+      {&BtTrekant, 595, 343, 73, 17, "Trekant-form", kHidden, nullptr},
+      {&BtFirkant, 595, 363, 75, 17, "Firkant-form", kHidden, nullptr},
+      {&PInstrumentInf, 440, 264, 153, 41, "", kShown, nullptr},
+      {&LInstrumentInf1, 8, 8, 0, 0, "Du skal selv tilføje eller fjerne", kShown, nullptr},
+      {&LInstrumentInf2, 8, 24, 0, 0, " evt vibrato eller indhyldning", kShown, nullptr},
+      // Help panel (its lines LHelp2 .. LHelp8 follow below) and the buttons
+      // below the preset column.
+      {&PlHelp, 15, 487, 664, 92, "", kShown, nullptr},
+      {&LHelp1, 32, 14, 0, 0, "LHelp1", kShown, &kHelpHeading},
+      {&LHelp9, 32, 160, 0, 0, "", kShown, &kWhite},
+      {&plHelp0, 600, 539, 45, 17, "g(x)=", kShown, &kWhiteBold},
+      {&BtVisFormler, 595, 395, 75, 30, "", kShown, nullptr},
+      {&BtTilbage, 595, 415, 75, 17, "Tilbage", kHidden, &kBold},
+      {&CheckboxLyd, 495, 417, 89, 17, "Udelad lyden", kHidden, nullptr},
+      {&BtReset, 595, 445, 73, 17, "Reset", kShown, &kRedBold},
+      // Formula tutorial.
+      {&LbGrafInf1, 136, 2, 0, 0,
+       "Både lyd og graf er på den form forskriften angiver, men koificienterne er ikke de "
+       "samme. ",
+       kHidden, &kGrey},
+      {&LbGrafInf2, 73, 18, 0, 0,
+       "Normalt vil det kræve et udsnit på fx 3 sek for at se indhyldning, 0.5 sek for at se "
+       "vibrato og 0.01 sek for at se frekvensen.",
+       kHidden, &kGrey},
+      {&GbS, 40, 240, 140, 105, " Sinustone eller ", kHidden, nullptr},
+      {&Label4, 8, 16, 0, 0, "sammensat tone", kShown, nullptr},
+      {&RbSNej, 16, 40, 113, 17, "Sinus-tone", kShown, nullptr},
+      {&RbSJa, 16, 64, 113, 17, "Sammensat tone", kShown, nullptr},
+      {&GbSI, 200, 240, 140, 105, " Indhyldning (volumen)", kHidden, nullptr},
+      {&RbSINej, 16, 40, 113, 17, "UDEN indhyldning", kShown, nullptr},
+      {&RbSIJa, 16, 64, 113, 17, "MED indhyldning", kShown, nullptr},
+      {&Gbsiv, 360, 240, 140, 105, "Vibrato", kHidden, nullptr},
+      {&RbSIVNej, 16, 40, 105, 17, "UDEN vibrato-", kShown, nullptr},
+      {&RbSIVJa, 16, 64, 89, 17, "MED vibrato", kShown, nullptr},
+      {&GbSIVI, 520, 240, 140, 105, " Vibrato-dæmpning", kHidden, nullptr},
+      {&Label7, 10, 16, 0, 0, "(Vibrato-indhyldning)", kShown, nullptr},
+      {&RbSIVINej, 16, 40, 113, 17, "UDEN dæmpning", kShown, nullptr},
+      {&RbSIVIJa, 16, 64, 113, 17, "MED dæmpning", kShown, nullptr},
+      {&LabelHVOR, 340, 420, 0, 0, "hvor", kHidden, &kHeight16},
+      {&BtVisFormler2, 688, 648, 73, 17, "Vis Formler", kShown, &kRedBold},
+      {&BtBestemNummer, 344, 592, 75, 25, "BtBestemNummer", kShown, nullptr},
+      {&BtTegnSin, 704, 696, 97, 17, "BtTegnSin", kHidden, nullptr},
+      {&BtTegnS, 800, 656, 97, 17, "BtTegnS", kHidden, nullptr},
+      {&BtTegnI, 784, 640, 75, 17, "BtTegnI", kHidden, nullptr},
+      {&BtTegnSI, 600, 608, 129, 17, "BtTegnSI", kHidden, nullptr},
+      {&BtTegnV, 920, 664, 75, 17, "BtTegnV", kHidden, nullptr},
+      {&BtTegnSV, 920, 680, 81, 17, "BtTegnSV", kHidden, nullptr},
+      {&BtTegnIV, 920, 648, 75, 17, "BtTegnIV", kHidden, nullptr},
+      {&BtTegnSIV, 824, 672, 75, 17, "BtTegnSIV", kHidden, nullptr},
+      {&BtTegnVI, 928, 712, 75, 17, "BtTegnVI", kHidden, nullptr},
+      {&BtTegnSVI, 800, 704, 97, 17, "BtTegnSVI", kHidden, nullptr},
+      {&BtTegnIVI, 920, 696, 75, 17, "BtTegnIVI", kHidden, nullptr},
+      {&BtTegnSIVI, 800, 688, 121, 17, "BtTegnSIVI", kHidden, nullptr},
+      // The formula pieces and the labels inside them.
+      {&F1, 8, 360, 72, 54, "g(x) = ", kHidden, &kArial24},
+      {&F2, 80, 360, 48, 54, "I(x) *", kHidden, &kArial21},
+      {&F3, 128, 360, 33, 54, "\u00e5", kHidden, &kSymbol24},  // the summation sign in "Symbol"
+      {&F3Label2, 10, 2, 0, 0, "O", kShown, &kArial11},
+      {&F3Label3, 16, 2, 0, 0, "O", kShown, &kArial11},
+      {&F3Label1, 10, 38, 0, 0, "i=1", kShown, &kArial12},
+      {&F4, 161, 360, 34, 54, "[  i *", kHidden, &kArial19},
+      {&F5, 202, 360, 158, 54, "a * sin( i*2 pi * frek", kHidden, &kArial19},
+      {&F5label, 16, 24, 0, 0, "i", kShown, &kArial13},
+      {&F6, 341, 360, 23, 54, "(x)", kHidden, &kArial19},
+      {&F7, 364, 360, 37, 54, " * x ) ", kHidden, &kArial19},
+      {&F8, 401, 360, 209, 54, "+ i * b  * cos( i * 2 pi frek", kHidden, &kArial19},
+      {&Label8, 54, 24, 0, 0, "i", kShown, &kArial13},
+      {&F9, 610, 360, 25, 54, "(x)", kHidden, &kArial19},
+      {&f10, 635, 360, 41, 54, "* x  ]", kHidden, &kArial19},
+      {&F11, 48, 440, 465, 41,
+       "frek(x) = grundfrek + vib       * [ 1 + sin( 2 pi * vib     * x ) ]", kHidden, &kArial19},
+      {&F11Label, 202, 24, 0, 0, "dybde", kShown, &kArial12},
+      {&F11labela, 399, 24, 0, 0, "frek", kShown, &kArial12},
+      {&F12, 513, 440, 122, 41, "* dæmp     (x)", kHidden, &kArial19},
+      {&F12label, 75, 24, 0, 0, "frek", kShown, &kArial12},
+      {&PlVaelgFoerst, 120, 360, 457, 41, "Vælg først mellem en sinustone og en sammensat tone!",
+       kHidden, &kBold16},
+      // The value-entry panels.
+      {&PlAngivVaerdi2, 193, 273, 337, 113, "PlAngivVaerdi2", kHidden, nullptr},
+      {&PlAngivVaerdi, 200, 280, 321, 97, "", kHidden, nullptr},
+      {&LbAngivVaerdi1, 24, 8, 0, 0, "LbAngivVaerdi1", kShown, &kOnEntryPanel},
+      {&LbAngivVaerdi2, 24, 24, 0, 0, "LbAngivVaerdi2", kShown, &kOnEntryPanel},
+      {&EdNySinCos, 24, 56, 49, 21, "EdNySinCos", kShown, nullptr},
+      {&BtLukNySinCos, 168, 56, 99, 17, "LUK", kShown, nullptr},
+      {&Label1, 24, 120, 0, 0,
+       "Angiv indstillingen af scrollbaren ved at skrive et tal mellem 100 og -100 hvor 100 "
+       "svarer til tallet 1",
+       kShown, nullptr},
+      // The erase panels, never seen.
+      {&Panel1, 32, 384, 161, 121, "", kHidden, nullptr},
+      {&Panel2, 205, 272, 425, 200, "", kHidden, nullptr},
+      {&PFjernGraf, 230, 8, 364, 130, "", kHidden, nullptr},
+      {&NyPanelFjern, 48, 42, 610, 180, "", kHidden, nullptr},
+      {&PlFjernAlt, 1, 1, 900, 600, "", kHidden, nullptr},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    Apply(row);
+  }
+
+  // The numbered columns of the two partial groups and their headings.
+  const NumberedControls c = NumberedControlsOf(*this);
+  for (int n = 1; n <= 12; ++n) {
+    const std::size_t i = static_cast<std::size_t>(n - 1);
+    const int slider = kSliderLeft[i];
+    const int panel = kValuePanelLeft[i];
+    const int heading = kHeadingLeft[i];
+    const std::string number = std::to_string(n);
+    const int sineWidth = n == 6 || n >= 10 ? 17 : 16;
+    const int cosineWidth = n >= 9 ? 17 : 16;
+    // clang-format off
+    const Row column[] = {
+        {c.partialSliders[i], slider, 36, 17, 65, "", kShown, nullptr},
+        {c.partialPanels[i], panel, 106, 36, 17, NameOf(c.partialPanels[i]), kShown, nullptr},
+        {c.sineSliders[i], slider, 36, sineWidth, 65, "", kShown, nullptr},
+        {c.cosineSliders[i], slider, 196, cosineWidth, 65, "", kShown, nullptr},
+        {c.sinePanels[i], panel, 108, 36, 17, NameOf(c.sinePanels[i]), kShown, nullptr},
+        {c.cosinePanels[i], panel, 268, 36, 17, "0", kShown, nullptr},
+        {c.amplitudePanels[i], panel, 308, 36, 17, NameOf(c.amplitudePanels[i]), kShown, nullptr},
+        {c.barPanels[i], heading, 152, 25, 18, number.c_str(), kShown, nullptr},
+        {c.cbPanels[i], heading, 312, 25, 18, number.c_str(), kHidden, nullptr},
+    };
+    // clang-format on
+    for (const Row& row : column) {
+      Apply(row);
+    }
+  }
+
+  // The help lines LHelp2 .. LHelp8.
+  platform::Label* helpLines[] = {&LHelp2, &LHelp3, &LHelp4, &LHelp5, &LHelp6, &LHelp7, &LHelp8};
+  for (int k = 2; k <= 8; ++k) {
+    platform::Label& line = *helpLines[k - 2];
+    Apply(Row{&line, 32, 38 + 16 * (k - 2), 0, 0, line.Name().c_str(), kShown, &kWhite});
+  }
+
+  // Scroll bars: ranges, arrow and page steps, positions. The tone and
+  // partial sliders stand at 0 as designed, so that start-up's first setting
+  // of them runs their change handlers.
+  const BarRow bars[] = {
+      {&SBVol, 1, 100, 1, 10, 100},         {&SBLength, 100, 5000, 1, 100, 2500},
+      {&SBToneEn, 0, 17600, 1, 1, 0},       {&SBToneTo, 0, 17600, 1, 1, 0},
+      {&SBToneTre, 0, 17600, 1, 1, 0},      {&SBToneFire, 0, 17600, 1, 1, 0},
+      {&SBVibratoDybde, 0, 2000, 1, 10, 0}, {&SBVibratoFrekvens, 0, 440, 1, 10, 0},
+  };
+  for (const BarRow& row : bars) {
+    Apply(row);
+  }
+  for (std::size_t i = 0; i < 12; ++i) {
+    Apply(BarRow{c.partialSliders[i], 0, 100, 1, 1, 0});
+    Apply(BarRow{c.sineSliders[i], -100, 100, 1, 1, 0});
+    Apply(BarRow{c.cosineSliders[i], -100, 100, 1, 1, 0});
+  }
+
+  // Panel bevels: the value panels are raised (the default); these have none.
+  for (platform::Panel* panel :
+       {&PInstrumentInf, &F1, &F2, &F3, &F4, &F5, &F6, &F7, &F8, &F9, &f10, &F11, &F12}) {
+    panel->SetBevelOuter(Bevel::None);
+  }
+  for (std::size_t i = 0; i < 12; ++i) {
+    c.amplitudePanels[i]->SetBevelOuter(Bevel::None);
+    c.barPanels[i]->SetBevelOuter(Bevel::None);
+    c.cbPanels[i]->SetBevelOuter(Bevel::None);
+  }
+
+  // Background colours. Labels take their parent's, as they are drawn on it.
+  struct ColourRow {
+    Control* control;
+    Color color;
+  };
+  const ColourRow colours[] = {
+      {&PlHelp, platform::kHotLight},        {&plHelp0, platform::kDesktop},
+      {&PlAngivVaerdi2, platform::kWhite},   {&PlAngivVaerdi, platform::kHotLight},
+      {&EdNySinCos, platform::kWindowColor},
+  };
+  for (const ColourRow& row : colours) {
+    row.control->SetColor(row.color);
+  }
+  for (Control* control : Form1.AllControls()) {
+    if (control->Kind() == platform::ControlKind::Label) {
+      control->SetColor(control->Parent()->GetColor());
+    }
+  }
+
+  // Radio buttons and the check box. The tutorial's design state is the one
+  // from which the layout step's checks run exactly the
+  // click operations of RbSINej and RbSIVINej at program start.
+  struct RadioRow {
+    platform::RadioButton* button;
+    bool checked;
+    bool enabled;
+  };
+  const RadioRow radios[] = {
+      {&RBEnToner, true, true},    {&RBToToner, false, true}, {&RBTreToner, false, true},
+      {&RBFireToner, false, true}, {&RbSNej, false, true},    {&RbSJa, false, true},
+      {&RbSINej, false, true},     {&RbSIJa, false, false},   {&RbSIVNej, true, true},
+      {&RbSIVJa, false, false},    {&RbSIVINej, false, true}, {&RbSIVIJa, false, false},
+  };
+  for (const RadioRow& row : radios) {
+    row.button->SetChecked(row.checked);
+    row.button->SetEnabled(row.enabled);
+  }
+  CheckboxLyd.SetChecked(false);
+
+  BtVisFormler.SetPicture(FormulaButtonPicture());
+
+  // Timers, all disabled until the Part that owns their tick starts them.
+  struct TimerRow {
+    platform::Timer* timer;
+    int interval;
+  };
+  const TimerRow timers[] = {
+      {&LydTimer, 10}, {&TimerOpdaterIndhyld, 20}, {&EksempelTimer, 30},
+      {&Timerhop, 20}, {&KurveGlid, 100},          {&TimerFormelglid, 100},
+  };
+  for (const TimerRow& row : timers) {
+    row.timer->SetInterval(row.interval);
+    row.timer->SetEnabled(false);
+  }
+}
 
 }  // namespace klangvirke

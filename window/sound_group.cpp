@@ -1,9 +1,13 @@
 // The sound group: volume, tone length, sample rate and the LYD button.
+#include "engine/overlap.h"
+#include "engine/play_tones.h"
 #include "window/form1.h"
 
 namespace klangvirke {
 
-void TForm1::SBVolChange() { Settings.Volume = SBVol.Position(); }
+void TForm1::SBVolChange() {
+  Settings.Volume = SBVol.Position();
+}
 
 void TForm1::SBLengthChange() {
   Settings.ToneLength = SBLength.Position();
@@ -34,8 +38,27 @@ void TForm1::BtnSamplerateClick() {
   LbSamplerate.SetCaption(std::to_string(Settings.SampleRate));
 }
 
-// The play sequence comes with the LYD button's own step.
-void TForm1::Button1Click() {}
-void TForm1::LydTimerTimer() {}
+PlaySequence TForm1::MakePlaySequence() {
+  PlaySequence::Steps steps;
+  steps.showHelp = [this] { BtHelpClick(); };
+  steps.setChoicesEnabled = [this](bool enabled) { ChoicesEnabled = enabled; };
+  steps.applyLock = [this] { BtnDeElAktiverValgClick(); };
+  steps.play = [this] {
+    const std::uint8_t factor = VolumeFactor(Settings.ToneCount, MaxOverlap);
+    PlayTones(Settings, PlayArgumentsFor(Settings, factor), Services.messages, Services.sound);
+  };
+  steps.afterEveryTick = [this] { HelpTopicOpen.fill(true); };
+  return PlaySequence(LydTimer, PlayStep, std::move(steps));
+}
+
+void TForm1::Button1Click() {
+  BtnJusterParClick(Settings);
+  MaxOverlap = klangvirke::MaxOverlap(Settings);
+  Sequence.Start();
+}
+
+void TForm1::LydTimerTimer() {
+  Sequence.Tick();
+}
 
 }  // namespace klangvirke

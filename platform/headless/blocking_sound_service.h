@@ -13,13 +13,16 @@ namespace klangvirke::platform {
 
 class BlockingSoundService final : public SoundService {
  public:
-  explicit BlockingSoundService(VirtualClock& clock) : clock_(clock) {}
+  BlockingSoundService() = default;
+  explicit BlockingSoundService(VirtualClock& clock) : clock_(&clock) {}
+  // The clock to hold while a sound lasts; none means sounds take no time.
+  void AttachClock(VirtualClock& clock) { clock_ = &clock; }
   bool PlayWaveImage(const std::vector<std::uint8_t>& image) override;
   const std::vector<std::vector<std::uint8_t>>& Played() const { return played_; }
   void Clear() { played_.clear(); }
 
  private:
-  VirtualClock& clock_;
+  VirtualClock* clock_ = nullptr;
   std::vector<std::vector<std::uint8_t>> played_;
 };
 

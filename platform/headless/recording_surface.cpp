@@ -6,7 +6,9 @@
 namespace klangvirke::platform {
 
 RecordingSurface::RecordingSurface(int width, int height, Color background)
-    : width_(width), height_(height), background_(background),
+    : width_(width),
+      height_(height),
+      background_(background),
       raster_(static_cast<std::size_t>(width) * height, background) {}
 
 void RecordingSurface::SetPen(Color color, int width) {

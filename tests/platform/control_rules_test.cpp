@@ -55,8 +55,8 @@ TEST_F(ControlRules, CheckingARadioButtonUnchecksItsSiblingsAndRunsItsClick) {
   EXPECT_TRUE(second.Checked());
   EXPECT_TRUE(elsewhere.Checked());  // another parent's buttons are not touched
   EXPECT_EQ(secondClicks, 1);
-  second.SetChecked(true);  // already checked
-  second.UserClick();       // a click on a checked one
+  second.SetChecked(true);   // already checked
+  second.UserClick();        // a click on a checked one
   second.SetChecked(false);  // unchecking runs nothing either
   EXPECT_EQ(secondClicks, 1);
   first.SetEnabled(false);

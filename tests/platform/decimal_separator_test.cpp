@@ -14,8 +14,8 @@ struct LocaleCase {
 };
 
 TEST(UserDecimalSeparator, FollowsTheUsersNumberSettings) {
-  for (const LocaleCase c : {LocaleCase{"C", "."}, LocaleCase{"en_US.UTF-8", "."},
-                             LocaleCase{"da_DK.UTF-8", ","}}) {
+  for (const LocaleCase c :
+       {LocaleCase{"C", "."}, LocaleCase{"en_US.UTF-8", "."}, LocaleCase{"da_DK.UTF-8", ","}}) {
     setenv("LC_ALL", c.locale, 1);
     locale_t probe = newlocale(LC_NUMERIC_MASK, c.locale, static_cast<locale_t>(0));
     if (probe == static_cast<locale_t>(0)) {

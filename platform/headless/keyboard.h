@@ -1,0 +1,70 @@
+// The keyboard of the headless back end: key presses and typed text reach
+// the control that has the focus, as they would in a real window. Tests and
+// the script tool share it, so both drive the window the same way.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/controls.h"
+#include "platform/window.h"
+
+namespace klangvirke::platform {
+
+enum class Key {
+  Enter,
+  Escape,
+  Tab,
+  ShiftTab,
+  Space,
+  Backspace,
+  Left,
+  Right,
+  Up,
+  Down,
+  PageUp,
+  PageDown,
+  Home,
+  End,
+  SelectAll,  // Ctrl+A
+};
+
+// The key of a name as a user writes it ("Enter", "PageUp", "Ctrl+A"),
+// case ignored; nothing for a name that is not a key.
+std::optional<Key> KeyNamed(std::string_view name);
+// Every key name KeyNamed knows, separated by ", ".
+std::string KeyNames();
+
+// A kind of control that can hold the keyboard focus, shown and enabled.
+// A panel counts only when a click on it does something.
+bool TakesFocus(const Control& control);
+
+// A user's left click: a control that can hold the focus gets it first, as
+// the mouse button goes down, and then the click runs.
+void FocusAndClick(Window& window, Control& control);
+
+class Keyboard {
+ public:
+  explicit Keyboard(Window& window) : window_(window) {}
+
+  void Press(Key key);
+  // Text typed into the focused edit; nothing when no edit has the focus.
+  // A selected text (Ctrl+A) is replaced.
+  void Type(const std::string& text);
+
+ private:
+  Edit* FocusedEdit() const;
+  bool WholeTextSelected(const Edit& edit) const;
+  void PressOnEdit(Edit& edit, Key key);
+  void PressOnScrollBar(ScrollBar& bar, Key key);
+  void MoveFocus(bool forward);
+
+  Window& window_;
+  // Ctrl+A selects the whole text of the focused edit; the selection lasts
+  // while that edit keeps the focus and its text is unchanged.
+  const Edit* selectedEdit_ = nullptr;
+  std::string selectedText_;
+};
+
+}  // namespace klangvirke::platform

@@ -1,0 +1,19 @@
+// A group box drawn the classic way the window's layout expects: an etched
+// frame whose top line runs through the middle of the title, and the title
+// 8 pixels from the left on the background colour, so that the spaces
+// around a caption such as " Lyd " leave a gap in the line.
+#pragma once
+
+#include <QGroupBox>
+
+namespace klangvirke::platform {
+
+class QtGroupBox final : public QGroupBox {
+ public:
+  explicit QtGroupBox(QWidget* parent) : QGroupBox(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace klangvirke::platform

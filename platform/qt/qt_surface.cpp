@@ -1,0 +1,110 @@
+#include "platform/qt/qt_surface.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/qt/qt_colors.h"
+
+namespace klangvirke::platform {
+
+QtSurface::QtSurface(int width, int height, Color background)
+    : image_(std::max(0, width), std::max(0, height), QImage::Format_RGB32),
+      background_(background),
+      penColor_(ToQColor(kBlack).rgb()) {
+  image_.fill(ToQColor(background_));
+}
+
+void QtSurface::SetPen(Color color, int width) {
+  penColor_ = ToQColor(color).rgb();
+  penWidth_ = std::max(1, width);
+}
+
+void QtSurface::MoveTo(int x, int y) {
+  penX_ = x;
+  penY_ = y;
+}
+
+void QtSurface::Plot(int x, int y) {
+  const int from = -(penWidth_ - 1) / 2;
+  for (int py = std::max(0, y + from); py < std::min(image_.height(), y + from + penWidth_); ++py) {
+    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(py));
+    for (int px = std::max(0, x + from); px < std::min(image_.width(), x + from + penWidth_);
+         ++px) {
+      row[px] = penColor_;
+    }
+  }
+}
+
+void QtSurface::LineTo(int x, int y) {
+  const QRect touched = QRect(QPoint(penX_, penY_), QPoint(x, y))
+                            .normalized()
+                            .adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
+  int cx = penX_;
+  int cy = penY_;
+  const int dx = std::abs(x - cx);
+  const int dy = -std::abs(y - cy);
+  const int sx = cx < x ? 1 : -1;
+  const int sy = cy < y ? 1 : -1;
+  int error = dx + dy;
+  while (cx != x || cy != y) {
+    Plot(cx, cy);
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      cx += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      cy += sy;
+    }
+  }
+  penX_ = x;
+  penY_ = y;
+  Repaint(touched);
+}
+
+void QtSurface::Clear(int left, int top, int width, int height) {
+  const QRect area = QRect(left, top, width, height).intersected(image_.rect());
+  if (area.isEmpty()) {
+    return;
+  }
+  QPainter painter(&image_);
+  painter.fillRect(area, ToQColor(background_));
+  painter.end();
+  Repaint(area);
+}
+
+void QtSurface::Resize(int width, int height) {
+  const QSize size(std::max(0, width), std::max(0, height));
+  if (size == image_.size()) {
+    return;
+  }
+  QImage resized(size, QImage::Format_RGB32);
+  resized.fill(ToQColor(background_));
+  QPainter painter(&resized);
+  painter.drawImage(0, 0, image_);
+  painter.end();
+  image_ = std::move(resized);
+  if (widget_) {
+    widget_->update();
+  }
+}
+
+void QtSurface::Paint(QPainter& painter, const QRect& region) const {
+  if (!image_.rect().contains(region)) {
+    painter.fillRect(region, ToQColor(background_));
+  }
+  const QRect drawn = region.intersected(image_.rect());
+  if (!drawn.isEmpty()) {
+    painter.drawImage(drawn.topLeft(), image_, drawn);
+  }
+}
+
+void QtSurface::Repaint(const QRect& area) {
+  if (widget_) {
+    widget_->update(area);
+  }
+}
+
+}  // namespace klangvirke::platform

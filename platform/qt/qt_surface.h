@@ -1,0 +1,52 @@
+// The window's drawing surface for the Qt back end: a retained image of the
+// client area that the client area paints beneath its child controls, so
+// drawings stay until they are cleared, also when the window has been
+// covered. Lines are drawn pixel by pixel the way the headless raster draws
+// them: Bresenham without the end point, a square of the pen's width around
+// every point.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include "platform/surface.h"
+
+class QPainter;
+
+namespace klangvirke::platform {
+
+class QtSurface final : public Surface {
+ public:
+  QtSurface(int width, int height, Color background = kButtonFace);
+
+  void SetPen(Color color, int width) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Clear(int left, int top, int width, int height) override;
+
+  // Fits the image to a new client size, keeping what is drawn.
+  void Resize(int width, int height);
+  // The widget that shows the surface; it repaints what each operation
+  // changes.
+  void ShowOn(QWidget* widget) { widget_ = widget; }
+  // Paints the part region of the surface, the background beyond it.
+  void Paint(QPainter& painter, const QRect& region) const;
+
+  const QImage& Image() const { return image_; }
+
+ private:
+  void Plot(int x, int y);
+  void Repaint(const QRect& area);
+
+  QImage image_;
+  Color background_;
+  QRgb penColor_;
+  int penWidth_ = 1;
+  int penX_ = 0;
+  int penY_ = 0;
+  QPointer<QWidget> widget_;
+};
+
+}  // namespace klangvirke::platform

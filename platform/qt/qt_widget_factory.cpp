@@ -1,0 +1,91 @@
+#include "platform/qt/qt_widget_factory.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "platform/qt/qt_group_box.h"
+
+namespace klangvirke::platform {
+namespace {
+
+QWidget* NewLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(false);
+  return label;
+}
+
+QWidget* NewPanel(QWidget* parent) {
+  auto* panel = new QLabel(parent);
+  panel->setTextFormat(Qt::PlainText);
+  panel->setAlignment(Qt::AlignCenter);
+  panel->setAutoFillBackground(true);
+  return panel;
+}
+
+QWidget* NewPushButton(QWidget* parent) {
+  auto* button = new QPushButton(parent);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QWidget* NewScrollBar(QWidget* parent, Qt::Orientation orientation) {
+  auto* bar = new QScrollBar(orientation, parent);
+  // The model runs the change handler while the user drags, too.
+  bar->setTracking(true);
+  return bar;
+}
+
+QWidget* NewRadioButton(QWidget* parent) {
+  auto* radio = new QRadioButton(parent);
+  // The model unchecks the siblings; Qt must not do it on its own.
+  radio->setAutoExclusive(false);
+  return radio;
+}
+
+QWidget* NewWidget(ControlKind kind, QWidget* parent) {
+  switch (kind) {
+    case ControlKind::GroupBox:
+      return new QtGroupBox(parent);
+    case ControlKind::Label:
+      return NewLabel(parent);
+    case ControlKind::Panel:
+      return NewPanel(parent);
+    case ControlKind::PushButton:
+    case ControlKind::BitmapButton:
+      return NewPushButton(parent);
+    case ControlKind::HorizontalScrollBar:
+      return NewScrollBar(parent, Qt::Horizontal);
+    case ControlKind::VerticalScrollBar:
+      return NewScrollBar(parent, Qt::Vertical);
+    case ControlKind::RadioButton:
+      return NewRadioButton(parent);
+    case ControlKind::CheckBox:
+      return new QCheckBox(parent);
+    case ControlKind::Edit:
+      return new QLineEdit(parent);
+    case ControlKind::Window:
+    case ControlKind::Timer:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QWidget* CreateWidgetFor(const Control& control, QWidget* parent) {
+  QWidget* widget = NewWidget(control.Kind(), parent);
+  if (widget != nullptr) {
+    widget->setObjectName(QString::fromStdString(control.Name()));
+    widget->setMouseTracking(true);
+    // A click belongs to the control under the mouse, never to its parent.
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+  }
+  return widget;
+}
+
+}  // namespace klangvirke::platform

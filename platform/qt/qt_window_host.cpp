@@ -1,0 +1,123 @@
+#include "platform/qt/qt_window_host.h"
+
+#include <QApplication>
+#include <QScopedValueRollback>
+#include <QScreen>
+
+#include "platform/qt/qt_user_input.h"
+#include "platform/qt/qt_widget_factory.h"
+#include "platform/qt/qt_widget_sync.h"
+
+namespace klangvirke::platform {
+
+QtWindowHost::QtWindowHost(Window& window, QtSurface& surface)
+    : window_(window), surface_(surface), client_(std::make_unique<QtClientArea>(surface)) {
+  client_->setObjectName(QString::fromStdString(window_.Name()));
+  Register(window_, *client_);
+  SyncAllProperties(window_, *client_);
+  for (Control* control : window_.AllControls()) {
+    AddWidget(*control);
+  }
+  StackLabelsBeneath();
+  surface_.Resize(window_.ClientWidth(), window_.ClientHeight());
+  surface_.ShowOn(client_.get());
+  window_.AttachSurface(&surface_);
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { FollowUserFocus(now); });
+}
+
+QtWindowHost::~QtWindowHost() {
+  // Deleting the widgets moves Qt's focus; nobody is to hear of it.
+  disconnect(qApp, nullptr, this, nullptr);
+  for (const auto& [widget, control] : controls_) {
+    control->SetObserver(nullptr);
+  }
+  window_.AttachSurface(nullptr);
+  surface_.ShowOn(nullptr);
+  client_.reset();
+}
+
+void QtWindowHost::AddWidget(Control& control) {
+  if (control.Kind() == ControlKind::Window || control.Kind() == ControlKind::Timer) {
+    return;
+  }
+  QWidget* parent = control.Parent() != nullptr ? WidgetOf(*control.Parent()) : nullptr;
+  QWidget* widget = CreateWidgetFor(control, parent != nullptr ? parent : client_.get());
+  if (widget == nullptr) {
+    return;
+  }
+  Register(control, *widget);
+  SyncAllProperties(control, *widget);
+  ConnectUserInput(control, *widget);
+}
+
+void QtWindowHost::Register(Control& control, QWidget& widget) {
+  widgets_[&control] = &widget;
+  controls_[&widget] = &control;
+  mouse_.Watch(widget, control);
+  control.SetObserver(this);
+}
+
+// A label is drawn on its parent's surface, beneath the parent's other
+// children; among themselves the labels keep their creation order.
+void QtWindowHost::StackLabelsBeneath() {
+  const auto& all = window_.AllControls();
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    if ((*it)->Kind() == ControlKind::Label) {
+      if (QWidget* label = WidgetOf(**it)) {
+        label->lower();
+      }
+    }
+  }
+}
+
+QWidget* QtWindowHost::WidgetOf(const Control& control) const {
+  const auto found = widgets_.find(&control);
+  return found != widgets_.end() ? found->second : nullptr;
+}
+
+void QtWindowHost::Show() {
+  // The window's outer size, frame included, is centred.
+  if (const QScreen* screen = client_->screen()) {
+    const QRect desktop = screen->availableGeometry();
+    client_->move(desktop.center() - QPoint(window_.Width() / 2, window_.Height() / 2));
+  }
+  client_->show();
+  client_->raise();
+  client_->activateWindow();
+}
+
+void QtWindowHost::Changed(Control& control, Property what) {
+  if (what == Property::Focus) {
+    FollowModelFocus();
+    return;
+  }
+  if (QWidget* widget = WidgetOf(control)) {
+    SyncWidget(control, *widget, what);
+  }
+  if (&control == &window_ && what == Property::Geometry) {
+    surface_.Resize(window_.ClientWidth(), window_.ClientHeight());
+  }
+}
+
+void QtWindowHost::FollowModelFocus() {
+  const Control* focused = window_.Focused();
+  QWidget* widget = focused != nullptr ? WidgetOf(*focused) : nullptr;
+  if (widget != nullptr && !widget->hasFocus()) {
+    const QScopedValueRollback guard(movingFocus_, true);
+    widget->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+// The user moved the focus (a click or the Tab key): the model follows.
+void QtWindowHost::FollowUserFocus(QWidget* widget) {
+  if (movingFocus_ || widget == nullptr) {
+    return;
+  }
+  const auto found = controls_.find(widget);
+  if (found != controls_.end() && found->second != &window_) {
+    window_.SetFocus(found->second);
+  }
+}
+
+}  // namespace klangvirke::platform

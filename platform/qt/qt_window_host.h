@@ -1,0 +1,54 @@
+// Shows a platform::Window with Qt widgets: one widget per control (timers
+// excepted), parented like the controls and stacked in their creation order
+// with the labels beneath the other controls of their parent. The host is
+// the observer of every control but the timers and brings just the changed
+// widget up to date; the user's actions go to the controls through the
+// model's User... operations. It attaches the surface to the window, and the
+// window's client area shows it beneath the controls.
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/qt/qt_client_area.h"
+#include "platform/qt/qt_mouse_filter.h"
+#include "platform/qt/qt_surface.h"
+#include "platform/window.h"
+
+namespace klangvirke::platform {
+
+class QtWindowHost final : public QObject, public ControlObserver {
+ public:
+  // Needs a QApplication; window and surface must outlive the host.
+  QtWindowHost(Window& window, QtSurface& surface);
+  ~QtWindowHost() override;
+
+  // Shows the window centred on its screen.
+  void Show();
+
+  // The window's client area, the top-level widget.
+  QWidget& ClientArea() { return *client_; }
+  // The widget that shows control; none for a timer.
+  QWidget* WidgetOf(const Control& control) const;
+
+  void Changed(Control& control, Property what) override;
+
+ private:
+  void AddWidget(Control& control);
+  void Register(Control& control, QWidget& widget);
+  void StackLabelsBeneath();
+  void FollowModelFocus();
+  void FollowUserFocus(QWidget* widget);
+
+  Window& window_;
+  QtSurface& surface_;
+  QtMouseFilter mouse_;
+  std::unique_ptr<QtClientArea> client_;
+  std::unordered_map<const Control*, QWidget*> widgets_;
+  std::unordered_map<const QWidget*, Control*> controls_;
+  bool movingFocus_ = false;
+};
+
+}  // namespace klangvirke::platform

@@ -1,0 +1,316 @@
+// Runs the built klangvirke-script on small scripts and reads what it
+// prints and writes.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace klangvirke::script {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The integers of the list that follows "key": [ or "key": [[ in a line.
+std::vector<int> ListAfter(const std::string& line, const std::string& key) {
+  const auto at = line.find("\"" + key + "\": [");
+  if (at == std::string::npos) {
+    return {};
+  }
+  auto from = line.find_first_not_of('[', at + key.size() + 4);
+  std::istringstream in(line.substr(from, line.find(']', from) - from));
+  std::vector<int> values;
+  for (std::string item; std::getline(in, item, ',');) {
+    values.push_back(std::stoi(item));
+  }
+  return values;
+}
+
+struct RunResult {
+  int status = -1;  // the exit status, or -1 when it did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// Each test gets a directory of its own; the script and what the tool
+// prints live there.
+class ScriptRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "klangvirke-script-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+  }
+  void TearDown() override {
+    if (!root_.empty()) {
+      fs::remove_all(root_);
+    }
+  }
+
+  // Runs the script given as a file, or on standard input when viaStdin.
+  RunResult Run(const std::string& script, bool viaStdin = false) {
+    const std::string scriptPath = (root_ / "script.txt").string();
+    std::ofstream(scriptPath, std::ios::binary) << script;
+    return viaStdin ? Spawn({}, scriptPath) : Spawn({scriptPath}, "");
+  }
+
+  RunResult Spawn(std::vector<std::string> args, const std::string& stdinPath) {
+    const std::string outPath = (root_ / "stdout").string();
+    const std::string errPath = (root_ / "stderr").string();
+    args.insert(args.begin(), KLANGVIRKE_SCRIPT_PATH);
+    std::vector<char*> argv;
+    for (auto& arg : args) {
+      argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(
+        &actions, 0, stdinPath.empty() ? "/dev/null" : stdinPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    RunResult result;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.out = ReadAll(outPath);
+    result.err = ReadAll(errPath);
+    return result;
+  }
+
+  fs::path root_;
+};
+
+TEST_F(ScriptRun, DumpsAControlWithItsPlaceInTheWindow) {
+  const RunResult run = Run("dump Button1 Form1\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(
+      lines[0].rfind("{\"name\": \"Button1\", \"kind\": \"button\", \"parent\": \"GbLyd\", ", 0),
+      0u)
+      << lines[0];
+  EXPECT_NE(lines[0].find("\"caption\": \"LYD\""), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("\"font\": {\"family\": \"Arial\", \"height\": 27"), std::string::npos)
+      << lines[0];
+  EXPECT_EQ(lines[1].rfind("{\"name\": \"Form1\", \"kind\": \"window\", \"parent\": null, ", 0), 0u)
+      << lines[1];
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(ScriptRun, AClickOnAHiddenControlChangesNothing) {
+  // The value panel of tone 2 is hidden while one tone sounds; a click that
+  // reached it would open the value-entry panel.
+  const std::string look = "dump settings\ndump LblToneTo PlAngivVaerdi EdNySinCos\n";
+  const RunResult run = Run(look + "click LblToneTo\n" + look + "dump messages\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_NE(lines[1].find("\"shown\": false"), std::string::npos) << lines[1];
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(lines[i], lines[i + 4]);
+  }
+  EXPECT_EQ(lines[8], "{\"messages\": []}");
+}
+
+// A click takes the focus where it lands, so the focus shows whether the
+// mouse reached a control.
+TEST_F(ScriptRun, OnlyControlsTheMouseCanReachAreClicked) {
+  const RunResult run =
+      Run("click BtnSkiftBaereFunk\n"  // lies exactly under BtnSkiftBaereFunkMBesked
+          "dump BtnSkiftBaereFunk\n"
+          "click BtVisFormler2\n"  // shown, but outside the client area
+          "dump BtVisFormler2\n"
+          "click BtnSkiftBaereFunkMBesked\n"
+          "dump BtnSkiftBaereFunkMBesked\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 3u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_NE(lines[i].find("\"shown\": true, "), std::string::npos) << lines[i];
+    EXPECT_NE(lines[i].find("\"focused\": false}"), std::string::npos) << lines[i];
+  }
+  EXPECT_NE(lines[2].find("\"focused\": true}"), std::string::npos) << lines[2];
+}
+
+TEST_F(ScriptRun, ScrollingTheVolumeBarSetsTheVolume) {
+  const RunResult run = Run("scroll SBVol 50\ndump settings\ndump SBVol\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].rfind("{\"SampleRate\": ", 0), 0u);
+  EXPECT_NE(lines[0].find("\"Volume\": 50, "), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("\"position\": 50, \"min\": 1, \"max\": 100"), std::string::npos)
+      << lines[1];
+}
+
+TEST_F(ScriptRun, TheThirdPartialSliderAtTheBottomSilencesThatPartial) {
+  const RunResult run = Run("dump settings\nscroll SB3 100\ndump settings\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  const auto before = ListAfter(lines[0], "PartialLevel");
+  const auto after = ListAfter(lines[1], "PartialLevel");
+  ASSERT_EQ(before.size(), 12u) << lines[0];
+  ASSERT_EQ(after.size(), 12u) << lines[1];
+  EXPECT_NE(before[2], 0);
+  EXPECT_EQ(after[2], 0);
+  // The other sine levels stay as they were.
+  for (std::size_t n : {0u, 1u, 3u, 11u}) {
+    EXPECT_EQ(after[n], before[n]) << "partial " << n + 1;
+  }
+}
+
+TEST_F(ScriptRun, PixelsComeInTheRequestedRectangle) {
+  const RunResult run = Run("dump pixels 10 20 3 2\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 1u);
+  const std::regex expected(
+      "\\{\"left\": 10, \"top\": 20, \"width\": 3, \"height\": 2, \"rows\": "
+      "\\[\"#[0-9a-f]{6} #[0-9a-f]{6} #[0-9a-f]{6}\", \"#[0-9a-f]{6} #[0-9a-f]{6} "
+      "#[0-9a-f]{6}\"\\]\\}");
+  EXPECT_TRUE(std::regex_match(lines[0], expected)) << lines[0];
+}
+
+TEST_F(ScriptRun, PixelsOutsideTheClientAreaAreABadLine) {
+  const RunResult run = Run("dump pixels 690 0 5 5\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.rfind("klangvirke-script: line 1: dump pixels: the rectangle does not lie "
+                          "inside the client area",
+                          0),
+            0u)
+      << run.err;
+}
+
+TEST_F(ScriptRun, AnUnknownControlEndsTheRunAfterTheEarlierLinesOutput) {
+  const RunResult run =
+      Run("dump messages\n"
+          "# a comment\n"
+          "\n"
+          "click Foo\n"
+          "dump messages\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "{\"messages\": []}\n");
+  EXPECT_EQ(run.err, "klangvirke-script: line 4: unknown control \"Foo\"\n");
+}
+
+TEST_F(ScriptRun, BadLinesEndTheRunWithTheirLineNumber) {
+  struct Case {
+    std::string script;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"wait 10\nwait soon\n",
+       "klangvirke-script: line 2: wait: the milliseconds must be a whole number from 0, got "
+       "\"soon\"\n"},
+      {"\n\n\nfrob\n", "klangvirke-script: line 4: unknown action \"frob\"\n"},
+      {"scroll Button1 5\n",
+       "klangvirke-script: line 1: scroll: \"Button1\" is a button, not a scroll bar\n"},
+      {"dump SBVol Nope\n", "klangvirke-script: line 1: unknown control \"Nope\"\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = Run(c.script);
+    EXPECT_EQ(run.status, 2) << c.script;
+    EXPECT_EQ(run.err, c.err) << c.script;
+    // A dump with an unknown name among good ones writes none of them.
+    EXPECT_EQ(run.out, "") << c.script;
+  }
+}
+
+TEST_F(ScriptRun, NoSoundsMeansNoFiles) {
+  const fs::path dir = root_ / "sounds";
+  const RunResult run = Run("scroll SBVol 20\ndump sounds " + dir.string() + "\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "{\"sounds\": []}\n");
+  EXPECT_FALSE(fs::exists(dir));
+}
+
+TEST_F(ScriptRun, PlayedSoundsAreWrittenOnceEachAndNumberedOverTheRun) {
+  const fs::path dir = root_ / "sounds";
+  const RunResult run =
+      Run("scroll SBLength 100\n"
+          "click Button1\n"
+          "wait 1000\n"
+          "dump sounds " +
+          dir.string() +
+          "\n"
+          "dump sounds " +
+          dir.string() +
+          "\n"
+          "click Button1\n"
+          "wait 1000\n"
+          "dump sounds " +
+          dir.string() + "\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 3u);
+  const fs::path first = dir / "sound-1.wav";
+  const fs::path second = dir / "sound-2.wav";
+  EXPECT_EQ(lines[0], "{\"sounds\": [\"" + first.string() + "\"]}");
+  EXPECT_EQ(lines[1], "{\"sounds\": []}");
+  EXPECT_EQ(lines[2], "{\"sounds\": [\"" + second.string() + "\"]}");
+  const std::string image = ReadAll(first);
+  EXPECT_EQ(image.substr(0, 4), "RIFF");
+  EXPECT_EQ(image.substr(8, 4), "WAVE");
+  EXPECT_EQ(ReadAll(second), image);
+}
+
+TEST_F(ScriptRun, ReadsTheScriptFromStandardInput) {
+  const RunResult run = Run("scroll SBVol 7\ndump SBVol\n", /*viaStdin=*/true);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\"position\": 7,"), std::string::npos) << run.out;
+}
+
+TEST_F(ScriptRun, HelpListsTheActionsAndExitsZero) {
+  const RunResult run = Spawn({"--help"}, "");
+  EXPECT_EQ(run.status, 0);
+  for (const char* action :
+       {"click NAME", "hover NAME", "scroll NAME POS", "type TEXT", "key KEY", "wait MS",
+        "dump settings", "dump sounds DIR", "dump pixels L T W H"}) {
+    EXPECT_NE(run.out.find(action), std::string::npos) << action;
+  }
+}
+
+TEST_F(ScriptRun, BadUseOfTheToolIsReported) {
+  EXPECT_EQ(Spawn({"a", "b"}, "").status, 2);
+  EXPECT_EQ(Spawn({"--frob"}, "").status, 2);
+  const RunResult missing = Spawn({(root_ / "missing.txt").string()}, "");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos) << missing.err;
+}
+
+}  // namespace
+}  // namespace klangvirke::script

@@ -1,0 +1,97 @@
+#include "tools/script/mouse_reach.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace klangvirke::script {
+namespace {
+
+using platform::Control;
+using platform::ControlKind;
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;  // one past the last column
+  int bottom = 0;
+
+  bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+  Rect Intersect(const Rect& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+  }
+};
+
+Rect OwnRect(const Control& control) {
+  return {control.Left(), control.Top(), control.Left() + control.Width(),
+          control.Top() + control.Height()};
+}
+
+bool CanBeHit(const Control& control, bool labels) {
+  return control.Visible() && control.Kind() != ControlKind::Timer &&
+         (control.Kind() == ControlKind::Label) == labels;
+}
+
+// The topmost child of container at (x, y), relative to the container, or
+// the container itself.
+const Control* Hit(const Control& container, int x, int y) {
+  for (const bool labels : {false, true}) {
+    for (const Control* child : std::views::reverse(container.Children())) {
+      if (CanBeHit(*child, labels) && OwnRect(*child).Contains(x, y)) {
+        return Hit(*child, x - child->Left(), y - child->Top());
+      }
+    }
+  }
+  return &container;
+}
+
+Rect ClientArea(const platform::Window& window) {
+  return {0, 0, window.ClientWidth(), window.ClientHeight()};
+}
+
+// The part of control's rectangle, in client coordinates, that its parents
+// and the window leave visible.
+Rect VisiblePart(const platform::Window& window, const Control& control) {
+  Rect visible = OwnRect(control);
+  for (const Control* parent = control.Parent(); parent != nullptr && parent != &window;
+       parent = parent->Parent()) {
+    const Rect parentRect = OwnRect(*parent);
+    visible = {visible.left + parentRect.left, visible.top + parentRect.top,
+               visible.right + parentRect.left, visible.bottom + parentRect.top};
+    visible = visible.Intersect(parentRect);
+  }
+  return visible.Intersect(ClientArea(window));
+}
+
+}  // namespace
+
+const Control* ControlAt(const platform::Window& window, ClientPoint point) {
+  if (!ClientArea(window).Contains(point.x, point.y)) {
+    return nullptr;
+  }
+  return Hit(window, point.x, point.y);
+}
+
+std::optional<ClientPoint> ReachablePoint(const platform::Window& window, const Control& control) {
+  if (&control == &window) {
+    return ClientPoint{window.ClientWidth() / 2, window.ClientHeight() / 2};
+  }
+  if (!control.Shown()) {
+    return std::nullopt;
+  }
+  const Rect visible = VisiblePart(window, control);
+  const ClientPoint centre{(visible.left + visible.right) / 2, (visible.top + visible.bottom) / 2};
+  if (visible.Contains(centre.x, centre.y) && ControlAt(window, centre) == &control) {
+    return centre;
+  }
+  for (int y = visible.top; y < visible.bottom; ++y) {
+    for (int x = visible.left; x < visible.right; ++x) {
+      if (ControlAt(window, {x, y}) == &control) {
+        return ClientPoint{x, y};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace klangvirke::script
