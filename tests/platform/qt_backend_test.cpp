@@ -149,10 +149,11 @@ TEST_F(QtWindowHostTest, ScrollBarActionsGoThroughTheModel) {
       {QAbstractSlider::SliderToMinimum, 1},
   };
   auto& bar = Widget<QScrollBar>(w.volume);
+  int changes = 0;
+  w.volume.OnChange = [&] { ++changes; };
   for (const Case& c : cases) {
     w.volume.SetPosition(50);
-    int changes = 0;
-    w.volume.OnChange = [&] { ++changes; };
+    changes = 0;
     bar.triggerAction(c.action);
     EXPECT_EQ(w.volume.Position(), c.expected) << c.action;
     EXPECT_EQ(bar.value(), c.expected) << c.action;
@@ -183,13 +184,14 @@ TEST_F(QtWindowHostTest, ScrollBarThatTakesNoInputSnapsBack) {
       {"group hidden", [&] { w.sound.SetVisible(false); }},
   };
   auto& bar = Widget<QScrollBar>(w.volume);
+  int changes = 0;
+  w.volume.OnChange = [&] { ++changes; };
   for (const Case& c : cases) {
     w.volume.SetEnabled(true);
     w.sound.SetEnabled(true);
     w.sound.SetVisible(true);
     c.refuse();
-    int changes = 0;
-    w.volume.OnChange = [&] { ++changes; };
+    changes = 0;
     bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(w.volume.Position(), 50) << c.why;
     EXPECT_EQ(bar.value(), 50) << c.why;
