@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "platform/decimal_separator.h"
 #include "support/headless_form.h"
 
 namespace klangvirke {
@@ -61,6 +64,16 @@ TEST_F(Tones, FrequenciesAreShownWithOneDecimalAndOnlyToneOneAsksForHelp) {
 
 TEST(TonesInADanishWindow, ShowACommaAsDecimalSeparator) {
   testing::HeadlessForm window(",");
+  EXPECT_EQ(window.form.LblToneEn.Caption(), "440,0 Hz");
+  EXPECT_EQ(window.form.P2.Caption(), "0,5");
+}
+
+// The separator read from the user's locale reaches the panels.
+TEST(TonesInADanishLocale, ReadTheSeparatorFromLcNumeric) {
+  unsetenv("LC_ALL");
+  setenv("LC_NUMERIC", "da_DK.UTF-8", 1);
+  testing::HeadlessForm window(platform::UserDecimalSeparator());
+  unsetenv("LC_NUMERIC");
   EXPECT_EQ(window.form.LblToneEn.Caption(), "440,0 Hz");
   EXPECT_EQ(window.form.P2.Caption(), "0,5");
 }

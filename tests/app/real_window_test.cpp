@@ -1,0 +1,76 @@
+// The real window: Qt widgets on the offscreen platform and SDL's disk
+// driver as the sound card. A click on the LYD widget plays the tone through
+// SDL and the window's choices come back afterwards.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/image_builders.h"
+#include "engine/overlap.h"
+#include "platform/qt/qt_event_clock.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_window_host.h"
+#include "platform/sdl/sdl_sound_service.h"
+#include "window/form1.h"
+
+namespace klangvirke {
+namespace {
+
+class RealWindow : public ::testing::Test {
+ protected:
+  RealWindow() {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", soundFile.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    messages.SetOwner(&host.ClientArea());
+    form.FormCreate();
+    host.Show();
+  }
+  ~RealWindow() override { std::remove(soundFile.c_str()); }
+
+  // Lets the event loop run until done() holds or seconds pass.
+  template <typename Condition>
+  bool RunUntil(Condition done, int seconds) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!done() && elapsed.elapsed() < seconds * 1000) {
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return done();
+  }
+
+  std::string soundFile = "/tmp/klangvirke-real-window-" + std::to_string(::getpid());
+  platform::QtMessageBox messages;
+  platform::SdlSoundService sound;
+  TForm1 form{{messages, sound, "."}};
+  platform::QtEventClock clock{form.Form1};
+  platform::QtSurface surface{form.Form1.ClientWidth(), form.Form1.ClientHeight()};
+  platform::QtWindowHost host{form.Form1, surface};
+};
+
+TEST_F(RealWindow, ClickOnLydPlaysTheToneAndGivesTheChoicesBack) {
+  form.SBLength.SetPosition(300);
+  auto* lyd = qobject_cast<QPushButton*>(host.WidgetOf(form.Button1));
+  ASSERT_NE(lyd, nullptr);
+  lyd->click();
+  ASSERT_TRUE(RunUntil([&] { return form.PlayStep >= 11; }, 10));
+  EXPECT_FALSE(form.LydTimer.Enabled());
+  EXPECT_TRUE(form.Button1.Enabled());
+  EXPECT_TRUE(host.WidgetOf(form.BtReset)->isEnabled());
+
+  const WaveImage image = BuildWaveImage(form.Settings, PlayArgumentsFor(form.Settings, 50));
+  std::ifstream in(soundFile, std::ios::binary);
+  const std::vector<std::uint8_t> played{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_GE(played.size(), image.size() - kWaveHeaderSize);
+  EXPECT_TRUE(std::equal(image.begin() + kWaveHeaderSize, image.end(), played.begin()));
+}
+
+}  // namespace
+}  // namespace klangvirke
