@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPixmap>
 #include <QPushButton>
 #include <fstream>
 #include <iterator>
@@ -70,6 +71,17 @@ TEST_F(RealWindow, ClickOnLydPlaysTheToneAndGivesTheChoicesBack) {
   const std::vector<std::uint8_t> played{std::istreambuf_iterator<char>(in), {}};
   ASSERT_GE(played.size(), image.size() - kWaveHeaderSize);
   EXPECT_TRUE(std::equal(image.begin() + kWaveHeaderSize, image.end(), played.begin()));
+}
+
+// The curves are drawn on the window's own surface, under its controls.
+TEST_F(RealWindow, TheCurvesStandWhereTheirFramesPutThem) {
+  ASSERT_TRUE(RunUntil([&] { return !form.TimerOpdaterIndhyld.Enabled(); }, 5));
+  const QImage shown = host.ClientArea().grab().toImage();
+  const auto colour = [&](int x, int y) { return shown.pixelColor(x, y).rgb() & 0xFFFFFF; };
+  EXPECT_EQ(colour(100, 412), platform::kRed);   // envelope curve 1 at value 1
+  EXPECT_EQ(colour(300, 467), platform::kRed);   // damping flat on the time axis
+  EXPECT_EQ(colour(44, 430), platform::kBlack);  // the envelope's vertical axis
+  EXPECT_EQ(colour(100, 440), platform::kButtonFace);
 }
 
 }  // namespace
