@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
   using namespace klangvirke;
   QApplication app(argc, argv);
   QApplication::setApplicationName("Klangvirke");
+  // Lets the desktop match the window to its desktop file and icon.
+  QGuiApplication::setDesktopFileName("dk.klangvirke.Klangvirke");
   platform::ApplyClassicLook(app);
   platform::QtMessageBox messages;
   platform::SdlSoundService sound;

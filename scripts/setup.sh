@@ -25,6 +25,7 @@ packages=(
   qt6-base-dev libsdl2-dev
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils appstream
 )
 
 install_missing() {
@@ -97,6 +98,13 @@ fi
 # Tests never need a sound card: SDL plays into its dummy driver.
 export SDL_AUDIODRIVER=dummy
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# What `cmake --install` puts in place is what the desktop reads.
+staging=$(mktemp -d)
+DESTDIR="$staging" cmake --install build --prefix /usr >/dev/null
+desktop-file-validate "$staging/usr/share/applications/dk.klangvirke.Klangvirke.desktop"
+appstreamcli validate --no-net "$staging/usr/share/metainfo/dk.klangvirke.Klangvirke.metainfo.xml"
+rm -rf "$staging"
 
 build build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLANGVIRKE_SANITIZE=ON \
   -DKLANGVIRKE_BENCH=OFF
