@@ -1,6 +1,7 @@
 // Klangvirke: the window on Qt, its sound through SDL.
 #include <QApplication>
 
+#include "app/save_shortcut.h"
 #include "platform/decimal_separator.h"
 #include "platform/qt/qt_event_clock.h"
 #include "platform/qt/qt_look.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   platform::QtWindowHost host(form.Form1, surface);
   messages.SetOwner(&host.ClientArea());
   form.FormCreate();
+  InstallSaveShortcut(host.ClientArea(), form, messages);
   host.Show();
   return QApplication::exec();
 }

@@ -1,18 +1,19 @@
 #include "engine/play_tones.h"
 
-#include "engine/image_builders.h"
-#include "engine/wave_layout.h"
+#include <variant>
+
+#include "engine/lyd_sound.h"
 
 namespace klangvirke {
 
 void PlayTones(const ToneSettings& settings, const PlayToneArgs& args,
                platform::MessageBox& messages, platform::SoundService& sound) {
-  if (!FrequenciesPlayable(settings.SampleRate, args)) {
-    messages.Show(FrequencyTooHighMessage(settings.SampleRate, args));
+  const auto image = ImageToPlay(settings, args);
+  if (const auto* refusal = std::get_if<std::string>(&image)) {
+    messages.Show(*refusal);
     return;
   }
-  const WaveImage image = BuildWaveImage(settings, args);
-  sound.PlayWaveImage(image);
+  sound.PlayWaveImage(std::get<WaveImage>(image));
 }
 
 }  // namespace klangvirke

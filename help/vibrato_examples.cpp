@@ -1,12 +1,94 @@
-// The two vibrato examples and their timed sequence.
-// Not built yet: the handlers exist so that start-up calls them in their
-// final order, and do nothing until then.
+// The two vibrato examples and the timed sequence they share with the
+// presets: set the sound up through the ordinary controls, show the
+// example's help, then step both curves, press LYD and tidy up.
+#include <array>
+
 #include "window/form1.h"
 
 namespace klangvirke {
+namespace {
 
-void TForm1::BtEksempel1Click() {}
-void TForm1::BtEksempel2Click() {}
-void TForm1::EksempelTimerTimer() {}
+struct VibratoExample {
+  std::array<int, 9> sliderPositions;  // SB1..SB9; partials 10..12 keep theirs
+  int toneLength;                      // ms
+  int toneFrequency;                   // tone 1, tenths of a hertz
+  int vibratoDepth;                    // tenths of a hertz
+  int vibratoRate;                     // hertz
+  int helpTopic;
+};
+
+constexpr VibratoExample kViolinVibrato = {
+    {39, 0, 27, 74, 61, 88, 88, 82, 94}, 2500, 7020, 14, 7, 71};
+constexpr VibratoExample kFrequencyModulation = {
+    {0, 50, 70, 80, 90, 95, 100, 100, 100}, 4500, 1000, 14, 50, 72};
+
+// The sequence steps the curve numbers once each before it plays, so these
+// sound and are drawn as envelope curve 2 and damping curve 3.
+constexpr int kEnvelopeBeforeSteps = 1;
+constexpr int kDampingBeforeSteps = 2;
+
+void StartExample(TForm1& form, const VibratoExample& example) {
+  form.HelpTopicOpen[61] = false;
+  if (form.GbSinCos.Visible()) {
+    form.Button2Click();
+  }
+  // With every topic closed, the topics the slider handlers ask for (21 for
+  // tone 1) do not reach the panel.
+  form.HelpTopicOpen.fill(false);
+  for (int n = 1; n <= 9; ++n) {
+    form.SimpleSlider(n).SetPosition(example.sliderPositions[n - 1]);
+  }
+  form.SBLength.SetPosition(example.toneLength);
+  form.SBToneEn.SetPosition(example.toneFrequency);
+  form.Settings.VolCurveNo = kEnvelopeBeforeSteps;
+  form.SBVibratoDybde.SetPosition(example.vibratoDepth);
+  form.SBVibratoFrekvens.SetPosition(example.vibratoRate);
+  form.Settings.VibCurveNo = kDampingBeforeSteps;
+  form.HelpTopic = example.helpTopic;
+  form.HelpTopicOpen[example.helpTopic] = true;
+  form.BtHelpClick();
+  form.ExampleStep = 0;
+  form.EksempelTimer.SetEnabled(true);
+}
+
+}  // namespace
+
+void TForm1::BtEksempel1Click() {
+  StartExample(*this, kViolinVibrato);
+}
+
+void TForm1::BtEksempel2Click() {
+  StartExample(*this, kFrequencyModulation);
+}
+
+void TForm1::EksempelTimerTimer() {
+  ++ExampleStep;
+  switch (ExampleStep) {
+    case 1:
+      if (GbSinCos.Visible()) {
+        Button2Click();
+      }
+      break;
+    case 3:
+      BtnSkiftBaereFunkClick();
+      break;
+    case 4:
+      VibZeroWarning = false;  // step even without vibrato, and say nothing
+      BtnSkiftVibratoFunkClick();
+      break;
+    case 5:
+      HelpTopicOpen[1] = false;
+      break;
+    case 6:
+      Button1Click();
+      break;
+    case 7:
+      EksempelTimer.SetEnabled(false);
+      HelpTopicOpen.fill(true);
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace klangvirke

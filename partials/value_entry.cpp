@@ -1,13 +1,280 @@
-// The value-entry panel through which every value can be typed.
-// Not built yet: the handlers exist so that start-up calls them in their
-// final order, and do nothing until then.
+// The value-entry panel through which every value shown in a clickable
+// value panel can be typed exactly. An opener names the value (EntryKind,
+// EntryIndex, EntryRow) and opens the panel, which locks the window's
+// choices; "LUK" (or Enter in the edit) reads the typed number and either
+// stores it, closes the panel and releases the lock, or says why not and
+// puts the text the panel was opened with back. There is no cancel.
+#include <optional>
+#include <string>
+
+#include "engine/overlap.h"
+#include "partials/number_reader.h"
+#include "partials/number_text.h"
 #include "window/form1.h"
 
 namespace klangvirke {
+namespace {
 
-void TForm1::BtAngivVaerdiClick() {}
-void TForm1::BtLukNySinCosClick() {}
-void TForm1::LabelVibratodybdeClick() {}
-void TForm1::LabelVibratofrekvensClick() {}
+constexpr int kSimpleLevel = 1;
+constexpr int kSinCosLevel = 2;
+constexpr int kToneFrequency = 3;
+constexpr int kVibratoDepth = 4;
+constexpr int kVibratoRate = 5;
+constexpr int kToneLength = 6;
+constexpr int kToneStart = 7;
+
+struct Prompt {
+  std::string line1;
+  std::string line2;
+  std::string text;  // what the edit is filled with
+};
+
+// The numbers one kind accepts, and what it says about any other number.
+struct AcceptedRange {
+  double low;
+  bool lowIncluded;
+  double high;
+  bool highIncluded;
+  const char* message;  // kind 7 builds its own
+
+  bool Contains(double x) const {
+    return (lowIncluded ? x >= low : x > low) && (highIncluded ? x <= high : x < high);
+  }
+};
+
+// Indexed by EntryKind; the small margins let typed values such as
+// -0.000001 count as their whole-number neighbours.
+constexpr AcceptedRange kRanges[] = {
+    {0, false, 0, false, ""},
+    {-0.00001, false, 100.00001, false, "Skriv et helt tal mellem 0 og 100"},
+    {-100.00001, false, 100.00001, false, "Skriv et helt tal mellem -100 og 100"},
+    {-0.00001, false, 1760, true, "Skriv et tal mellem 0 og 1760"},
+    {-0.00001, false, 200.00001, false, "Skriv et tal mellem 0 og 200"},
+    {-0.00001, false, 440.00001, false, "Skriv et helt tal mellem 0 og 440"},
+    {100, true, 7000.00001, true, "Skriv et helt antal ms mellem 100 og 7000"},
+    {-0.0000001, false, 5000.00001, false, ""},
+};
+
+bool IsEntryKind(int kind) {
+  return kind >= kSimpleLevel && kind <= kToneStart;
+}
+
+// The controls the current entry names; nothing when the indices name no
+// control, so that a stale or unfilled entry can never reach past a table.
+platform::ScrollBar* EnteredSimpleSlider(const TForm1& f) {
+  return f.PartialSlider[f.EntryIndex];
+}
+
+platform::ScrollBar* EnteredSinCosSlider(const TForm1& f) {
+  if (f.EntryRow != kSineRow && f.EntryRow != kCosineRow) {
+    return nullptr;
+  }
+  return f.SinCosSlider[static_cast<std::size_t>(f.EntryRow)][f.EntryIndex];
+}
+
+platform::ScrollBar* EnteredToneSlider(TForm1& f) {
+  if (f.EntryIndex < 1 || f.EntryIndex > kMaxTones) {
+    return nullptr;
+  }
+  return &f.ToneSlider(f.EntryIndex);
+}
+
+bool EnteredStartTone(const TForm1& f) {
+  return f.EntryRow >= 2 && f.EntryRow <= kMaxTones;
+}
+
+// Tenths as the shortest decimal text: 2205 -> "220.5", 4400 -> "440".
+std::string ShortestTenthsText(int tenths, const std::string& separator) {
+  return LevelText(tenths * 10, separator);
+}
+
+std::optional<Prompt> SliderPrompt(const platform::ScrollBar* slider, std::string range,
+                                   int (*level)(int position)) {
+  if (slider == nullptr) {
+    return std::nullopt;
+  }
+  return Prompt{"Angiv Scrollbarens position ved", "at taste et tal mellem " + range + ".",
+                std::to_string(level(slider->Position()))};
+}
+
+std::optional<Prompt> ToneFrequencyPrompt(TForm1& f) {
+  const platform::ScrollBar* slider = EnteredToneSlider(f);
+  if (slider == nullptr) {
+    return std::nullopt;
+  }
+  return Prompt{"Angiv en ny frekvens for tone ",
+                "nummer " + std::to_string(f.EntryIndex) + " og tryk på LUK.",
+                ShortestTenthsText(slider->Position(), f.Services.decimalSeparator)};
+}
+
+std::optional<Prompt> ToneStartPrompt(TForm1& f) {
+  if (!EnteredStartTone(f)) {
+    return std::nullopt;
+  }
+  return Prompt{"Angiv antal msek denne tone skal forsinkes i forhold", "til tonen før. ",
+                f.StartPanel(f.EntryRow).Caption()};
+}
+
+// The prompt lines and the pre-filled text of the current entry; nothing
+// when it names no value.
+std::optional<Prompt> PromptFor(TForm1& f) {
+  switch (f.EntryKind) {
+    case kSimpleLevel:
+      return SliderPrompt(EnteredSimpleSlider(f), "0 og 100", [](int p) { return 100 - p; });
+    case kSinCosLevel:
+      return SliderPrompt(EnteredSinCosSlider(f), "-100 og 100", [](int p) { return -p; });
+    case kToneFrequency:
+      return ToneFrequencyPrompt(f);
+    case kVibratoDepth:
+      return Prompt{"Angiv hvor meget Hz vi skal svinge ud fra grund-",
+                    "frekvensen. Angives med højst en decimal.",
+                    ShortestTenthsText(f.SBVibratoDybde.Position(), f.Services.decimalSeparator)};
+    case kVibratoRate:
+      return Prompt{"Angiv hurtig vibratoen skal være. Hvor mange gange",
+                    "skal vi svinge i sekundet. Angives med et helt tal.",
+                    std::to_string(f.SBVibratoFrekvens.Position())};
+    case kToneLength:
+      return Prompt{"Angiv antal msek tonen skal vare.", "", std::to_string(f.SBLength.Position())};
+    case kToneStart:
+      return ToneStartPrompt(f);
+    default:
+      return std::nullopt;
+  }
+}
+
+// The message for a number outside the current kind's range. The start
+// time names the previous tone's start, although every tone accepts from 0.
+std::string RangeMessage(const TForm1& f) {
+  if (f.EntryKind != kToneStart) {
+    return kRanges[f.EntryKind].message;
+  }
+  const int previousStart = EnteredStartTone(f) ? f.Settings.ToneStart[f.EntryRow - 1] : 0;
+  return "Skriv et tal mellem " + std::to_string(previousStart) + " og 5000";
+}
+
+void ReleaseChoices(TForm1& f) {
+  f.ChoicesEnabled = true;
+  f.BtnDeElAktiverValgClick();
+}
+
+// A rejected entry: say why, put the opening text back and keep typing.
+void RejectEntry(TForm1& f, const std::string& message) {
+  f.Services.messages.Show(message);
+  f.EdNySinCos.SetText(f.EntryOldText);
+  f.Form1.SetFocus(&f.EdNySinCos);
+}
+
+void SetPosition(platform::ScrollBar* slider, int position) {
+  if (slider != nullptr) {
+    slider->SetPosition(position);
+  }
+}
+
+void StoreVibratoDepth(TForm1& f, double x) {
+  const int depth = RoundHalfEven(10 * x);
+  f.Settings.VibDepth = depth;
+  f.SBVibratoDybde.SetPosition(depth);
+  f.LabelVibratodybde.SetCaption(TenthsText(depth, f.Services.decimalSeparator) + " Hz");
+  ReleaseChoices(f);
+  f.SBVibratoDybdeChange();
+  f.BtOpdaterIndhyldningClick();
+}
+
+void StoreVibratoRate(TForm1& f, double x) {
+  ReleaseChoices(f);
+  f.SBVibratoFrekvens.SetPosition(RoundHalfEven(x));
+  f.SBVibratoFrekvensChange();
+}
+
+void StoreToneStart(TForm1& f, double x) {
+  if (EnteredStartTone(f)) {
+    f.SetToneStart(f.EntryRow, RoundHalfEven(x));
+  }
+  ReleaseChoices(f);
+}
+
+// Stores an accepted x through the control that holds the value (its change
+// handler does the rest) and releases the lock where each kind needs it.
+void StoreEntry(TForm1& f, double x) {
+  switch (f.EntryKind) {
+    case kSimpleLevel:
+      SetPosition(EnteredSimpleSlider(f), 100 - RoundHalfEven(x));
+      ReleaseChoices(f);
+      break;
+    case kSinCosLevel:
+      SetPosition(EnteredSinCosSlider(f), -RoundHalfEven(x));
+      ReleaseChoices(f);
+      break;
+    case kToneFrequency:
+      SetPosition(EnteredToneSlider(f), RoundHalfEven(10 * x));
+      ReleaseChoices(f);
+      break;
+    case kVibratoDepth:
+      StoreVibratoDepth(f, x);
+      break;
+    case kVibratoRate:
+      StoreVibratoRate(f, x);
+      break;
+    case kToneLength:
+      f.SBLength.SetPosition(RoundHalfEven(x));  // the bar keeps it within 100..5000
+      ReleaseChoices(f);
+      break;
+    case kToneStart:
+      StoreToneStart(f, x);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void TForm1::BtAngivVaerdiClick() {
+  const std::optional<Prompt> prompt = PromptFor(*this);
+  if (!prompt) {
+    return;
+  }
+  PlAngivVaerdi.SetVisible(true);
+  PlAngivVaerdi2.SetVisible(true);
+  LbAngivVaerdi1.SetCaption(prompt->line1);
+  LbAngivVaerdi2.SetCaption(prompt->line2);
+  EntryOldText = prompt->text;
+  EdNySinCos.SetText(EntryOldText);
+  ChoicesEnabled = false;
+  BtnDeElAktiverValgClick();
+  Form1.SetFocus(&EdNySinCos);
+}
+
+void TForm1::BtLukNySinCosClick() {
+  if (!IsEntryKind(EntryKind)) {
+    return;
+  }
+  const NumberReading reading = ReadNumber(EdNySinCos.Text());
+  if (reading.outcome == ReadOutcome::NotANumber) {
+    RejectEntry(*this, "Ulovligt valg");
+    return;
+  }
+  if (reading.outcome == ReadOutcome::OutOfRange || !kRanges[EntryKind].Contains(reading.value)) {
+    RejectEntry(*this, RangeMessage(*this));
+    return;
+  }
+  PlAngivVaerdi.SetVisible(false);
+  PlAngivVaerdi2.SetVisible(false);
+  StoreEntry(*this, reading.value);
+  // After a value that is not a partial's, EntryKind names the model shown.
+  if (EntryKind >= kToneFrequency) {
+    EntryKind = GbSinCos.Visible() ? 2 : 1;
+  }
+}
+
+void TForm1::LabelVibratodybdeClick() {
+  EntryKind = kVibratoDepth;
+  BtAngivVaerdiClick();
+}
+
+void TForm1::LabelVibratofrekvensClick() {
+  EntryKind = kVibratoRate;
+  BtAngivVaerdiClick();
+}
 
 }  // namespace klangvirke

@@ -1,5 +1,7 @@
 #include "platform/control.h"
 
+#include <algorithm>
+
 #include "platform/window.h"
 
 namespace klangvirke::platform {
@@ -139,6 +141,63 @@ void Control::UserMouseMove() {
   if (TakesInput() && OnMouseMove) {
     OnMouseMove();
   }
+}
+
+namespace {
+
+std::string TrimmedBlanks(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) {
+    return {};
+  }
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+std::string Control::AccessibleName() const {
+  if (!accessibleName_.empty()) {
+    return TrimmedBlanks(accessibleName_);
+  }
+  if (accessibleLabels_.empty()) {
+    return TrimmedBlanks(OwnAccessibleName());
+  }
+  std::string name;
+  for (const Control* label : accessibleLabels_) {
+    const std::string part = TrimmedBlanks(label->Caption());
+    if (!part.empty()) {
+      name += (name.empty() ? "" : " ") + part;
+    }
+  }
+  return name;
+}
+
+void Control::SetAccessibleName(std::string name) {
+  accessibleName_ = std::move(name);
+  Notify(Property::Accessible);
+}
+
+void Control::SetAccessibleLabels(std::vector<const Control*> labels) {
+  accessibleLabels_ = std::move(labels);
+  Notify(Property::Accessible);
+}
+
+std::optional<std::string> Control::AccessibleValue() const {
+  if (valueShownBy_ != nullptr) {
+    return valueShownBy_->Caption();
+  }
+  return OwnAccessibleValue();
+}
+
+void Control::SetValueShownBy(const Control* display) {
+  valueShownBy_ = display;
+  Notify(Property::Accessible);
+}
+
+bool Control::ReadsCaptionOf(const Control& other) const {
+  return &other == this || &other == valueShownBy_ ||
+         std::find(accessibleLabels_.begin(), accessibleLabels_.end(), &other) !=
+             accessibleLabels_.end();
 }
 
 void Control::Click() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ class Control;
 
 // What a back end is told when a control changes. Focus is reported by the
 // window itself whenever code gives a control the keyboard focus.
+// Accessible: where the control's accessible name or value comes from.
 enum class Property {
   Geometry,
   Visible,
@@ -57,7 +59,8 @@ enum class Property {
   Bevel,
   Value,
   Picture,
-  Focus
+  Focus,
+  Accessible
 };
 
 class ControlObserver {
@@ -114,12 +117,35 @@ class Control {
   std::function<void()> OnClick;
   std::function<void()> OnMouseMove;
 
+  // What a screen reader reads as the control's name: the name given with
+  // SetAccessibleName, else the captions of the labels given with
+  // SetAccessibleLabels (joined by a blank, empty ones left out), else the
+  // control's own caption (none for an edit, whose caption is its text);
+  // blanks at either end left out.
+  std::string AccessibleName() const;
+  void SetAccessibleName(std::string name);
+  void SetAccessibleLabels(std::vector<const Control*> labels);
+
+  // The value a screen reader reads with the name, as the window shows it:
+  // the caption of the control given with SetValueShownBy (a value panel
+  // beside a scroll bar, or a value panel itself), else the control's own
+  // value (a scroll bar's position, an edit's text), else none.
+  std::optional<std::string> AccessibleValue() const;
+  void SetValueShownBy(const Control* display);
+
+  // Whether the accessible name or value is read from other's caption, so
+  // that a back end brings it up to date when that caption changes.
+  bool ReadsCaptionOf(const Control& other) const;
+
   void SetObserver(ControlObserver* observer) { observer_ = observer; }
 
  protected:
   void Notify(Property what);
   // What a click does once it has reached the control.
   virtual void Click();
+  // The accessible name and value a kind of control has of itself.
+  virtual std::string OwnAccessibleName() const { return caption_; }
+  virtual std::optional<std::string> OwnAccessibleValue() const { return std::nullopt; }
 
  private:
   ControlKind kind_;
@@ -135,6 +161,9 @@ class Control {
   std::string caption_;
   Font font_;
   Color color_ = kButtonFace;
+  std::string accessibleName_;
+  std::vector<const Control*> accessibleLabels_;
+  const Control* valueShownBy_ = nullptr;
   ControlObserver* observer_ = nullptr;
 };
 

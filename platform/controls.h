@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/control.h"
@@ -79,6 +81,11 @@ class ScrollBar final : public Control {
 
   std::function<void()> OnChange;
 
+ protected:
+  std::optional<std::string> OwnAccessibleValue() const override {
+    return std::to_string(position_);
+  }
+
  private:
   int min_ = 0;
   int max_ = 100;
@@ -129,6 +136,11 @@ class Edit final : public Control {
   void UserBackspace();
   // Enter pressed while the edit has the focus.
   std::function<void()> OnEnter;
+
+ protected:
+  // The text is the edit's value; its name comes from the labels beside it.
+  std::string OwnAccessibleName() const override { return {}; }
+  std::optional<std::string> OwnAccessibleValue() const override { return Text(); }
 };
 
 // A window timer. The event clock of the back end runs it.

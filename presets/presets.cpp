@@ -1,10 +1,82 @@
-// The instrument and wave-shape presets.
-// Not built yet: the handlers exist so that start-up calls them in their
-// final order, and do nothing until then.
+// The instrument and wave-shape presets: every button sets the twelve
+// partials of the view shown, prepares the curve numbers, keeps only its own
+// help topic open and lets the example sequence redraw the curves and play.
+#include "presets/preset_table.h"
 #include "window/form1.h"
 
 namespace klangvirke {
+namespace {
 
-void TForm1::PresetClick(platform::PushButton&) {}
+// The extended view takes the levels on its sine sliders (a slider's
+// position is minus its level) and clears the cosine parts; the simple view
+// takes them on its sliders (position 100 minus the level) and leaves any
+// cosine parts in the sound.
+void ApplyLevels(TForm1& form, const OneBased<int, kPartialCount>& levels) {
+  const bool extended = form.GbSinCos.Visible();
+  for (int k = 1; k <= kPartialCount; ++k) {
+    if (extended) {
+      form.SinCosSlider[kSineRow].With(k,
+                                       [&](platform::ScrollBar& s) { s.SetPosition(-levels[k]); });
+      form.SinCosSlider[kCosineRow].With(k, [](platform::ScrollBar& s) { s.SetPosition(0); });
+    } else {
+      form.PartialSlider.With(k, [&](platform::ScrollBar& s) { s.SetPosition(100 - levels[k]); });
+    }
+  }
+}
+
+// A sequence started earlier that has not yet done its envelope step (step
+// 3) or its vibrato step (step 4) left that curve number one below the number
+// it stands for. Those steps are done here at once, so that a second press
+// within a few ticks steps from the real number instead of leaving 0 behind.
+void FinishPendingCurveSteps(TForm1& form) {
+  if (!form.EksempelTimer.Enabled()) {
+    return;
+  }
+  ToneSettings& s = form.Settings;
+  if (form.ExampleStep < 3) {
+    s.VolCurveNo = s.VolCurveNo % 10 + 1;
+  }
+  if (form.ExampleStep < 4) {
+    s.VibCurveNo = s.VibCurveNo % 10 + 1;
+  }
+}
+
+// Puts each curve number where the sequence's step will take it to the
+// number the preset leaves: one below the number to keep it, 10 for the flat
+// envelope; a vibrato number left alone moves on to the next curve.
+void PrepareCurveSteps(ToneSettings& s, const PresetRow& preset) {
+  if (preset.envelope == EnvelopeAfterPreset::Flat) {
+    s.VolCurveNo = 10;
+  } else {
+    --s.VolCurveNo;
+  }
+  if (preset.vibrato == VibratoAfterPreset::Unchanged) {
+    --s.VibCurveNo;
+  }
+}
+
+}  // namespace
+
+void TForm1::PresetClick(platform::PushButton& button) {
+  const PresetRow* preset = FindPresetByButton(button.Name());
+  if (preset == nullptr) {
+    return;
+  }
+  SimpleModelLocked = false;
+  ApplyLevels(*this, preset->levels);
+  FinishPendingCurveSteps(*this);
+  PrepareCurveSteps(Settings, *preset);
+  HelpTopic = preset->helpTopic;
+  BtLukBeskedClick();
+  ExampleStep = 1;  // the sequence leaves out its switch back to the simple view
+  EksempelTimer.SetEnabled(true);
+}
+
+void TForm1::BtLukBeskedClick() {
+  HelpTopicOpen.fill(false);
+  if (HelpTopic >= 0 && HelpTopic < static_cast<int>(HelpTopicOpen.size())) {
+    HelpTopicOpen[HelpTopic] = true;
+  }
+}
 
 }  // namespace klangvirke

@@ -26,6 +26,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream
+  xvfb xauth xdotool
+  clang libclang-rt-14-dev
 )
 
 install_missing() {
@@ -97,7 +99,7 @@ fi
 
 # Tests never need a sound card: SDL plays into its dummy driver.
 export SDL_AUDIODRIVER=dummy
-ctest --test-dir build --output-on-failure -j "$jobs"
+KLANGVIRKE_RANDOM_SECONDS=10 ctest --test-dir build --output-on-failure -j "$jobs"
 
 # What `cmake --install` puts in place is what the desktop reads.
 staging=$(mktemp -d)
@@ -108,5 +110,10 @@ rm -rf "$staging"
 
 build build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLANGVIRKE_SANITIZE=ON \
   -DKLANGVIRKE_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+# Under the sanitizers the random user actions run for about two minutes.
+KLANGVIRKE_RANDOM_SECONDS=120 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+# The number reader against libFuzzer for a minute.
+scripts/fuzz.sh 60

@@ -1,11 +1,183 @@
-// The formula pieces and their glide.
-// Not built yet: the handlers exist so that start-up calls them in their
-// final order, and do nothing until then.
+// The formula sequence: after a choice the pieces that leave fade out
+// (black, grey, silver), the pieces that stay glide from their places in
+// the previous formula to those in the new one, the new pieces fade in
+// (silver, grey, black), and the example tone of the new formula sounds.
+// One step per tick of TimerFormelglid.
+#include "engine/play_tones.h"
+#include "tutorial/example_tone.h"
+#include "tutorial/formula_sequence.h"
 #include "window/form1.h"
 
 namespace klangvirke {
+namespace {
 
-void TForm1::TimerFormelglidTimer() {}
-void TForm1::BtBeregneFormelplaceringClick() {}
+constexpr platform::Color kPieceGrey = platform::kGray;      // (128, 128, 128)
+constexpr platform::Color kPieceSilver = platform::kSilver;  // (192, 192, 192)
+
+void SetFontColor(platform::Control& control, platform::Color color) {
+  platform::Font font = control.GetFont();
+  font.color = color;
+  control.SetFont(font);
+}
+
+// Runs action on every piece k whose role between the two formulas is role.
+template <typename Action>
+void ForPieces(TForm1& f, PieceRole role, Action action) {
+  for (int k = 1; k <= kFormulaPieceCount; ++k) {
+    if (RoleOf(f.Placement, f.PrevCurve, f.CurCurve, k) == role) {
+      f.FormulaPanel.With(k, [&](platform::Panel& piece) { action(piece, k); });
+    }
+  }
+}
+
+bool InNewFormula(const TForm1& f, int k) {
+  return f.Placement.PiecePresent[f.CurCurve][k] == 1;
+}
+
+void FadeLeaving(TForm1& f, platform::Color color) {
+  ForPieces(f, PieceRole::Leaving,
+            [color](platform::Panel& piece, int) { SetFontColor(piece, color); });
+}
+
+void HideLeaving(TForm1& f) {
+  ForPieces(f, PieceRole::Leaving, [](platform::Panel& piece, int) { piece.SetVisible(false); });
+}
+
+void GlideStaying(TForm1& f, int s) {
+  ForPieces(f, PieceRole::Staying, [&f, s](platform::Panel& piece, int k) {
+    piece.SetVisible(true);
+    piece.SetLeft(GlidingLeft(s, f.Placement.PieceLeft[f.PrevCurve][k],
+                              f.Placement.PieceLeft[f.CurCurve][k]));
+  });
+}
+
+void HideAllButStaying(TForm1& f) {
+  for (const PieceRole role : {PieceRole::Absent, PieceRole::Leaving, PieceRole::New}) {
+    ForPieces(f, role, [](platform::Panel& piece, int) { piece.SetVisible(false); });
+  }
+}
+
+// The short form of the glide skips ahead, so that the pieces move in six
+// frames instead of fifteen.
+void ShortGlideTest(TForm1& f, int s) {
+  if (TakesShortGlide(f.PrevCurve, f.CurCurve)) {
+    f.FormulaStep += ShortGlideSkip(s);
+  }
+}
+
+// The new formula stands complete, its new pieces in silver at their places.
+void ShowNewFormula(TForm1& f) {
+  for (int k = 1; k <= kFormulaPieceCount; ++k) {
+    const bool present = InNewFormula(f, k);
+    f.FormulaPanel.With(k, [present](platform::Panel& piece) { piece.SetVisible(present); });
+  }
+  ForPieces(f, PieceRole::New, [&f](platform::Panel& piece, int k) {
+    piece.SetLeft(f.Placement.PieceLeft[f.CurCurve][k]);
+    SetFontColor(piece, kPieceSilver);
+  });
+}
+
+void GreyNew(TForm1& f) {
+  ForPieces(f, PieceRole::New, [](platform::Panel& piece, int) {
+    piece.SetVisible(true);
+    SetFontColor(piece, kPieceGrey);
+  });
+}
+
+void BlackenNewFormula(TForm1& f) {
+  for (int k = 1; k <= kFormulaPieceCount; ++k) {
+    if (InNewFormula(f, k)) {
+      f.FormulaPanel.With(k, [](platform::Panel& piece) { SetFontColor(piece, platform::kBlack); });
+    }
+  }
+}
+
+// The tone borrows the settings for its partials, curves and vibrato. If
+// the tutorial has been closed meanwhile, the user's vibrato depth and rate
+// are already back, and they stay so.
+void PlayExampleTone(TForm1& f) {
+  const bool tutorialClosed = f.GbLyd.Visible();
+  const int userVibDepth = f.Settings.VibDepth;
+  const int userVibRate = f.Settings.VibRate;
+  if (const auto args = PrepareExampleTone(f.Settings, f.CurCurve)) {
+    PlayTones(f.Settings, *args, f.Services.messages, f.Services.sound);
+  }
+  if (tutorialClosed) {
+    f.Settings.VibDepth = userVibDepth;
+    f.Settings.VibRate = userVibRate;
+  }
+}
+
+void FinishSequence(TForm1& f) {
+  f.TimerFormelglid.SetEnabled(false);
+  f.FormulaStep = 0;
+  if (!f.CheckboxLyd.Checked()) {
+    PlayExampleTone(f);
+  }
+}
+
+void RunFormulaStep(TForm1& f, int s) {
+  switch (s) {
+    case 1:
+      FadeLeaving(f, platform::kBlack);
+      break;
+    case 5:
+      FadeLeaving(f, kPieceGrey);
+      break;
+    case 7:
+      FadeLeaving(f, kPieceSilver);
+      break;
+    case 9:
+    case 15:
+      HideLeaving(f);
+      break;
+    case 33:
+      ShowNewFormula(f);
+      break;
+    case 35:
+      GreyNew(f);
+      break;
+    case 37:
+      BlackenNewFormula(f);
+      break;
+    case 40:
+      FinishSequence(f);
+      break;
+    default:
+      if (s >= kFirstGlideStep && s <= kLastGlideStep) {
+        GlideStaying(f, s);
+        if (s == kFirstGlideStep) {
+          HideAllButStaying(f);
+        }
+        ShortGlideTest(f, s);
+      }
+      break;
+  }
+}
+
+// "hvor" and the small index labels follow the pieces they belong to; the a
+// carries its index i only in the composite formulas, which have the b.
+void TieLabelsToPieces(TForm1& f) {
+  const platform::Color f11Color = f.F11.GetFont().color;
+  SetFontColor(f.LabelHVOR, f11Color);
+  SetFontColor(f.F11Label, f11Color);
+  SetFontColor(f.F11labela, f11Color);
+  f.LabelHVOR.SetVisible(f.F11.Visible());
+  SetFontColor(f.F12label, f.F12.GetFont().color);
+  f.F5label.SetVisible(f.F8.Visible());
+  SetFontColor(f.F5label, f.F8.GetFont().color);
+}
+
+}  // namespace
+
+void TForm1::BtBeregneFormelplaceringClick() {
+  Placement = ComputeFormulaPlacement();
+}
+
+void TForm1::TimerFormelglidTimer() {
+  ++FormulaStep;
+  RunFormulaStep(*this, FormulaStep);
+  TieLabelsToPieces(*this);
+}
 
 }  // namespace klangvirke

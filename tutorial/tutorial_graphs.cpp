@@ -1,10 +1,81 @@
-// The tutorial's curves and their glide.
-// Not built yet: the handlers exist so that start-up calls them in their
-// final order, and do nothing until then.
+// The tutorial's graph: its frame, the flat centre line it starts with, and
+// the glide from the previous curve to the chosen one in ten frames, each
+// of which also keeps the formula sequence going.
+#include "engine/overlap.h"
 #include "window/form1.h"
 
 namespace klangvirke {
+namespace {
 
-void TForm1::KurveGlidTimer() {}
+constexpr int kGlideFrames = 10;
+constexpr int kFrameMargin = 12;  // the frame stands this far outside the graph
+
+void DrawFrame(platform::Surface& s, const PlotFrame& frame, int height) {
+  const int left = frame.Left - kFrameMargin;
+  const int right = frame.Right + kFrameMargin;
+  const int top = height - frame.Top - kFrameMargin;
+  const int bottom = height - frame.Bottom + kFrameMargin;
+  s.MoveTo(left, bottom);
+  s.LineTo(left, top);
+  s.LineTo(right, top);
+  s.LineTo(right, bottom);
+  s.LineTo(left, bottom);
+}
+
+// Point i of the glide at t (0..1) between curves p and q: both the column
+// and the row are interpolated.
+std::pair<int, int> GlidePoint(const TutorialCurves& c, int p, int q, double t, int i) {
+  return {RoundHalfEven((1 - t) * c.CurveX[p][i] + t * c.CurveX[q][i]),
+          RoundHalfEven((1 - t) * c.CurveY[p][i] + t * c.CurveY[q][i])};
+}
+
+}  // namespace
+
+void TForm1::NyBtGivPladsClick() {
+  TutorialFrame = {50, Form1.Width() - 50, 570, 400};
+  NyPanelFjern.SetBounds(48, 42, 610, 180);
+  NyPanelFjern.SetVisible(false);
+  PrevCurve = 0;
+  CurCurve = 0;
+  Curves = ComputeTutorialCurves({TutorialFrame.Left, TutorialFrame.Right, TutorialFrame.Top,
+                                  TutorialFrame.Bottom, Form1.Height()});
+}
+
+// Runs right after the preparation, so the curve drawn is the centre line.
+// The curve's columns follow a grid of 200 steps; its rows are read from the
+// first 201 points of the table.
+void TForm1::NyBtTegnGrafClick() {
+  Form1.EraseUnder(NyPanelFjern);
+  platform::Surface& s = Form1.Drawing();
+  s.SetPen(platform::kBlack, 1);
+  DrawFrame(s, TutorialFrame, Form1.Height());
+  const int width = TutorialFrame.Right - TutorialFrame.Left;
+  s.MoveTo(TutorialFrame.Left, Curves.CurveY[PrevCurve][0]);
+  for (int j = 1; j <= 200; ++j) {
+    s.LineTo(RoundHalfEven(j * width / 200.0) + TutorialFrame.Left, Curves.CurveY[PrevCurve][j]);
+  }
+}
+
+// After the tutorial has closed, a pending tick still draws its frame over
+// the main screen, but it is the last one.
+void TForm1::KurveGlidTimer() {
+  if (GbLyd.Visible()) {
+    KurveGlid.SetEnabled(false);
+  }
+  ++CurveGlideStep;
+  const double t = CurveGlideStep / static_cast<double>(kGlideFrames);
+  Form1.EraseUnder(NyPanelFjern);
+  platform::Surface& s = Form1.Drawing();
+  const auto [x0, y0] = GlidePoint(Curves, PrevCurve, CurCurve, t, 0);
+  s.MoveTo(x0, y0);
+  for (int i = 1; i < kTutorialCurvePoints; ++i) {
+    const auto [x, y] = GlidePoint(Curves, PrevCurve, CurCurve, t, i);
+    s.LineTo(x, y);
+  }
+  if (CurveGlideStep == kGlideFrames) {
+    KurveGlid.SetEnabled(false);
+  }
+  TimerFormelglid.SetEnabled(true);
+}
 
 }  // namespace klangvirke

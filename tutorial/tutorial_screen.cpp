@@ -1,16 +1,74 @@
-// The formula tutorial's screen and its four choices.
-// Not built yet: the handlers exist so that start-up calls them in their
-// final order, and do nothing until then.
+// Opening and closing the formula tutorial. The tutorial borrows the vibrato
+// settings for its example tones, so it saves the user's depth and rate on
+// the way in and puts them back on the way out.
 #include "window/form1.h"
 
 namespace klangvirke {
+namespace {
 
-void TForm1::BtVisFormlerClick() {}
-void TForm1::BtVisFormler2Click() {}
-void TForm1::BtVisFormlerMouseMove() {}
-void TForm1::BtTilbageClick() {}
-void TForm1::EvaluateTutorialChoices() {}
-void TForm1::BtBestemNummerClick() {}
-void TForm1::TimerhopTimer() {}
+// Everything of an opening but the note that asks for the tone kind first.
+void OpenTutorial(TForm1& f) {
+  f.HelpTopic = 90;
+  f.BtHelpClick();
+  f.FormulaStep = 30;  // the first formula only fades in
+  f.SavedVibRate = f.Settings.VibRate;
+  f.SavedVibDepth = f.Settings.VibDepth;
+  f.BtVisFormler.SetVisible(false);
+  f.BtTilbage.SetVisible(true);
+  f.ShowMainScreen = false;
+  f.BtFjernClick();
+  f.NyBtGivPladsClick();
+  f.NyBtTegnGrafClick();
+  // Only the tone kind can be chosen first.
+  f.RbSIVJa.SetEnabled(false);
+  f.RbSIJa.SetEnabled(false);
+}
+
+// Back to no tone kind and "UDEN" everywhere; each "UDEN" that was not
+// checked runs its click, which shows its help topic and evaluates the
+// choices, selecting nothing now that no tone kind is checked.
+void ResetChoices(TForm1& f) {
+  f.RbSNej.SetChecked(false);
+  f.RbSJa.SetChecked(false);
+  f.RbSINej.SetChecked(true);
+  f.RbSIVNej.SetChecked(true);
+  f.RbSIVINej.SetChecked(true);
+}
+
+}  // namespace
+
+void TForm1::BtVisFormlerClick() {
+  PlVaelgFoerst.SetVisible(true);
+  OpenTutorial(*this);
+}
+
+void TForm1::BtVisFormler2Click() {
+  OpenTutorial(*this);
+}
+
+void TForm1::BtTilbageClick() {
+  PlVaelgFoerst.SetVisible(false);
+  LbGrafInf1.SetVisible(false);
+  LbGrafInf2.SetVisible(false);
+  HelpTopic = 0;
+  BtHelpClick();
+  Settings.VibRate = SavedVibRate;
+  Settings.VibDepth = SavedVibDepth;
+  BtVisFormler.SetVisible(true);
+  BtTilbage.SetVisible(false);
+  LabelHVOR.SetVisible(false);
+  ShowMainScreen = true;
+  BtFjernClick();
+  ShowMainScreen = false;
+  ResetChoices(*this);
+  for (int k = 1; k <= 12; ++k) {
+    FormulaPanel.With(k, [](platform::Panel& piece) { piece.SetVisible(false); });
+  }
+  if (EntryKind == 1) {
+    BtOpdaterIndhyldningClick();
+  } else {
+    BtTegnGrafClick();
+  }
+}
 
 }  // namespace klangvirke

@@ -1,10 +1,13 @@
 #include "window/form1.h"
 
+#include "window/accessible_names.h"
+
 namespace klangvirke {
 
 TForm1::TForm1(FormServices services) : Services(std::move(services)) {
   Compose();
   WireEvents();
+  NameForScreenReaders(*this);
 }
 
 platform::ScrollBar& TForm1::SimpleSlider(int n) {
@@ -114,6 +117,9 @@ void TForm1::WireEvents() {
     choice->OnClick = [this, choice] { TutorialChoiceClick(*choice); };
   }
   BtBestemNummer.OnClick = [this] { BtBestemNummerClick(); };
+  for (int curve = 1; curve <= 12; ++curve) {
+    TutorialCurveButton(curve).OnClick = [this, curve] { TutorialCurveClick(curve); };
+  }
   Timerhop.OnTimer = [this] { TimerhopTimer(); };
   KurveGlid.OnTimer = [this] { KurveGlidTimer(); };
   TimerFormelglid.OnTimer = [this] { TimerFormelglidTimer(); };

@@ -14,6 +14,8 @@
 #include "platform/message_box.h"
 #include "platform/sound_service.h"
 #include "platform/window.h"
+#include "tutorial/formula_placement.h"
+#include "tutorial/tutorial_curves.h"
 
 namespace klangvirke {
 
@@ -336,6 +338,7 @@ class TForm1 {
   int EntryKind = 0;
   int EntryIndex = 0;
   int EntryRow = 0;
+  std::string EntryOldText;  // the text the edit was last opened with
 
   // The choice lock and the play sequence.
   bool ChoicesEnabled = false;
@@ -346,6 +349,10 @@ class TForm1 {
   std::string SwitchToExtendedText;
   std::string SwitchToSimpleText;
   bool SimpleModelLocked = false;
+  // The sine/cosine slider whose change is being applied: row 1 sine or
+  // 2 cosine, column the partial 1..12.
+  int SliderRow = 0;
+  int SliderCol = 0;
 
   // Curves and graph.
   bool VibZeroWarning = false;
@@ -354,9 +361,23 @@ class TForm1 {
   PlotFrame GraphFrame;
   int RedrawStep = 0;
 
+  // The example sequence, run by the vibrato examples and the presets.
+  int ExampleStep = 0;
+
   // Formula tutorial.
   bool HopAllowed = false;
   bool ShowMainScreen = false;
+  int HopStep = 0;  // not reset by start-up
+  int SavedVibDepth = 0;
+  int SavedVibRate = 0;
+  int ChoiceCode = 0;
+  int PrevCurve = 0;  // curves 0..12; 0 is the flat centre line
+  int CurCurve = 0;
+  PlotFrame TutorialFrame;
+  TutorialCurves Curves;  // CurveX, CurveY
+  int CurveGlideStep = 0;
+  FormulaPlacement Placement;  // PieceWidth, PiecePresent, FormulaStart, PieceLeft
+  int FormulaStep = 0;
 
   // The controls of one partial column or tone row by number (1-based),
   // whatever the state of the control tables.
@@ -411,6 +432,8 @@ class TForm1 {
   void Button2Click();
   void SinCosSliderChange(int row, int n);  // SbSinCos11Change ..
   void SinCosPanelClick(int row, int n);    // PSinCos11Click ..
+  void BtOpdaterSbSinCosClick();            // applies the change of slider SliderRow, SliderCol
+  void BtnDisableSkydereClick();            // disables the simple sliders and their panels
   void BtTegnGrafClick();
 
   // --- Envelope and vibrato editors (curves/) ----------------------------
@@ -427,6 +450,8 @@ class TForm1 {
 
   // --- Presets and vibrato examples (presets/, help/) --------------------
   void PresetClick(platform::PushButton& button);  // BtSinusClick .. BtFirkantClick
+  // Closes every help topic but HelpTopic.
+  void BtLukBeskedClick();
   void BtEksempel1Click();
   void BtEksempel2Click();
   void EksempelTimerTimer();
@@ -443,6 +468,11 @@ class TForm1 {
   void KurveGlidTimer();
   void TimerFormelglidTimer();
   void BtBeregneFormelplaceringClick();
+  void BtFjernClick();
+  void TutorialCurveClick(int curve);                    // BtTegnSinClick .. BtTegnSIVIClick
+  platform::PushButton& TutorialCurveButton(int curve);  // BtTegnSin .. BtTegnSIVI
+  void NyBtGivPladsClick();
+  void NyBtTegnGrafClick();
 
   FormServices Services;
 

@@ -396,7 +396,7 @@ void TForm1::Compose() {
 
   BtVisFormler.SetPicture(FormulaButtonPicture());
 
-  // Timers, all disabled until the Part that owns their tick starts them.
+  // Timers, all disabled until the code that owns their tick starts them.
   struct TimerRow {
     platform::Timer* timer;
     int interval;

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/control_keys.h"
+
 namespace klangvirke::platform {
 namespace {
 
@@ -33,28 +35,6 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   });
 }
 
-bool IsScrollBar(const Control& control) {
-  return control.Kind() == ControlKind::HorizontalScrollBar ||
-         control.Kind() == ControlKind::VerticalScrollBar;
-}
-
-bool FocusableKind(const Control& control) {
-  switch (control.Kind()) {
-    case ControlKind::PushButton:
-    case ControlKind::BitmapButton:
-    case ControlKind::HorizontalScrollBar:
-    case ControlKind::VerticalScrollBar:
-    case ControlKind::RadioButton:
-    case ControlKind::CheckBox:
-    case ControlKind::Edit:
-      return true;
-    case ControlKind::Panel:
-      return static_cast<bool>(control.OnClick);
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 std::optional<Key> KeyNamed(std::string_view name) {
@@ -77,10 +57,6 @@ std::string KeyNames() {
   return names;
 }
 
-bool TakesFocus(const Control& control) {
-  return FocusableKind(control) && control.TakesInput();
-}
-
 void FocusAndClick(Window& window, Control& control) {
   if (TakesFocus(control)) {
     window.SetFocus(&control);
@@ -99,16 +75,8 @@ void Keyboard::Press(Key key) {
   }
   if (focused->Kind() == ControlKind::Edit) {
     PressOnEdit(static_cast<Edit&>(*focused), key);
-  } else if (IsScrollBar(*focused)) {
-    PressOnScrollBar(static_cast<ScrollBar&>(*focused), key);
-  } else if (focused->Kind() == ControlKind::RadioButton ||
-             focused->Kind() == ControlKind::CheckBox) {
-    // Enter belongs to the window's default button, not to a choice.
-    if (key == Key::Space) {
-      focused->UserClick();
-    }
-  } else if (FocusableKind(*focused) && (key == Key::Enter || key == Key::Space)) {
-    focused->UserClick();
+  } else {
+    PressKeyOn(*focused, key);
   }
 }
 
@@ -160,56 +128,17 @@ void Keyboard::PressOnEdit(Edit& edit, Key key) {
   }
 }
 
-void Keyboard::PressOnScrollBar(ScrollBar& bar, Key key) {
-  switch (key) {
-    case Key::Left:
-    case Key::Up:
-      bar.UserScroll(bar.Position() - bar.SmallChange());
-      break;
-    case Key::Right:
-    case Key::Down:
-      bar.UserScroll(bar.Position() + bar.SmallChange());
-      break;
-    case Key::PageUp:
-      bar.UserScroll(bar.Position() - bar.LargeChange());
-      break;
-    case Key::PageDown:
-      bar.UserScroll(bar.Position() + bar.LargeChange());
-      break;
-    case Key::Home:
-      bar.UserScroll(bar.Min());
-      break;
-    case Key::End:
-      bar.UserScroll(bar.Max());
-      break;
-    default:
-      break;
-  }
-}
-
-// Tab goes to the next control in creation order that can hold the focus,
-// wrapping round; an edit reached so has its whole text selected, as
-// desktop toolkits do.
+// Tab goes along the window's Tab chain; an edit reached so has its whole
+// text selected, as desktop toolkits do.
 void Keyboard::MoveFocus(bool forward) {
-  const auto& controls = window_.AllControls();
-  const auto count = static_cast<std::ptrdiff_t>(controls.size());
-  if (count == 0) {
+  Control* next = NextInTabChain(window_, window_.Focused(), forward);
+  if (next == nullptr || !window_.SetFocus(next)) {
     return;
   }
-  const auto at = std::find(controls.begin(), controls.end(), window_.Focused());
-  std::ptrdiff_t index = at == controls.end() ? (forward ? -1 : count) : at - controls.begin();
-  for (std::ptrdiff_t step = 0; step < count; ++step) {
-    index = ((forward ? index + 1 : index - 1) % count + count) % count;
-    Control* candidate = controls[static_cast<std::size_t>(index)];
-    if (TakesFocus(*candidate)) {
-      window_.SetFocus(candidate);
-      selectedEdit_ = nullptr;
-      if (candidate->Kind() == ControlKind::Edit) {
-        selectedEdit_ = static_cast<Edit*>(candidate);
-        selectedText_ = selectedEdit_->Text();
-      }
-      return;
-    }
+  selectedEdit_ = nullptr;
+  if (next->Kind() == ControlKind::Edit) {
+    selectedEdit_ = static_cast<Edit*>(next);
+    selectedText_ = selectedEdit_->Text();
   }
 }
 

@@ -1,6 +1,9 @@
 // The keyboard of the headless back end: key presses and typed text reach
 // the control that has the focus, as they would in a real window. Tests and
-// the script tool share it, so both drive the window the same way.
+// the script tool share it, so both drive the window the same way. Tab
+// follows the window's Tab chain (platform/focus_order.h) and the keys on
+// other controls than edits act as platform/control_keys.h says, as they do
+// in the Qt back end.
 #pragma once
 
 #include <optional>
@@ -8,37 +11,17 @@
 #include <string_view>
 
 #include "platform/controls.h"
+#include "platform/focus_order.h"
+#include "platform/keys.h"
 #include "platform/window.h"
 
 namespace klangvirke::platform {
-
-enum class Key {
-  Enter,
-  Escape,
-  Tab,
-  ShiftTab,
-  Space,
-  Backspace,
-  Left,
-  Right,
-  Up,
-  Down,
-  PageUp,
-  PageDown,
-  Home,
-  End,
-  SelectAll,  // Ctrl+A
-};
 
 // The key of a name as a user writes it ("Enter", "PageUp", "Ctrl+A"),
 // case ignored; nothing for a name that is not a key.
 std::optional<Key> KeyNamed(std::string_view name);
 // Every key name KeyNamed knows, separated by ", ".
 std::string KeyNames();
-
-// A kind of control that can hold the keyboard focus, shown and enabled.
-// A panel counts only when a click on it does something.
-bool TakesFocus(const Control& control);
 
 // A user's left click: a control that can hold the focus gets it first, as
 // the mouse button goes down, and then the click runs.
@@ -57,7 +40,6 @@ class Keyboard {
   Edit* FocusedEdit() const;
   bool WholeTextSelected(const Edit& edit) const;
   void PressOnEdit(Edit& edit, Key key);
-  void PressOnScrollBar(ScrollBar& bar, Key key);
   void MoveFocus(bool forward);
 
   Window& window_;

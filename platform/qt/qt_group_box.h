@@ -10,7 +10,9 @@ namespace klangvirke::platform {
 
 class QtGroupBox final : public QGroupBox {
  public:
-  explicit QtGroupBox(QWidget* parent) : QGroupBox(parent) {}
+  // Opaque, as a group box is on the window it was designed for: what lies
+  // beneath it (labels, drawings, earlier controls) stays covered.
+  explicit QtGroupBox(QWidget* parent) : QGroupBox(parent) { setAutoFillBackground(true); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "platform/focus_order.h"
+#include "platform/qt/qt_focus_frame.h"
 #include "platform/qt/qt_group_box.h"
 
 namespace klangvirke::platform {
@@ -19,8 +21,8 @@ QWidget* NewLabel(QWidget* parent) {
   return label;
 }
 
-QWidget* NewPanel(QWidget* parent) {
-  auto* panel = new QLabel(parent);
+QWidget* NewPanel(Control& control, QWidget* parent) {
+  auto* panel = new QtPanel(control, parent);
   panel->setTextFormat(Qt::PlainText);
   panel->setAlignment(Qt::AlignCenter);
   panel->setAutoFillBackground(true);
@@ -33,8 +35,8 @@ QWidget* NewPushButton(QWidget* parent) {
   return button;
 }
 
-QWidget* NewScrollBar(QWidget* parent, Qt::Orientation orientation) {
-  auto* bar = new QScrollBar(orientation, parent);
+QWidget* NewScrollBar(Control& control, QWidget* parent, Qt::Orientation orientation) {
+  auto* bar = new QtScrollBar(control, orientation, parent);
   // The model runs the change handler while the user drags, too.
   bar->setTracking(true);
   return bar;
@@ -47,21 +49,21 @@ QWidget* NewRadioButton(QWidget* parent) {
   return radio;
 }
 
-QWidget* NewWidget(ControlKind kind, QWidget* parent) {
-  switch (kind) {
+QWidget* NewWidget(Control& control, QWidget* parent) {
+  switch (control.Kind()) {
     case ControlKind::GroupBox:
       return new QtGroupBox(parent);
     case ControlKind::Label:
       return NewLabel(parent);
     case ControlKind::Panel:
-      return NewPanel(parent);
+      return NewPanel(control, parent);
     case ControlKind::PushButton:
     case ControlKind::BitmapButton:
       return NewPushButton(parent);
     case ControlKind::HorizontalScrollBar:
-      return NewScrollBar(parent, Qt::Horizontal);
+      return NewScrollBar(control, parent, Qt::Horizontal);
     case ControlKind::VerticalScrollBar:
-      return NewScrollBar(parent, Qt::Vertical);
+      return NewScrollBar(control, parent, Qt::Vertical);
     case ControlKind::RadioButton:
       return NewRadioButton(parent);
     case ControlKind::CheckBox:
@@ -77,13 +79,16 @@ QWidget* NewWidget(ControlKind kind, QWidget* parent) {
 
 }  // namespace
 
-QWidget* CreateWidgetFor(const Control& control, QWidget* parent) {
-  QWidget* widget = NewWidget(control.Kind(), parent);
+QWidget* CreateWidgetFor(Control& control, QWidget* parent) {
+  QWidget* widget = NewWidget(control, parent);
   if (widget != nullptr) {
     widget->setObjectName(QString::fromStdString(control.Name()));
     widget->setMouseTracking(true);
     // A click belongs to the control under the mouse, never to its parent.
     widget->setAttribute(Qt::WA_NoMousePropagation);
+    // A click gives the focus as in the model; Tab follows the model's Tab
+    // chain (QtKeyFilter), so Qt's own chain is left empty.
+    widget->setFocusPolicy(CanHoldFocus(control) ? Qt::ClickFocus : Qt::NoFocus);
   }
   return widget;
 }

@@ -1,6 +1,7 @@
 // One Qt widget for each kind of control, set up with what never changes:
 // radio buttons that leave the checking to the model, plain-text labels and
-// centred panel captions, mouse tracking for the mouse-move events.
+// centred panel captions, mouse tracking for the mouse-move events, and the
+// focus taken by a click only where the model lets a control hold it.
 #pragma once
 
 #include <QWidget>
@@ -11,6 +12,6 @@ namespace klangvirke::platform {
 
 // A new widget for control, a child of parent; none for a timer or the
 // window itself. The widget is named after the control.
-QWidget* CreateWidgetFor(const Control& control, QWidget* parent);
+QWidget* CreateWidgetFor(Control& control, QWidget* parent);
 
 }  // namespace klangvirke::platform

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/controls.h"
+#include "platform/qt/qt_accessible.h"
 #include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/window.h"
@@ -214,6 +215,9 @@ void SyncWidget(const Control& control, QWidget& widget, Property what) {
     case Property::Picture:
       SyncPicture(control, widget);
       return;
+    case Property::Accessible:
+      SyncAccessible(control, widget);
+      return;
     case Property::Focus:
       return;
   }
@@ -223,7 +227,8 @@ void SyncAllProperties(const Control& control, QWidget& widget) {
   // The font first: a label's size follows its font and text.
   for (const Property what :
        {Property::TextFont, Property::Colour, Property::Bevel, Property::Caption, Property::Value,
-        Property::Picture, Property::Geometry, Property::Enabled, Property::Visible}) {
+        Property::Picture, Property::Geometry, Property::Enabled, Property::Visible,
+        Property::Accessible}) {
     SyncWidget(control, widget, what);
   }
 }

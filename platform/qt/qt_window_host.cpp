@@ -4,6 +4,8 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 
+#include "platform/focus_order.h"
+#include "platform/qt/qt_accessible.h"
 #include "platform/qt/qt_user_input.h"
 #include "platform/qt/qt_widget_factory.h"
 #include "platform/qt/qt_widget_sync.h"
@@ -12,6 +14,7 @@ namespace klangvirke::platform {
 
 QtWindowHost::QtWindowHost(Window& window, QtSurface& surface)
     : window_(window), surface_(surface), client_(std::make_unique<QtClientArea>(surface)) {
+  InstallAccessibleInterfaces();
   client_->setObjectName(QString::fromStdString(window_.Name()));
   Register(window_, *client_);
   SyncAllProperties(window_, *client_);
@@ -55,6 +58,7 @@ void QtWindowHost::Register(Control& control, QWidget& widget) {
   widgets_[&control] = &widget;
   controls_[&widget] = &control;
   mouse_.Watch(widget, control);
+  keys_.Watch(widget, control);
   control.SetObserver(this);
 }
 
@@ -98,6 +102,26 @@ void QtWindowHost::Changed(Control& control, Property what) {
   if (&control == &window_ && what == Property::Geometry) {
     surface_.Resize(window_.ClientWidth(), window_.ClientHeight());
   }
+  if (what == Property::Caption || what == Property::Value) {
+    UpdateAccessibleReaders(control, what);
+  }
+}
+
+void QtWindowHost::UpdateAccessibleReaders(const Control& changed, Property what) {
+  if (what == Property::Value) {
+    // A scroll bar without a value panel reads its own position.
+    if (QWidget* widget = WidgetOf(changed)) {
+      SyncAccessible(changed, *widget);
+    }
+    return;
+  }
+  for (const Control* reader : window_.AllControls()) {
+    if (reader->ReadsCaptionOf(changed)) {
+      if (QWidget* widget = WidgetOf(*reader)) {
+        SyncAccessible(*reader, *widget);
+      }
+    }
+  }
 }
 
 void QtWindowHost::FollowModelFocus() {
@@ -105,7 +129,16 @@ void QtWindowHost::FollowModelFocus() {
   QWidget* widget = focused != nullptr ? WidgetOf(*focused) : nullptr;
   if (widget != nullptr && !widget->hasFocus()) {
     const QScopedValueRollback guard(movingFocus_, true);
-    widget->setFocus(Qt::OtherFocusReason);
+    widget->setFocus(focusReason_);
+  }
+}
+
+void QtWindowHost::MoveFocusAlongTabChain(bool forward) {
+  Control* next = NextInTabChain(window_, window_.Focused(), forward);
+  if (next != nullptr) {
+    const QScopedValueRollback reason(focusReason_,
+                                      forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    window_.SetFocus(next);
   }
 }
 

@@ -3,8 +3,10 @@
 // with the labels beneath the other controls of their parent. The host is
 // the observer of every control but the timers and brings just the changed
 // widget up to date; the user's actions go to the controls through the
-// model's User... operations. It attaches the surface to the window, and the
-// window's client area shows it beneath the controls.
+// model's User... operations, the keys through QtKeyFilter, with Tab along
+// the model's Tab chain. Every widget carries its control's accessible name
+// and shown value (qt_accessible.h). It attaches the surface to the window,
+// and the window's client area shows it beneath the controls.
 #pragma once
 
 #include <QObject>
@@ -13,6 +15,7 @@
 #include <unordered_map>
 
 #include "platform/qt/qt_client_area.h"
+#include "platform/qt/qt_key_filter.h"
 #include "platform/qt/qt_mouse_filter.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/window.h"
@@ -41,14 +44,22 @@ class QtWindowHost final : public QObject, public ControlObserver {
   void StackLabelsBeneath();
   void FollowModelFocus();
   void FollowUserFocus(QWidget* widget);
+  void MoveFocusAlongTabChain(bool forward);
+  // The accessible name and value of every control that reads them from
+  // changed's caption or value.
+  void UpdateAccessibleReaders(const Control& changed, Property what);
 
   Window& window_;
   QtSurface& surface_;
   QtMouseFilter mouse_;
+  QtKeyFilter keys_{[this](bool forward) { MoveFocusAlongTabChain(forward); }};
   std::unique_ptr<QtClientArea> client_;
   std::unordered_map<const Control*, QWidget*> widgets_;
   std::unordered_map<const QWidget*, Control*> controls_;
   bool movingFocus_ = false;
+  // Why Qt's focus follows the model's: Tab and Shift+Tab make Qt show the
+  // focus frame and select a line edit's text.
+  Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
 };
 
 }  // namespace klangvirke::platform

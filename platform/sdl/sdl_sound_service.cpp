@@ -33,6 +33,9 @@ SdlSoundService::~SdlSoundService() {
 
 bool SdlSoundService::StartAudio() {
   if (!audioStarted_) {
+    // SDL would otherwise catch SIGINT and SIGTERM and turn them into quit
+    // events that nobody reads, and the program could no longer be stopped.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       ReportSilence(SDL_GetError());
       return false;

@@ -108,6 +108,28 @@ TEST(ParseWavOptions, SetsWhatEachOptionNamesAndNothingElse) {
          s.ToneFreq[1] = 7000;
          s.ToneFreq[2] = 6000;
        }},
+      {{"--preset", "klaver"},
+       [](ToneSettings& s) {
+         s.PartialLevel[kSineRow] = {0, 100, 45, 28, 10, 5, 4, 2, 1, 1, 0, 0, 0};
+       }},
+      {{"--preset", "FLØJTE"},
+       [](ToneSettings& s) {
+         s.PartialLevel[kSineRow] = {0, 100, 100, 11, 18, 14, 3, 0, 0, 0, 0, 0, 0};
+       }},
+      {{"--preset", "Sinus-tone"},
+       [](ToneSettings& s) {
+         s.PartialLevel[kSineRow] = {0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+       }},
+      {{"--preset", "Trekant-form"},
+       [](ToneSettings& s) {
+         s.PartialLevel[kSineRow] = {0, 100, 0, -11, 0, 4, 0, -2, 0, 1, 0, -1, 0};
+         s.VibCurveNo = 2;  // the next curve after the start's 1
+       }},
+      {{"--preset", "firkant-form"},
+       [](ToneSettings& s) {
+         s.PartialLevel[kSineRow] = {0, 100, 0, 33, 0, 20, 0, 14, 0, 11, 0, 9, 0};
+         s.VibCurveNo = 2;
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -125,6 +147,45 @@ TEST(ParseWavOptions, ReadsFactorOutputAndPlay) {
   const auto toStdout = Parse({"-o", "-"});
   ASSERT_TRUE(std::holds_alternative<WavOptions>(toStdout));
   EXPECT_EQ(std::get<WavOptions>(toStdout).output, "-");
+}
+
+// The preset is the base that every other option changes, wherever it
+// stands; of several presets the last one named counts, alone.
+TEST(ParseWavOptions, APresetLiesUnderEveryOtherOptionWhereverItStands) {
+  const OneBased<int, kPartialCount> piano = {0, 100, 45, 28, 10, 5, 4, 2, 1, 1, 0, 0, 0};
+  OneBased<int, kPartialCount> pianoWithFirst5 = piano;
+  pianoWithFirst5[1] = 5;
+  EXPECT_EQ(ParseGood({"--sine", "5", "--preset", "Klaver"}).settings.PartialLevel[kSineRow],
+            pianoWithFirst5);
+  EXPECT_EQ(ParseGood({"--preset", "Klaver", "--sine", "5"}).settings.PartialLevel[kSineRow],
+            pianoWithFirst5);
+  for (const auto& args : {std::vector<const char*>{"--damping", "7", "--preset", "savtak-form"},
+                           std::vector<const char*>{"--preset", "savtak-form", "--damping", "7"}}) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const WavOptions options = ParseGood(args);
+    EXPECT_EQ(options.settings.VibCurveNo, 7);
+    EXPECT_EQ(options.settings.PartialLevel[kSineRow][12], 8);
+  }
+  EXPECT_EQ(ParseGood({"--envelope", "4", "--preset", "sinus-tone"}).settings.VolCurveNo, 4);
+
+  const WavOptions twice = ParseGood({"--preset", "Savtak-form", "--preset", "Violin"});
+  EXPECT_EQ(twice.settings.PartialLevel[kSineRow],
+            (OneBased<int, kPartialCount>{0, 61, 100, 72, 26, 39, 12, 12, 18, 6, 0, 0, 0}));
+  EXPECT_EQ(twice.settings.VibCurveNo, 1);
+  ASSERT_NE(twice.preset, nullptr);
+  EXPECT_EQ(twice.preset->caption, "Violin");
+}
+
+TEST(ParseWavOptions, AnUnknownPresetIsReportedInItsPlaceAmongTheOptions) {
+  const auto bad = Parse({"--preset", "Orgel", "--rate", "8000", "-o", "x"});
+  ASSERT_TRUE(std::holds_alternative<OptionError>(bad));
+  EXPECT_EQ(std::get<OptionError>(bad).line,
+            "--preset: expected a preset button's caption, in any case: Klaver, Fløjte, Klarinet, "
+            "Trompet, Violin, Default, Sinus-tone, Savtak-form, Trekant-form, Firkant-form, got "
+            "\"Orgel\"");
+  const auto earlier = Parse({"--rate", "8000", "--preset", "Orgel", "-o", "x"});
+  ASSERT_TRUE(std::holds_alternative<OptionError>(earlier));
+  EXPECT_EQ(std::get<OptionError>(earlier).line.rfind("--rate: ", 0), 0u);
 }
 
 TEST(ParseWavOptions, HelpNeedsNothingElseAndStopsTheReading) {
@@ -191,6 +252,11 @@ TEST(ParseWavOptions, RejectsBadInputWithOneLineNamingTheOption) {
       {{}, "-o: missing"},
       {{"--rate", "11025", "--play"}, "-o: missing"},
       {{"--tones", "a\nb", "-o", "x"}, R"(--tones: expected a whole number 1..4, got "a\x0ab")"},
+      {{"--preset", "Klave", "-o", "x"}, "--preset: expected a preset button's caption"},
+      {{"--preset", "", "-o", "x"}, "--preset: expected"},
+      {{"--preset", "Klaver ", "-o", "x"}, "--preset: expected"},
+      {{"-o", "x", "--preset"}, "--preset: missing value, expected a preset button's caption"},
+      {{"--preset", "klaver"}, "-o: missing"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -221,7 +287,7 @@ TEST(HelpText, ListsEveryOptionWithWhatItAcceptsAndItsDefault) {
       "-o",        "--rate",          "--tones",        "--freq",   "--start",
       "--length",  "--volume",        "--sine",         "--cosine", "--envelope",
       "--damping", "--vibrato-depth", "--vibrato-rate", "--factor", "--play",
-      "--help"};
+      "--help",    "--preset"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     const OptionEntry* entry = FindOption(name);
@@ -256,10 +322,20 @@ TEST(HelpText, ShowsTheStartValuesAsDefaults) {
   }
 }
 
+TEST(HelpText, ListsEveryPresetName) {
+  const std::string part = HelpFor(HelpText(), "--preset");
+  for (const char* name : {"Klaver", "Fløjte", "Klarinet", "Trompet", "Violin", "Sinus-tone",
+                           "Savtak-form", "Trekant-form", "Firkant-form"}) {
+    EXPECT_NE(part.find(name), std::string::npos) << name;
+  }
+  EXPECT_NE(part.find("default: none\n"), std::string::npos);
+}
+
 TEST(HelpText, EveryDefaultShownReadsBackAsTheStartValue) {
   const ToneSettings start = StartToneSettings();
   for (const OptionEntry& entry : WavOptionTable()) {
-    if (entry.value.empty() || entry.name == "-o" || entry.name == "--factor") {
+    if (entry.value.empty() || entry.name == "-o" || entry.name == "--factor" ||
+        entry.name == "--preset") {
       continue;  // no value, or a default that is not a setting
     }
     SCOPED_TRACE(entry.name);

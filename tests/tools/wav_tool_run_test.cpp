@@ -154,6 +154,14 @@ TEST_F(WavToolRun, WritesExactlyTheImageTheEngineBuilds) {
          return s;
        },
        75},  // never more than two at once
+      {{"--length", "300", "--preset", "Trompet"},
+       [] {
+         ToneSettings s = StartToneSettings();
+         s.ToneLength = 300;
+         s.PartialLevel[kSineRow] = {0, 90, 90, 78, 72, 48, 24, 12, 12, 6, 0, 0, 0};
+         return s;
+       },
+       50},
       {{"--rate", "44100", "--tones", "2", "--freq", "1760", "--length", "100", "--factor", "120"},
        [] {
          ToneSettings s = StartToneSettings();
@@ -229,6 +237,7 @@ TEST_F(WavToolRun, BadInputExitsWithTwoAndLeavesTheTargetAsItWas) {
       {{"--length", "100", "--bogus"}, R"("--bogus": unknown option)"},
       {{"--rate", "11025"}, "-o: missing", false},
       {{"--tones"}, "--tones: missing value"},
+      {{"--preset", "Orgel"}, "--preset: expected a preset button's caption"},
   };
   for (const bool fileExists : {false, true}) {
     for (const auto& c : cases) {

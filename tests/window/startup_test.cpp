@@ -342,8 +342,7 @@ TEST_F(ResetButton, GivesBackTheStartValuesAfterManyChanges) {
   ExpectWindowAsAtStart([this](const Control& c) { return &c == &form.LabelVibratodybde; });
 }
 
-// Waits for the model switch and the sine/cosine sliders.
-TEST_F(ResetButton, DISABLED_ReturnsFromTheLockedExtendedModelToTheSimpleModel) {
+TEST_F(ResetButton, ReturnsFromTheLockedExtendedModelToTheSimpleModel) {
   window.clock.Advance(100);
   form.Button2.UserClick();         // to the extended model
   form.SbSinCos23.UserScroll(-40);  // cosine level 40 for partial 3

@@ -5,9 +5,9 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/reach.h"
 #include "tools/script/control_dump.h"
 #include "tools/script/json_writer.h"
-#include "tools/script/mouse_reach.h"
 #include "tools/script/settings_dump.h"
 #include "tools/script/surface_dump.h"
 
@@ -64,7 +64,7 @@ std::optional<RunError> ActionRunner::Do(const ClickAction& action) {
     return UnknownControl(action.control);
   }
   // A control the mouse cannot reach gets no click, as for a user.
-  if (ReachablePoint(window_.Window(), *control)) {
+  if (platform::MouseReaches(window_.Window(), *control)) {
     platform::FocusAndClick(window_.Window(), *control);
   }
   return std::nullopt;
@@ -75,7 +75,7 @@ std::optional<RunError> ActionRunner::Do(const HoverAction& action) {
   if (control == nullptr) {
     return UnknownControl(action.control);
   }
-  if (ReachablePoint(window_.Window(), *control)) {
+  if (platform::MouseReaches(window_.Window(), *control)) {
     control->UserMouseMove();
   }
   return std::nullopt;
@@ -90,7 +90,7 @@ std::optional<RunError> ActionRunner::Do(const ScrollAction& action) {
     return RunError{kBadScript, "scroll: " + Quoted(action.control) + " is a " +
                                     platform::KindName(control->Kind()) + ", not a scroll bar"};
   }
-  if (ReachablePoint(window_.Window(), *control)) {
+  if (platform::MouseReaches(window_.Window(), *control)) {
     static_cast<platform::ScrollBar*>(control)->UserScroll(action.position);
   }
   return std::nullopt;
@@ -126,6 +126,17 @@ std::optional<RunError> ActionRunner::Do(const DumpControlsAction& action) {
     WriteControl(json, *control, window_.Window().Focused() == control);
     WriteLine(json.Text());
   }
+  return std::nullopt;
+}
+
+std::optional<RunError> ActionRunner::Do(const DumpFocusAction&) {
+  JsonWriter json;
+  if (const platform::Control* focused = window_.Window().Focused()) {
+    WriteControl(json, *focused, true);
+  } else {
+    WriteNoControl(json);
+  }
+  WriteLine(json.Text());
   return std::nullopt;
 }
 

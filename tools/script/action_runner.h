@@ -36,6 +36,7 @@ class ActionRunner {
   std::optional<RunError> Do(const KeyAction& action);
   std::optional<RunError> Do(const WaitAction& action);
   std::optional<RunError> Do(const DumpControlsAction& action);
+  std::optional<RunError> Do(const DumpFocusAction& action);
   std::optional<RunError> Do(const DumpSettingsAction& action);
   std::optional<RunError> Do(const DumpMessagesAction& action);
   std::optional<RunError> Do(const DumpSoundsAction& action);

@@ -94,13 +94,34 @@ void WriteKindState(JsonWriter& json, const platform::Control& control) {
   }
 }
 
+void WriteAccessible(JsonWriter& json, const platform::Control& control) {
+  json.Key("accessibleName").String(control.AccessibleName());
+  json.Key("accessibleValue");
+  if (const auto value = control.AccessibleValue()) {
+    json.String(*value);
+  } else {
+    json.Null();
+  }
+}
+
 }  // namespace
 
 void WriteControl(JsonWriter& json, const platform::Control& control, bool focused) {
   json.BeginObject();
   WriteCommon(json, control);
   WriteKindState(json, control);
+  WriteAccessible(json, control);
   json.Key("focused").Bool(focused);
+  json.EndObject();
+}
+
+void WriteNoControl(JsonWriter& json) {
+  json.BeginObject();
+  for (const char* key :
+       {"name", "kind", "parent", "left", "top", "width", "height", "visible", "shown", "enabled",
+        "caption", "font", "color", "accessibleName", "accessibleValue", "focused"}) {
+    json.Key(key).Null();
+  }
   json.EndObject();
 }
 

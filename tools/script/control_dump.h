@@ -10,4 +10,7 @@ namespace klangvirke::script {
 // focused tells whether the control holds the window's keyboard focus.
 void WriteControl(JsonWriter& json, const platform::Control& control, bool focused);
 
+// The keys of a control, each null: no control is there.
+void WriteNoControl(JsonWriter& json);
+
 }  // namespace klangvirke::script

@@ -51,6 +51,7 @@ std::string HelpText() {
          KeyList() +
          "  wait MS               lets MS milliseconds pass; due timers tick\n"
          "  dump NAME...          the named controls, one object each\n"
+         "  dump focus            the control that has the keyboard focus\n"
          "  dump settings         the tone settings and the program state\n"
          "  dump messages         the message boxes shown since the last such dump\n"
          "  dump sounds DIR       writes the sounds played since the last such dump\n"

@@ -39,6 +39,9 @@ struct DumpControlsAction {
   std::vector<std::string> controls;
   bool operator==(const DumpControlsAction&) const = default;
 };
+struct DumpFocusAction {
+  bool operator==(const DumpFocusAction&) const = default;
+};
 struct DumpSettingsAction {
   bool operator==(const DumpSettingsAction&) const = default;
 };
@@ -60,8 +63,9 @@ struct DumpPixelsAction {
   bool operator==(const DumpPixelsAction&) const = default;
 };
 
-using Action = std::variant<ClickAction, HoverAction, ScrollAction, TypeAction, KeyAction,
-                            WaitAction, DumpControlsAction, DumpSettingsAction, DumpMessagesAction,
-                            DumpSoundsAction, DumpDrawingAction, DumpPixelsAction>;
+using Action =
+    std::variant<ClickAction, HoverAction, ScrollAction, TypeAction, KeyAction, WaitAction,
+                 DumpControlsAction, DumpFocusAction, DumpSettingsAction, DumpMessagesAction,
+                 DumpSoundsAction, DumpDrawingAction, DumpPixelsAction>;
 
 }  // namespace klangvirke::script

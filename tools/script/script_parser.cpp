@@ -177,10 +177,14 @@ ParsedLine NothingMore(std::string_view what, std::string_view rest, Action acti
 ParsedLine ParseDump(const Arguments& args) {
   if (args.Count() == 0) {
     return args.Missing(
-        "what to dump: control names, settings, messages, sounds DIR, drawing or pixels L T W H");
+        "what to dump: control names, focus, settings, messages, sounds DIR, drawing or pixels "
+        "L T W H");
   }
   const std::string_view what = args[0];
   const std::string_view rest = TrimStart(args.Rest()).substr(what.size());
+  if (what == "focus") {
+    return NothingMore("dump focus", rest, DumpFocusAction{});
+  }
   if (what == "settings") {
     return NothingMore("dump settings", rest, DumpSettingsAction{});
   }

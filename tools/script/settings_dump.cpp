@@ -64,9 +64,19 @@ void WriteProgramState(JsonWriter& json, const TForm1& form) {
   json.Key("PlayStep").Int(form.PlayStep);
   json.Key("MaxOverlap").Int(form.MaxOverlap);
   json.Key("SimpleModelLocked").Bool(form.SimpleModelLocked);
+  json.Key("SliderRow").Int(form.SliderRow);
+  json.Key("SliderCol").Int(form.SliderCol);
   json.Key("VibZeroWarning").Bool(form.VibZeroWarning);
   json.Key("HopAllowed").Bool(form.HopAllowed);
   json.Key("ShowMainScreen").Bool(form.ShowMainScreen);
+  json.Key("HopStep").Int(form.HopStep);
+  json.Key("SavedVibDepth").Int(form.SavedVibDepth);
+  json.Key("SavedVibRate").Int(form.SavedVibRate);
+  json.Key("ChoiceCode").Int(form.ChoiceCode);
+  json.Key("PrevCurve").Int(form.PrevCurve);
+  json.Key("CurCurve").Int(form.CurCurve);
+  json.Key("CurveGlideStep").Int(form.CurveGlideStep);
+  json.Key("FormulaStep").Int(form.FormulaStep);
   json.Key("SwitchToExtendedText").String(form.SwitchToExtendedText);
   json.Key("SwitchToSimpleText").String(form.SwitchToSimpleText);
 }

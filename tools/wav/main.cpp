@@ -3,9 +3,9 @@
 #include <string>
 #include <variant>
 
+#include "platform/file_output.h"
 #include "platform/sdl/sdl_sound_service.h"
 #include "tools/wav/help_text.h"
-#include "tools/wav/output_file.h"
 #include "tools/wav/sound_request.h"
 #include "tools/wav/wav_options.h"
 
@@ -38,8 +38,9 @@ int main(int argc, char* argv[]) {
     return Fail(kBadInput, *refusal);
   }
   const auto& bytes = std::get<klangvirke::WaveImage>(image);
-  const auto problem = options.output == "-" ? WriteToStandardOutput(bytes)
-                                             : WriteFileReplacing(options.output, bytes);
+  const auto problem = options.output == "-"
+                           ? klangvirke::platform::WriteToStandardOutput(bytes)
+                           : klangvirke::platform::WriteFileReplacing(options.output, bytes);
   if (problem) {
     return Fail(kNotWritten, *problem);
   }

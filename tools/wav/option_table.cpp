@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "presets/preset_table.h"
 #include "tools/wav/number_parsing.h"
 
 namespace klangvirke::wav {
@@ -100,6 +101,19 @@ std::string ListText(const std::array<int, Size>& values, std::string (*text)(in
   return joined;
 }
 
+// "--preset" takes a preset button's caption; the accepted names come from
+// the preset table.
+std::string_view PresetNamesAccepted() {
+  static const std::string accepted =
+      "a preset button's caption, in any case: " + std::string(PresetCaptionList());
+  return accepted;
+}
+
+bool SetPreset(std::string_view caption, WavOptions& options) {
+  options.preset = FindPresetByCaption(caption);
+  return options.preset != nullptr;
+}
+
 const std::array kOptions = {
     OptionEntry{"-o", "FILE", "where the sound is written",
                 R"(a file name, or "-" for standard output)",
@@ -108,6 +122,10 @@ const std::array kOptions = {
                   o.output = v;
                   return !v.empty();
                 }},
+    OptionEntry{"--preset", "NAME",
+                "the partial levels and curve numbers of a preset button, under every other option",
+                PresetNamesAccepted(), [](const ToneSettings&) -> std::string { return "none"; },
+                SetPreset},
     OptionEntry{"--rate", "N", "samples per second", "11025, 22050 or 44100",
                 [](const ToneSettings& s) { return WholeText(s.SampleRate); },
                 [](std::string_view v, WavOptions& o) {

@@ -1,26 +1,20 @@
 #include "tools/wav/sound_request.h"
 
-#include "engine/image_builders.h"
-#include "engine/overlap.h"
+#include "engine/lyd_sound.h"
 
 namespace klangvirke::wav {
 
 SoundRequest RequestFor(const WavOptions& options) {
-  SoundRequest request{options.settings, {}};
-  BtnJusterParClick(request.settings);
-  const std::uint8_t factor = options.factor.value_or(
-      VolumeFactor(request.settings.ToneCount, MaxOverlap(request.settings)));
-  request.args = PlayArgumentsFor(request.settings, factor);
-  return request;
+  const LydSound sound = LydSoundFor(options.settings, options.factor);
+  return {sound.settings, sound.args};
 }
 
 std::variant<WaveImage, std::string> ImageFor(const SoundRequest& request) {
-  const int rate = request.settings.SampleRate;
-  if (!FrequenciesPlayable(rate, request.args)) {
-    return "--freq: " + FrequencyTooHighMessage(rate, request.args) +
-           " (tones 1 and 2 may be at most 0.6 times --rate)";
+  auto image = ImageToPlay(request.settings, request.args);
+  if (auto* refusal = std::get_if<std::string>(&image)) {
+    return "--freq: " + *refusal + " (tones 1 and 2 may be at most 0.6 times --rate)";
   }
-  return BuildWaveImage(request.settings, request.args);
+  return image;
 }
 
 }  // namespace klangvirke::wav

@@ -37,10 +37,9 @@ OptionError Problem(std::string_view name, std::initializer_list<std::string_vie
   return {line};
 }
 
-}  // namespace
-
-std::variant<WavOptions, OptionError> ParseWavOptions(int argc, const char* const argv[]) {
-  WavOptions options;
+// Applies every option in turn to options.
+std::variant<WavOptions, OptionError> ReadOptions(int argc, const char* const argv[],
+                                                  WavOptions options) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     const OptionEntry* entry = FindOption(argument);
@@ -65,6 +64,21 @@ std::variant<WavOptions, OptionError> ParseWavOptions(int argc, const char* cons
     return Problem("-o", {"missing, expected ", FindOption("-o")->accepted});
   }
   return options;
+}
+
+}  // namespace
+
+std::variant<WavOptions, OptionError> ParseWavOptions(int argc, const char* const argv[]) {
+  auto read = ReadOptions(argc, argv, WavOptions{});
+  const auto* first = std::get_if<WavOptions>(&read);
+  if (first == nullptr || first->help || first->preset == nullptr) {
+    return read;
+  }
+  // Every option was accepted; read them again on top of the preset, so that
+  // the preset's values count only where no other option sets them.
+  WavOptions base;
+  ApplyPresetOutcome(*first->preset, base.settings);
+  return ReadOptions(argc, argv, base);
 }
 
 }  // namespace klangvirke::wav

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "engine/tone_settings.h"
+#include "presets/preset_table.h"
 
 namespace klangvirke::wav {
 
@@ -18,6 +19,9 @@ struct WavOptions {
   std::string output;                  // a file name, or "-" for standard output
   bool play = false;
   bool help = false;  // when set, nothing else need have been given
+  // The preset named by --preset (the last one, if several are). Its levels
+  // and curve numbers are in settings already, under every other option.
+  const PresetRow* preset = nullptr;
 };
 
 // One line saying which option is wrong and what it accepts, without the
@@ -27,7 +31,8 @@ struct OptionError {
 };
 
 // Reads argv[1..argc-1] left to right. Stops at the first problem, or at
-// --help, which then needs nothing else.
+// --help, which then needs nothing else. A --preset is applied to the start
+// values before every other option, wherever it stands.
 std::variant<WavOptions, OptionError> ParseWavOptions(int argc, const char* const argv[]);
 
 }  // namespace klangvirke::wav

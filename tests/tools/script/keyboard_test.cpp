@@ -20,12 +20,19 @@ TEST(KeyNames, AreReadIgnoringCase) {
   EXPECT_FALSE(KeyNamed(""));
 }
 
-// Controls in creation order: a label, a button, a panel without a click,
-// a clickable panel, a hidden button, an edit, a disabled scroll bar, a
-// check box, a radio button and a scroll bar inside a hidden group.
+// Controls in creation order, one below the other so that this is also
+// their reading order: a label, a button, a panel without a click, a
+// clickable panel, a hidden button, an edit, a disabled scroll bar, a check
+// box, a radio button, a scroll bar and a hidden group with a button.
 class KeyboardTest : public testing::Test {
  protected:
   void SetUp() override {
+    window.SetBounds(0, 0, 200, 400);
+    int top = 0;
+    for (Control* control : window.AllControls()) {
+      control->SetBounds(0, top, 100, 20);
+      top += 25;
+    }
     value.OnClick = [this] { ++valueClicks; };
     go.OnClick = [this] { ++goClicks; };
     hiddenButton.SetVisible(false);
@@ -56,7 +63,7 @@ class KeyboardTest : public testing::Test {
   int enters = 0;
 };
 
-TEST_F(KeyboardTest, TabVisitsWhatTakesFocusInCreationOrderAndWraps) {
+TEST_F(KeyboardTest, TabVisitsWhatTakesFocusInReadingOrderAndWraps) {
   std::vector<std::string> visited;
   for (int i = 0; i < 7; ++i) {
     keys.Press(Key::Tab);

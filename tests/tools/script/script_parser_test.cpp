@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"wait 2500", WaitAction{2500}},
         GoodLine{"dump Button1", DumpControlsAction{{"Button1"}}},
         GoodLine{"dump SBVol Form1  LbSek", DumpControlsAction{{"SBVol", "Form1", "LbSek"}}},
-        GoodLine{"dump settings", DumpSettingsAction{}},
+        GoodLine{"dump focus", DumpFocusAction{}}, GoodLine{"dump settings", DumpSettingsAction{}},
         GoodLine{"dump messages", DumpMessagesAction{}},
         GoodLine{"dump drawing", DumpDrawingAction{}},
         GoodLine{"dump sounds /tmp/my sounds ", DumpSoundsAction{"/tmp/my sounds"}},
@@ -93,8 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait -1", "wait: the milliseconds must be a whole number from 0, got \"-1\""},
         BadLine{"wait 1.5", "wait: the milliseconds must be a whole number from 0, got \"1.5\""},
         BadLine{"dump",
-                "dump: missing what to dump: control names, settings, messages, sounds DIR, "
-                "drawing or pixels L T W H"},
+                "dump: missing what to dump: control names, focus, settings, messages, sounds "
+                "DIR, drawing or pixels L T W H"},
+        BadLine{"dump focus Button1", "dump focus: unexpected \"Button1\""},
         BadLine{"dump settings now", "dump settings: unexpected \"now\""},
         BadLine{"dump sounds  ", "dump sounds: missing the directory"},
         BadLine{"dump pixels 1 2 3",

@@ -288,6 +288,18 @@ TEST_F(ScriptRun, PlayedSoundsAreWrittenOnceEachAndNumberedOverTheRun) {
   EXPECT_EQ(ReadAll(second), image);
 }
 
+// The tone length typed into the value-entry panel, as a user does it:
+// the click opens the panel with the focus in its edit.
+TEST_F(ScriptRun, ATypedToneLengthIsStored) {
+  const RunResult run =
+      Run("click LbSek\nkey Ctrl+A\ntype 3000\nkey Enter\ndump settings\ndump PlAngivVaerdi\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("\"ToneLength\": 3000, "), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("\"shown\": false"), std::string::npos) << lines[1];
+}
+
 TEST_F(ScriptRun, ReadsTheScriptFromStandardInput) {
   const RunResult run = Run("scroll SBVol 7\ndump SBVol\n", /*viaStdin=*/true);
   ASSERT_EQ(run.status, 0) << run.err;

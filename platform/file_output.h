@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-namespace klangvirke::wav {
+namespace klangvirke::platform {
 
 // Writes the bytes to a new temporary file in the directory of path and
 // renames it over path. On failure the temporary file is removed, path is as
@@ -18,4 +18,4 @@ std::optional<std::string> WriteFileReplacing(const std::string& path,
 // saying so.
 std::optional<std::string> WriteToStandardOutput(std::span<const std::uint8_t> bytes);
 
-}  // namespace klangvirke::wav
+}  // namespace klangvirke::platform

@@ -1,4 +1,4 @@
-#include "tools/wav/output_file.h"
+#include "platform/file_output.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-namespace klangvirke::wav {
+namespace klangvirke::platform {
 namespace {
 
 std::string DirectoryOf(const std::string& path) {
@@ -123,4 +123,4 @@ std::optional<std::string> WriteToStandardOutput(std::span<const std::uint8_t> b
   return std::nullopt;
 }
 
-}  // namespace klangvirke::wav
+}  // namespace klangvirke::platform

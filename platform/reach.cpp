@@ -1,13 +1,10 @@
-#include "tools/script/mouse_reach.h"
+#include "platform/reach.h"
 
 #include <algorithm>
 #include <ranges>
 
-namespace klangvirke::script {
+namespace klangvirke::platform {
 namespace {
-
-using platform::Control;
-using platform::ControlKind;
 
 struct Rect {
   int left = 0;
@@ -45,13 +42,13 @@ const Control* Hit(const Control& container, int x, int y) {
   return &container;
 }
 
-Rect ClientArea(const platform::Window& window) {
+Rect ClientArea(const Window& window) {
   return {0, 0, window.ClientWidth(), window.ClientHeight()};
 }
 
 // The part of control's rectangle, in client coordinates, that its parents
 // and the window leave visible.
-Rect VisiblePart(const platform::Window& window, const Control& control) {
+Rect VisiblePart(const Window& window, const Control& control) {
   Rect visible = OwnRect(control);
   for (const Control* parent = control.Parent(); parent != nullptr && parent != &window;
        parent = parent->Parent()) {
@@ -65,14 +62,14 @@ Rect VisiblePart(const platform::Window& window, const Control& control) {
 
 }  // namespace
 
-const Control* ControlAt(const platform::Window& window, ClientPoint point) {
+const Control* ControlAt(const Window& window, ClientPoint point) {
   if (!ClientArea(window).Contains(point.x, point.y)) {
     return nullptr;
   }
   return Hit(window, point.x, point.y);
 }
 
-std::optional<ClientPoint> ReachablePoint(const platform::Window& window, const Control& control) {
+std::optional<ClientPoint> ReachablePoint(const Window& window, const Control& control) {
   if (&control == &window) {
     return ClientPoint{window.ClientWidth() / 2, window.ClientHeight() / 2};
   }
@@ -94,4 +91,8 @@ std::optional<ClientPoint> ReachablePoint(const platform::Window& window, const 
   return std::nullopt;
 }
 
-}  // namespace klangvirke::script
+bool MouseReaches(const Window& window, const Control& control) {
+  return ReachablePoint(window, control).has_value();
+}
+
+}  // namespace klangvirke::platform

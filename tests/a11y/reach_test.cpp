@@ -1,14 +1,13 @@
-// Which control a click lands on, on a small window of its own.
-#include "tools/script/mouse_reach.h"
+// Which control a click lands on and what the mouse can reach, on a small
+// window of its own.
+#include "platform/reach.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/controls.h"
 
-namespace klangvirke::script {
+namespace klangvirke::platform {
 namespace {
-
-using platform::Control;
 
 // A 100 x 100 client area holding:
 //   group (10,10 60x60) with inner (5,5 20x20) and sticking (50,50 20x20),
@@ -21,8 +20,8 @@ using platform::Control;
 class MouseReach : public testing::Test {
  protected:
   void SetUp() override {
-    window.SetBounds(0, 0, 100 + 2 * platform::Window::kFrame,
-                     100 + 2 * platform::Window::kFrame + platform::Window::kCaptionBar);
+    window.SetBounds(0, 0, 100 + 2 * Window::kFrame,
+                     100 + 2 * Window::kFrame + Window::kCaptionBar);
     group.SetBounds(10, 10, 60, 60);
     inner.SetBounds(5, 5, 20, 20);
     sticking.SetBounds(50, 50, 20, 20);
@@ -36,18 +35,18 @@ class MouseReach : public testing::Test {
     gone.SetBounds(120, 70, 10, 10);
   }
 
-  platform::Window window{"W"};
-  platform::GroupBox group{"Group", &window};
-  platform::PushButton inner{"Inner", &group};
-  platform::PushButton sticking{"Sticking", &group};
-  platform::PushButton under{"Under", &window};
-  platform::PushButton over{"Over", &window};
-  platform::PushButton half{"Half", &window};
-  platform::Panel cover{"Cover", &window};
-  platform::PushButton button{"Button", &window};
-  platform::Label label{"Label", &window};
-  platform::PushButton outside{"Outside", &window};
-  platform::PushButton gone{"Gone", &window};
+  Window window{"W"};
+  GroupBox group{"Group", &window};
+  PushButton inner{"Inner", &group};
+  PushButton sticking{"Sticking", &group};
+  PushButton under{"Under", &window};
+  PushButton over{"Over", &window};
+  PushButton half{"Half", &window};
+  Panel cover{"Cover", &window};
+  PushButton button{"Button", &window};
+  Label label{"Label", &window};
+  PushButton outside{"Outside", &window};
+  PushButton gone{"Gone", &window};
 };
 
 TEST_F(MouseReach, AClickLandsOnTheTopmostControlThere) {
@@ -105,6 +104,8 @@ TEST_F(MouseReach, CoveredHiddenOrFarAwayControlsCannotBeReached) {
   inner.SetVisible(false);
   EXPECT_FALSE(ReachablePoint(window, inner));
   EXPECT_TRUE(ReachablePoint(window, window));
+  EXPECT_FALSE(MouseReaches(window, under));
+  EXPECT_TRUE(MouseReaches(window, half));
 }
 
 TEST_F(MouseReach, ADisabledControlStillCoversWhatLiesBeneath) {
@@ -114,4 +115,4 @@ TEST_F(MouseReach, ADisabledControlStillCoversWhatLiesBeneath) {
 }
 
 }  // namespace
-}  // namespace klangvirke::script
+}  // namespace klangvirke::platform

@@ -1,0 +1,19 @@
+// Saving the sound of the current settings as a WAVE file: exactly the
+// image that LYD would play, written so that a failure leaves no file.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/tone_settings.h"
+
+namespace klangvirke {
+
+// A file name from the settings: "klangvirke-440Hz.wav", and for several
+// tones their frequencies in order ("klangvirke-440Hz-330.5Hz.wav").
+std::string ProposedSoundFileName(const ToneSettings& settings);
+
+// Writes the image to path; on failure the reason, in Danish, for the user.
+std::optional<std::string> SaveLydSound(const ToneSettings& settings, const std::string& path);
+
+}  // namespace klangvirke

@@ -1,0 +1,40 @@
+// Which controls the Tab key visits, and in what order: every control that
+// can hold the keyboard focus and that a user can reach, in reading order.
+// Both back ends move the focus by this one definition.
+#pragma once
+
+#include <vector>
+
+#include "platform/control.h"
+#include "platform/window.h"
+
+namespace klangvirke::platform {
+
+// A kind of control that can hold the keyboard focus: buttons, scroll bars,
+// radio buttons, check boxes, edits, and panels that answer a click.
+bool CanHoldFocus(const Control& control);
+
+// Of a kind that can hold the focus, and shown and enabled.
+bool TakesFocus(const Control& control);
+
+// Every shown control of the window (the window itself left out) in
+// reading order, from the controls' places: among the children of one
+// parent, the controls whose rows overlap form a line; the lines go from top
+// to bottom and a line from left to right (by left edge, then top edge).
+// Each control is followed by its own children, ordered so. A line starts
+// with the topmost control left and takes every control that begins above
+// that one's bottom edge. Timers take no place.
+std::vector<Control*> ReadingOrder(const Window& window);
+
+// The controls Tab visits, in reading order: those that take the focus and
+// that the mouse can reach inside the client area.
+std::vector<Control*> TabChain(const Window& window);
+
+// Where Tab (forward) or Shift+Tab moves the focus from `from`: the next
+// control of the Tab chain after it in reading order, wrapping round; a
+// hidden `from` counts where it stands. From no control, Tab goes to the
+// first of the chain and Shift+Tab to the last. Null when the chain is
+// empty.
+Control* NextInTabChain(const Window& window, const Control* from, bool forward);
+
+}  // namespace klangvirke::platform

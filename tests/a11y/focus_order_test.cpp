@@ -1,0 +1,167 @@
+// The reading order and the Tab chain on a small window of its own.
+#include "platform/focus_order.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+
+namespace klangvirke::platform {
+namespace {
+
+std::vector<std::string> NamesOf(const std::vector<Control*>& controls) {
+  std::vector<std::string> names;
+  for (const Control* control : controls) {
+    names.push_back(control->Name());
+  }
+  return names;
+}
+
+// A 200 x 150 client area. Created in this order, but read as
+//   line 1: left (10,10), lower (60,15: begins above left's bottom edge),
+//           right (150,12);
+//   line 2: the group (10,40) with its own lines, g2 (5,10) before g1
+//           (45,10), then under (5,40); beside (150,45) to its right;
+//   line 3: value (10,100), a clickable panel, and plain (80,100), a
+//           panel that answers no click.
+// Out of the Tab chain: plain and the label, hidden (behind value in line
+// 3), disabled (120,100), covered (10,125) lying under cover, and far
+// (150,160) below the client area.
+class FocusOrder : public testing::Test {
+ protected:
+  void SetUp() override {
+    window.SetBounds(0, 0, 200 + 2 * Window::kFrame,
+                     150 + 2 * Window::kFrame + Window::kCaptionBar);
+    right.SetBounds(150, 12, 40, 20);
+    left.SetBounds(10, 10, 40, 20);
+    lower.SetBounds(60, 15, 40, 20);
+    group.SetBounds(10, 40, 120, 55);
+    g1.SetBounds(45, 10, 30, 20);
+    g2.SetBounds(5, 10, 30, 20);
+    under.SetBounds(5, 40, 30, 10);
+    beside.SetBounds(150, 45, 40, 20);
+    value.SetBounds(10, 100, 30, 17);
+    value.OnClick = [] {};
+    plain.SetBounds(80, 100, 30, 17);
+    label.SetBounds(60, 100, 0, 0);
+    hidden.SetBounds(45, 100, 30, 17);
+    hidden.SetVisible(false);
+    disabled.SetBounds(120, 100, 30, 17);
+    disabled.SetEnabled(false);
+    covered.SetBounds(10, 125, 40, 20);
+    cover.SetBounds(10, 125, 40, 20);
+    far.SetBounds(150, 160, 40, 20);
+  }
+
+  Window window{"W"};
+  PushButton right{"Right", &window};
+  PushButton left{"Left", &window};
+  GroupBox group{"Group", &window};
+  ScrollBar g1{"G1", &group, false};
+  RadioButton g2{"G2", &group};
+  CheckBox under{"Under", &group};
+  PushButton beside{"Beside", &window};
+  PushButton lower{"Lower", &window};
+  Panel value{"Value", &window};
+  Panel plain{"Plain", &window};
+  Label label{"Label", &window};
+  PushButton hidden{"Hidden", &window};
+  PushButton disabled{"Disabled", &window};
+  PushButton covered{"Covered", &window};
+  Panel cover{"Cover", &window};
+  PushButton far{"Far", &window};
+  Timer timer{"Timer", &window};
+};
+
+TEST_F(FocusOrder, ReadingOrderGoesLineByLineAndLeftToRightWithChildrenAfterTheirParent) {
+  EXPECT_EQ(
+      NamesOf(ReadingOrder(window)),
+      (std::vector<std::string>{"Left", "Lower", "Right", "Group", "G2", "G1", "Under", "Beside",
+                                "Value", "Label", "Plain", "Disabled", "Covered", "Cover", "Far"}));
+}
+
+TEST_F(FocusOrder, TheChainHoldsWhatTakesFocusAndCanBeReached) {
+  EXPECT_EQ(
+      NamesOf(TabChain(window)),
+      (std::vector<std::string>{"Left", "Lower", "Right", "G2", "G1", "Under", "Beside", "Value"}));
+}
+
+TEST_F(FocusOrder, TheChainFollowsTheControlsState) {
+  group.SetVisible(false);
+  plain.OnClick = [] {};
+  disabled.SetEnabled(true);
+  cover.SetVisible(false);
+  EXPECT_EQ(NamesOf(TabChain(window)),
+            (std::vector<std::string>{"Left", "Lower", "Right", "Beside", "Value", "Plain",
+                                      "Disabled", "Covered"}));
+}
+
+TEST_F(FocusOrder, TabGoesToTheNextInTheChainAndWrapsRound) {
+  struct Step {
+    const Control* from;
+    bool forward;
+    const Control* expected;
+  };
+  const Step steps[] = {
+      {nullptr, true, &left},  {nullptr, false, &value},  {&left, true, &lower},
+      {&right, true, &g2},     {&under, true, &beside},   {&value, true, &left},
+      {&left, false, &value},  {&g2, false, &right},      {&plain, true, &left},
+      {&label, false, &value}, {&covered, false, &value},
+  };
+  for (const Step& step : steps) {
+    EXPECT_EQ(NextInTabChain(window, step.from, step.forward), step.expected)
+        << (step.from != nullptr ? step.from->Name() : "none") << (step.forward ? " +" : " -");
+  }
+}
+
+// A control hidden while it had the focus keeps its place: Tab goes on
+// from there.
+TEST_F(FocusOrder, TabFromAHiddenControlGoesOnFromWhereItStands) {
+  EXPECT_EQ(NextInTabChain(window, &hidden, true), &left);
+  EXPECT_EQ(NextInTabChain(window, &hidden, false), &value);
+  lower.SetVisible(false);
+  EXPECT_EQ(NextInTabChain(window, &lower, true), &right);
+  EXPECT_EQ(NextInTabChain(window, &lower, false), &left);
+  group.SetVisible(false);
+  EXPECT_EQ(NextInTabChain(window, &g1, true), &beside);
+  EXPECT_EQ(NextInTabChain(window, &g1, false), &right);
+}
+
+TEST_F(FocusOrder, AnEmptyChainGivesNoControl) {
+  window.SetEnabled(false);
+  EXPECT_TRUE(TabChain(window).empty());
+  EXPECT_EQ(NextInTabChain(window, nullptr, true), nullptr);
+  EXPECT_EQ(NextInTabChain(window, &left, false), nullptr);
+}
+
+TEST(FocusKinds, ControlsThatCanHoldTheFocus) {
+  Window window{"W"};
+  const PushButton button{"Button", &window};
+  const BitmapButton bitmap{"Bitmap", &window};
+  const ScrollBar bar{"Bar", &window, true};
+  const RadioButton radio{"Radio", &window};
+  const CheckBox check{"Check", &window};
+  const Edit edit{"Edit", &window};
+  Panel clickable{"Clickable", &window};
+  clickable.OnClick = [] {};
+  const Panel plain{"Plain", &window};
+  const Label label{"Label", &window};
+  const GroupBox group{"Group", &window};
+  const Timer timer{"Timer", &window};
+  for (const Control* control :
+       std::vector<const Control*>{&button, &bitmap, &bar, &radio, &check, &edit, &clickable}) {
+    EXPECT_TRUE(CanHoldFocus(*control)) << control->Name();
+    EXPECT_TRUE(TakesFocus(*control)) << control->Name();
+  }
+  for (const Control* control : std::vector<const Control*>{&plain, &label, &group, &timer}) {
+    EXPECT_FALSE(CanHoldFocus(*control)) << control->Name();
+  }
+  clickable.SetEnabled(false);
+  EXPECT_TRUE(CanHoldFocus(clickable));
+  EXPECT_FALSE(TakesFocus(clickable));
+}
+
+}  // namespace
+}  // namespace klangvirke::platform

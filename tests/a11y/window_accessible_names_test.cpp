@@ -1,0 +1,116 @@
+// What a screen reader reads for the window's controls: the name of each,
+// and the value as the window shows it, on the headless back end.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/headless/keyboard.h"
+#include "tests/support/headless_form.h"
+
+namespace klangvirke {
+namespace {
+
+using platform::Control;
+
+struct Named {
+  const char* control;
+  const char* name;
+  std::optional<const char*> value;  // none: the control has no value
+};
+
+class WindowAccessibleNames : public ::testing::TestWithParam<Named> {
+ protected:
+  testing::HeadlessForm window{"."};
+};
+
+TEST_P(WindowAccessibleNames, AfterStartUp) {
+  const Control* control = window.form.Form1.Find(GetParam().control);
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->AccessibleName(), GetParam().name);
+  const std::optional<std::string> value = control->AccessibleValue();
+  ASSERT_EQ(value.has_value(), GetParam().value.has_value());
+  if (value) {
+    EXPECT_EQ(*value, *GetParam().value);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, WindowAccessibleNames,
+    ::testing::Values(
+        Named{"SBVol", "Volumen", "100"}, Named{"SBLength", "Tid (msek)", "2500"},
+        Named{"LbSek", "Tid (msek)", "2500"}, Named{"SB3", "Partialtone 3", "0.3"},
+        Named{"P3", "Partialtone 3", "0.3"}, Named{"Sb12", "Partialtone 12", "0"},
+        Named{"SBToneEn", "Tone 1, frekvens", "440.0 Hz"},
+        Named{"LblToneTo", "Tone 2, frekvens", "330.0 Hz"},
+        Named{"PForsinkelse2", "Tone 2, starttid", "0"},
+        Named{"PForsinkelse4", "Tone 4, starttid", "0"},
+        Named{"SBVibratoDybde", "Vibratodybde", "0 Hz"},
+        Named{"LabelVibratodybde", "Vibratodybde", "0 Hz"},
+        Named{"SBVibratoFrekvens", "Vibratofrekvens", "0 Hz"},
+        Named{"BtHelp1", "Hjælp: Lyd", std::nullopt},
+        Named{"BtHelp3", "Hjælp: SampleRate", std::nullopt},
+        Named{"BtHelp4", "Hjælp: Partialtoner (overtoner)  - den simple udgave", std::nullopt},
+        Named{"BtHelp7", "Hjælp: Vibrato - dæmpning", std::nullopt},
+        Named{"BtVisFormler", "Vis formler (g(x)=)", std::nullopt},
+        Named{"Button1", "LYD", std::nullopt}, Named{"RBToToner", "To toner", std::nullopt},
+        Named{"CheckboxLyd", "Udelad lyden", std::nullopt}, Named{"GbLyd", "Lyd", std::nullopt},
+        Named{"BtLukNySinCos", "LUK", std::nullopt}));
+
+class WindowAccessibleValues : public ::testing::Test {
+ protected:
+  testing::HeadlessForm window{"."};
+  TForm1& form = window.form;
+};
+
+// The extended model's sliders and panels, whose captions the model switch
+// writes: each slider reads the panel below it.
+TEST_F(WindowAccessibleValues, TheExtendedModelsSlidersReadTheirOwnColumnsPanel) {
+  struct Column {
+    const Control& control;
+    const char* name;
+    const platform::Panel& shownBy;
+  };
+  const Column columns[] = {
+      {form.SbSinCos13, "Sinus-del, partialtone 3", form.PSinCos13},
+      {form.PSinCos13, "Sinus-del, partialtone 3", form.PSinCos13},
+      {form.SbSincos110, "Sinus-del, partialtone 10", form.PSinCos110},
+      {form.SbSinCos212, "Cosinus-del, partialtone 12", form.PSinCos212},
+      {form.PsinCos210, "Cosinus-del, partialtone 10", form.PsinCos210},
+      {form.PSinCos31, "Samlet, partialtone 1", form.PSinCos31},
+  };
+  form.PSinCos13.SetCaption("0.25");
+  form.PSinCos212.SetCaption("-1");
+  for (const Column& column : columns) {
+    EXPECT_EQ(column.control.AccessibleName(), column.name) << column.control.Name();
+    EXPECT_EQ(column.control.AccessibleValue(), std::optional(column.shownBy.Caption()))
+        << column.control.Name();
+  }
+  EXPECT_EQ(form.SbSinCos13.AccessibleValue(), std::optional<std::string>("0.25"));
+}
+
+TEST_F(WindowAccessibleValues, FollowWhatTheValuePanelShows) {
+  form.SB3.UserScroll(31);
+  EXPECT_EQ(form.SB3.AccessibleValue(), std::optional<std::string>("0.69"));
+  EXPECT_EQ(form.P3.AccessibleValue(), std::optional<std::string>("0.69"));
+  form.SBToneEn.UserScroll(2205);
+  EXPECT_EQ(form.SBToneEn.AccessibleValue(), std::optional<std::string>("220.5 Hz"));
+  form.SBVol.UserScroll(42);
+  EXPECT_EQ(form.SBVol.AccessibleValue(), std::optional<std::string>("42"));
+}
+
+TEST_F(WindowAccessibleValues, TheEntryEditIsNamedByItsPromptAndReadsItsText) {
+  platform::FocusAndClick(form.Form1, form.LbSek);
+  ASSERT_TRUE(form.PlAngivVaerdi.Shown());
+  EXPECT_EQ(form.EdNySinCos.AccessibleName(), "Angiv antal msek tonen skal vare.");
+  EXPECT_EQ(form.EdNySinCos.AccessibleValue(), std::optional<std::string>("2500"));
+
+  // A partial's value panel stays unlocked while the entry is open.
+  platform::FocusAndClick(form.Form1, form.P3);
+  EXPECT_EQ(form.EdNySinCos.AccessibleName(),
+            "Angiv Scrollbarens position ved at taste et tal mellem 0 og 100.");
+  EXPECT_EQ(form.EdNySinCos.AccessibleValue(), std::optional<std::string>("30"));
+}
+
+}  // namespace
+}  // namespace klangvirke

@@ -1,0 +1,72 @@
+#include "app/save_sound.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <fstream>
+#include <iterator>
+
+#include "support/headless_form.h"
+
+namespace klangvirke {
+namespace {
+
+std::vector<std::uint8_t> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(ProposedSoundFileName, NamesTheFrequenciesOfTheTonesInUse) {
+  ToneSettings s = StartToneSettings();
+  EXPECT_EQ(ProposedSoundFileName(s), "klangvirke-440Hz.wav");
+  s.ToneCount = 2;
+  s.ToneFreq[2] = 3305;
+  EXPECT_EQ(ProposedSoundFileName(s), "klangvirke-440Hz-330.5Hz.wav");
+  s.ToneCount = 1;
+  s.ToneFreq[1] = 0;
+  EXPECT_EQ(ProposedSoundFileName(s), "klangvirke-0Hz.wav");
+}
+
+class SaveLydSoundTest : public ::testing::Test {
+ protected:
+  std::string dir = "/tmp/klangvirke-save-" + std::to_string(::getpid());
+  void SetUp() override { ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0); }
+  void TearDown() override { std::system(("rm -rf " + dir).c_str()); }
+};
+
+// What is saved is byte for byte what LYD plays for the same settings, and
+// saving leaves the window's settings as they were.
+TEST_F(SaveLydSoundTest, SavesExactlyWhatLydPlays) {
+  testing::HeadlessForm window;
+  window.form.RBToToner.UserClick();
+  window.form.SBLength.UserScroll(300);
+  window.form.SB7.UserScroll(20);
+  window.form.SetToneStart(2, 150);
+  const ToneSettings before = window.form.Settings;
+  ASSERT_FALSE(SaveLydSound(window.form.Settings, dir + "/tone.wav").has_value());
+  EXPECT_EQ(window.form.Settings, before);
+  window.form.Button1.UserClick();
+  window.clock.Advance(2000);
+  ASSERT_EQ(window.sound.Played().size(), 1u);
+  EXPECT_EQ(ReadFile(dir + "/tone.wav"), window.sound.Played()[0]);
+}
+
+TEST_F(SaveLydSoundTest, AFailedWriteGivesTheReasonAndLeavesNoFile) {
+  const auto problem = SaveLydSound(StartToneSettings(), dir + "/missing/tone.wav");
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_EQ(problem->rfind("Lyden kunne ikke gemmes: ", 0), 0u) << *problem;
+  EXPECT_EQ(std::system(("test -z \"$(ls -A " + dir + ")\"").c_str()), 0);
+}
+
+TEST_F(SaveLydSoundTest, RefusedFrequenciesAreNotSaved) {
+  ToneSettings s = StartToneSettings();
+  s.ToneFreq[1] = 200000;
+  const auto problem = SaveLydSound(s, dir + "/tone.wav");
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_NE(problem->find("too Low"), std::string::npos);
+  EXPECT_TRUE(ReadFile(dir + "/tone.wav").empty());
+}
+
+}  // namespace
+}  // namespace klangvirke

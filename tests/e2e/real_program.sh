@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The real program under Xvfb, driven with xdotool as a person would: LYD
+# plays exactly the engine's image for the start settings (through SDL's disk
+# driver), a typed tone length reaches the next sound, and without any sound
+# device the program still runs its sequence and says once that it is silent.
+#
+#   real_program.sh PROGRAM WAV_TOOL
+set -euo pipefail
+program=$1
+wav_tool=$2
+work=$(mktemp -d)
+trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+start() {  # environment assignments for the program, then wait for its window
+  env "$@" "$program" 2>"$work/stderr" &
+  pid=$!
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name Klangvirke | head -1)
+  [ -n "$window" ] || fail "no window"
+}
+
+# A left click at a point of the window's client area.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+stop() {
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+
+# Waits until the file holds at least the given number of bytes.
+wait_for_bytes() {
+  for _ in $(seq 200); do
+    if [ -f "$1" ] && [ "$(stat -c %s "$1")" -ge "$2" ]; then
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "only $(stat -c %s "$1" 2>/dev/null || echo 0) of $2 bytes reached $1"
+}
+
+# The samples of the image klangvirke-wav builds for the given options.
+expected_samples() {
+  "$wav_tool" "$@" -o - | tail -c +47 >"$work/expected"
+  stat -c %s "$work/expected"
+}
+
+played_matches() {
+  cmp -n "$(stat -c %s "$work/expected")" "$work/expected" "$work/played.raw" \
+    || fail "the played samples differ from the engine's image ($1)"
+}
+
+lyd=(131 41)     # the LYD button
+length=(200 98)  # the tone-length value panel
+
+# 1. LYD plays the start tone.
+start SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/played.raw" SDL_DISKAUDIODELAY=0
+click "${lyd[@]}"
+wait_for_bytes "$work/played.raw" "$(expected_samples)"
+played_matches "start settings"
+
+# 2. A tone length typed into the value-entry panel reaches the next sound.
+sleep 0.5
+click "${length[@]}"
+sleep 0.3
+xdotool key --window "$window" ctrl+a
+xdotool type --window "$window" --delay 20 1000
+xdotool key --window "$window" Return
+sleep 0.3
+rm -f "$work/played.raw"
+click "${lyd[@]}"
+wait_for_bytes "$work/played.raw" "$(expected_samples --length 1000)"
+played_matches "tone length 1000"
+stop
+
+# 3. Without a sound device the sequence still runs and nothing hangs.
+start SDL_AUDIODRIVER=no-such-driver
+click "${lyd[@]}"
+sleep 1
+click "${lyd[@]}"
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "the program ended without a sound device"
+xdotool search --onlyvisible --name Klangvirke >/dev/null || fail "the window went away"
+said=$(grep -c "ingen lyd" "$work/stderr" || true)
+[ "$said" = 1 ] || fail "expected one line about the missing sound, got $said: $(cat "$work/stderr")"
+stop
+echo "real program: ok"

@@ -1,0 +1,66 @@
+// Switching between the main screen and the tutorial screen: the main
+// screen's controls take the value of ShowMainScreen, the tutorial's the
+// opposite, and the whole window's drawings are cleared.
+#include "window/form1.h"
+
+namespace klangvirke {
+namespace {
+
+void SetAll(std::initializer_list<platform::Control*> controls, bool visible) {
+  for (platform::Control* control : controls) {
+    control->SetVisible(visible);
+  }
+}
+
+void SetTable(const platform::ControlTable<platform::Panel, 12>& table, bool visible) {
+  for (int n = 1; n <= 12; ++n) {
+    table.With(n, [visible](platform::Panel& panel) { panel.SetVisible(visible); });
+  }
+}
+
+// What the main screen shows in either model.
+void SetMainControls(TForm1& f, bool v) {
+  SetAll({&f.LbVibratofrekvens, &f.LbVibratodybde, &f.LbY1, &f.LbY2, &f.LbTid1, &f.LbTid2}, v);
+  SetTable(f.BarPanel, v);
+  SetAll({&f.GbLyd, &f.GbPar, &f.SBVibratoFrekvens, &f.SBVibratoDybde, &f.LabelVibratofrekvens,
+          &f.LabelVibratodybde, &f.GbSampleRate, &f.BtReset, &f.PInstrumentInf, &f.Button2,
+          &f.LbVibratoKurveNr, &f.LbIndhyldKurveNr},
+         v);
+}
+
+// What only the model shown (EntryKind 1 simple, 2 extended) has.
+void SetModelControls(TForm1& f, bool v) {
+  if (f.EntryKind == 1) {
+    SetAll({&f.GbFrekvens, &f.GbIndhyldning, &f.GbVibrato, &f.RBEnToner, &f.RBToToner,
+            &f.RBTreToner, &f.RBFireToner, &f.SBToneEn, &f.LbVibratoKurveNr, &f.LbIndhyldKurveNr},
+           v);
+  }
+  if (f.EntryKind == 2) {
+    SetAll({&f.GbSinCos}, v);
+    SetTable(f.CbPanel, v);
+    SetAll({&f.BtSavtak, &f.BtFirkant, &f.BtTrekant}, v);
+  }
+  // In the extended model GbSinCos covers the two curve groups.
+  SetAll({&f.GbIndhyldning, &f.GbVibrato, &f.BtSinus, &f.BtTrompet, &f.BtFlute, &f.BtViolin,
+          &f.BtCla, &f.BtKlaver},
+         v);
+}
+
+void SetTutorialControls(TForm1& f, bool visible) {
+  for (int curve = 1; curve <= 12; ++curve) {
+    f.TutorialCurveButton(curve).SetVisible(visible);
+  }
+  SetAll({&f.BtTilbage, &f.GbS, &f.GbSI, &f.Gbsiv, &f.GbSIVI, &f.CheckboxLyd}, visible);
+}
+
+}  // namespace
+
+void TForm1::BtFjernClick() {
+  const bool v = ShowMainScreen;
+  SetMainControls(*this, v);
+  SetModelControls(*this, v);
+  SetTutorialControls(*this, !v);
+  Form1.EraseUnder(PlFjernAlt);
+}
+
+}  // namespace klangvirke

@@ -1,0 +1,76 @@
+#include "window/accessible_names.h"
+
+#include <string>
+
+#include "window/columns.h"
+
+namespace klangvirke {
+namespace {
+
+// A scroll bar and the value panel beside it share one name, and both read
+// the panel's caption as their value.
+void NameSliderAndPanel(platform::ScrollBar& slider, platform::Panel& panel,
+                        const std::string& name) {
+  slider.SetAccessibleName(name);
+  slider.SetValueShownBy(&panel);
+  panel.SetAccessibleName(name);
+  panel.SetValueShownBy(&panel);
+}
+
+void NamePanel(platform::Panel& panel, const std::string& name) {
+  panel.SetAccessibleName(name);
+  panel.SetValueShownBy(&panel);
+}
+
+void NameSoundControls(TForm1& f) {
+  f.SBVol.SetAccessibleName(f.LbVol.Caption());  // its value is its position
+  NameSliderAndPanel(f.SBLength, f.LbSek, f.LbTid.Caption());
+  NameSliderAndPanel(f.SBVibratoDybde, f.LabelVibratodybde, f.LbVibratodybde.Caption());
+  NameSliderAndPanel(f.SBVibratoFrekvens, f.LabelVibratofrekvens, f.LbVibratofrekvens.Caption());
+}
+
+void NameTones(TForm1& f) {
+  for (int tone = 1; tone <= 4; ++tone) {
+    const std::string number = std::to_string(tone);
+    NameSliderAndPanel(f.ToneSlider(tone), f.TonePanel(tone), "Tone " + number + ", frekvens");
+    if (tone >= 2) {
+      NamePanel(f.StartPanel(tone), "Tone " + number + ", starttid");
+    }
+  }
+}
+
+void NamePartials(TForm1& f) {
+  const NumberedControls c = NumberedControlsOf(f);
+  for (std::size_t i = 0; i < 12; ++i) {
+    const std::string number = std::to_string(i + 1);
+    NameSliderAndPanel(*c.partialSliders[i], *c.partialPanels[i], "Partialtone " + number);
+    NameSliderAndPanel(*c.sineSliders[i], *c.sinePanels[i], "Sinus-del, partialtone " + number);
+    NameSliderAndPanel(*c.cosineSliders[i], *c.cosinePanels[i],
+                       "Cosinus-del, partialtone " + number);
+    NamePanel(*c.amplitudePanels[i], "Samlet, partialtone " + number);
+  }
+}
+
+// A "?" button is named after the group it explains; a group's accessible
+// name is its caption without the blanks at either end.
+void NameHelpButtons(TForm1& f) {
+  for (platform::BitmapButton* help :
+       {&f.BtHelp1, &f.BtHelp2, &f.BtHelp3, &f.BtHelp4, &f.BtHelp5, &f.BtHelp6, &f.BtHelp7}) {
+    help->SetAccessibleName("Hjælp: " + help->Parent()->AccessibleName());
+  }
+}
+
+}  // namespace
+
+void NameForScreenReaders(TForm1& f) {
+  NameSoundControls(f);
+  NameTones(f);
+  NamePartials(f);
+  NameHelpButtons(f);
+  f.BtVisFormler.SetAccessibleName("Vis formler (g(x)=)");
+  f.F3.SetAccessibleName("\u2211");  // the summation sign its "Symbol" font shows
+  // The edit is named by the two prompt lines above it.
+  f.EdNySinCos.SetAccessibleLabels({&f.LbAngivVaerdi1, &f.LbAngivVaerdi2});
+}
+
+}  // namespace klangvirke
