@@ -66,6 +66,9 @@ void TForm1::KurveGlidTimer() {
   const double t = CurveGlideStep / static_cast<double>(kGlideFrames);
   Form1.EraseUnder(NyPanelFjern);
   platform::Surface& s = Form1.Drawing();
+  // Thin and black like the graph's frame, also when a curve plot of the
+  // main screen ran since (its red pen stays set after drawing).
+  s.SetPen(platform::kBlack, 1);
   const auto [x0, y0] = GlidePoint(Curves, PrevCurve, CurCurve, t, 0);
   s.MoveTo(x0, y0);
   for (int i = 1; i < kTutorialCurvePoints; ++i) {

@@ -136,3 +136,33 @@ TEST_F(TutorialGraph, TheGlideAfterClosingDrawsOneLastFrameAndStops) {
 
 }  // namespace
 }  // namespace klangvirke
+
+namespace klangvirke {
+namespace {
+
+// Opening the tutorial while the main screen's curves are still being
+// redrawn leaves their red pen set; the glide draws thin and black anyway.
+TEST(TutorialGlidePen, IsBlackAndThinEvenRightAfterACurvePlot) {
+  testing::HeadlessForm window;
+  window.form.BtVisFormler.UserClick();  // the start-up redraw is still pending
+  window.clock.Advance(100);
+  window.form.RbSJa.UserClick();
+  const std::size_t before = window.surface.Ops().size();
+  window.clock.Advance(100);  // the first step of the glide
+  const auto& ops = window.surface.Ops();
+  platform::DrawingOp lastPen{platform::DrawingOp::Kind::Pen, platform::kRed, 3, 0, 0, 0};
+  int glideLines = 0;
+  for (std::size_t i = before; i < ops.size(); ++i) {
+    if (ops[i].kind == platform::DrawingOp::Kind::Pen) {
+      lastPen = ops[i];
+    } else if (ops[i].kind == platform::DrawingOp::Kind::LineTo && ops[i].y < 240) {
+      ++glideLines;
+      EXPECT_EQ(lastPen.color, platform::kBlack);
+      EXPECT_EQ(lastPen.width, 1);
+    }
+  }
+  EXPECT_GT(glideLines, 100);
+}
+
+}  // namespace
+}  // namespace klangvirke
