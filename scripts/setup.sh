@@ -108,7 +108,9 @@ desktop-file-validate "$staging/usr/share/applications/dk.klangvirke.Klangvirke.
 appstreamcli validate --no-net "$staging/usr/share/metainfo/dk.klangvirke.Klangvirke.metainfo.xml"
 rm -rf "$staging"
 
-build build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLANGVIRKE_SANITIZE=ON \
+# -O1 without debug information keeps the instrumented build quick; the
+# sanitizers' reports still name the functions.
+build build-sanitize -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O1 -DKLANGVIRKE_SANITIZE=ON \
   -DKLANGVIRKE_BENCH=OFF
 # Under the sanitizers the random user actions run for about two minutes.
 KLANGVIRKE_RANDOM_SECONDS=120 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
