@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/line_points.h"
+
 namespace klangvirke::platform {
 
 RecordingSurface::RecordingSurface(int width, int height, Color background)
@@ -39,26 +41,7 @@ void RecordingSurface::Plot(int x, int y) {
 
 void RecordingSurface::LineTo(int x, int y) {
   ops_.push_back({DrawingOp::Kind::LineTo, 0, 0, x, y, 0});
-  // Bresenham from the pen's place, leaving out the end point.
-  int cx = penX_;
-  int cy = penY_;
-  const int dx = std::abs(x - cx);
-  const int dy = -std::abs(y - cy);
-  const int sx = cx < x ? 1 : -1;
-  const int sy = cy < y ? 1 : -1;
-  int error = dx + dy;
-  while (cx != x || cy != y) {
-    Plot(cx, cy);
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      cx += sx;
-    }
-    if (twice <= dx) {
-      error += dx;
-      cy += sy;
-    }
-  }
+  ForEachLinePoint(penX_, penY_, x, y, [this](int px, int py) { Plot(px, py); });
   penX_ = x;
   penY_ = y;
 }

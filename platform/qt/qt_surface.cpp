@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/line_points.h"
 #include "platform/qt/qt_colors.h"
 
 namespace klangvirke::platform {
@@ -40,25 +41,7 @@ void QtSurface::LineTo(int x, int y) {
   const QRect touched = QRect(QPoint(penX_, penY_), QPoint(x, y))
                             .normalized()
                             .adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
-  int cx = penX_;
-  int cy = penY_;
-  const int dx = std::abs(x - cx);
-  const int dy = -std::abs(y - cy);
-  const int sx = cx < x ? 1 : -1;
-  const int sy = cy < y ? 1 : -1;
-  int error = dx + dy;
-  while (cx != x || cy != y) {
-    Plot(cx, cy);
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      cx += sx;
-    }
-    if (twice <= dx) {
-      error += dx;
-      cy += sy;
-    }
-  }
+  ForEachLinePoint(penX_, penY_, x, y, [this](int px, int py) { Plot(px, py); });
   penX_ = x;
   penY_ = y;
   Repaint(touched);
