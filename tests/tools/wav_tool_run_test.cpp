@@ -1,8 +1,5 @@
 // Runs the built klangvirke-wav and looks at what it leaves behind.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -14,22 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "support/run_program.h"
+
 #include "engine/image_builders.h"
 #include "engine/play_arguments.h"
 #include "engine/tone_settings.h"
 #include "tools/wav/help_text.h"
-
-extern char** environ;
 
 namespace klangvirke::wav {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using klangvirke::testing::ReadAll;
+using RunResult = klangvirke::testing::ProgramRun;
 
 std::string AsText(const WaveImage& image) {
   return {image.begin(), image.end()};
@@ -45,15 +40,9 @@ std::string ExpectedImage(ToneSettings settings, std::uint8_t factor) {
   return AsText(BuildWaveImage(settings, PlayArgumentsFor(settings, factor)));
 }
 
-struct RunResult {
-  int status = -1;  // the exit status, or -1 when it did not exit normally
-  std::string out;
-  std::string err;
-};
-
 // Each test gets a directory of its own to write into; what the program
 // prints is kept outside it, so the directory holds only what it wrote.
-class WavToolRun : public testing::Test {
+class WavToolRun : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "klangvirke-wav-test-XXXXXX").string();
@@ -70,36 +59,9 @@ class WavToolRun : public testing::Test {
 
   RunResult Run(std::vector<std::string> args, const std::string& stdoutPath = "") {
     const std::string outPath = stdoutPath.empty() ? (root_ / "stdout").string() : stdoutPath;
-    const std::string errPath = (root_ / "stderr").string();
-    args.insert(args.begin(), KLANGVIRKE_WAV_PATH);
-    std::vector<char*> argv;
-    for (auto& arg : args) {
-      argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    RunResult result;
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-      ADD_FAILURE() << "cannot start " << argv[0];
-      return result;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (stdoutPath.empty()) {
-      result.out = ReadAll(outPath);
-    }
-    result.err = ReadAll(errPath);
-    return result;
+    return klangvirke::testing::RunProgram(
+        KLANGVIRKE_WAV_PATH, std::move(args),
+        {"", outPath, (root_ / "stderr").string(), stdoutPath.empty()});
   }
 
   // Everything under the work directory, relative to it.
@@ -174,7 +136,7 @@ TEST_F(WavToolRun, WritesExactlyTheImageTheEngineBuilds) {
        120},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.args));
+    SCOPED_TRACE(::testing::PrintToString(c.args));
     auto args = c.args;
     args.insert(args.end(), {"-o", Path("tone.wav")});
     const RunResult run = Run(args);
@@ -241,8 +203,8 @@ TEST_F(WavToolRun, BadInputExitsWithTwoAndLeavesTheTargetAsItWas) {
   };
   for (const bool fileExists : {false, true}) {
     for (const auto& c : cases) {
-      SCOPED_TRACE(testing::Message()
-                   << testing::PrintToString(c.args) << (fileExists ? " over an old file" : ""));
+      SCOPED_TRACE(::testing::Message()
+                   << ::testing::PrintToString(c.args) << (fileExists ? " over an old file" : ""));
       if (fileExists) {
         WriteText(Path("tone.wav"), "an older sound");
       }

@@ -1,8 +1,5 @@
 // Runs the built klangvirke-script on small scripts and reads what it
 // prints and writes.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -15,17 +12,15 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/run_program.h"
 
 namespace klangvirke::script {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using klangvirke::testing::ReadAll;
+using RunResult = klangvirke::testing::ProgramRun;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -51,15 +46,9 @@ std::vector<int> ListAfter(const std::string& line, const std::string& key) {
   return values;
 }
 
-struct RunResult {
-  int status = -1;  // the exit status, or -1 when it did not exit normally
-  std::string out;
-  std::string err;
-};
-
 // Each test gets a directory of its own; the script and what the tool
 // prints live there.
-class ScriptRun : public testing::Test {
+class ScriptRun : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "klangvirke-script-test-XXXXXX").string();
@@ -80,33 +69,9 @@ class ScriptRun : public testing::Test {
   }
 
   RunResult Spawn(std::vector<std::string> args, const std::string& stdinPath) {
-    const std::string outPath = (root_ / "stdout").string();
-    const std::string errPath = (root_ / "stderr").string();
-    args.insert(args.begin(), KLANGVIRKE_SCRIPT_PATH);
-    std::vector<char*> argv;
-    for (auto& arg : args) {
-      argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(
-        &actions, 0, stdinPath.empty() ? "/dev/null" : stdinPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t pid = 0;
-    RunResult result;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    result.out = ReadAll(outPath);
-    result.err = ReadAll(errPath);
-    return result;
+    return klangvirke::testing::RunProgram(
+        KLANGVIRKE_SCRIPT_PATH, std::move(args),
+        {stdinPath, (root_ / "stdout").string(), (root_ / "stderr").string()});
   }
 
   fs::path root_;
