@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "platform/controls.h"
+#include "platform/plot_frame.h"
 #include "platform/window.h"
-#include "window/form1.h"
 
 namespace klangvirke {
 

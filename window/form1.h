@@ -7,26 +7,18 @@
 #include <array>
 #include <string>
 
-#include "engine/play_sequence.h"
 #include "engine/tone_settings.h"
 #include "platform/control_table.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
+#include "platform/plot_frame.h"
 #include "platform/sound_service.h"
 #include "platform/window.h"
 #include "tutorial/formula_placement.h"
 #include "tutorial/tutorial_curves.h"
+#include "window/play_sequence.h"
 
 namespace klangvirke {
-
-// Where a drawing stands: Top and Bottom are measured up from the window's
-// outer height, so a client y-coordinate is Height() - Top (or - Bottom).
-struct PlotFrame {
-  int Left = 0;
-  int Right = 0;
-  int Top = 0;
-  int Bottom = 0;
-};
 
 // What the window needs from the platform besides its controls.
 struct FormServices {
@@ -44,7 +36,7 @@ class TForm1 {
   TForm1& operator=(const TForm1&) = delete;
 
   platform::Window Form1{"Form1"};
-  // --- Controls, in creation order -------------------------------------
+  // --- Controls, in creation order --------------------------------------
   platform::GroupBox GbLyd{"GbLyd", &Form1};
   platform::PushButton Button1{"Button1", &GbLyd};
   platform::Label LbVol{"LbVol", &GbLyd};
@@ -317,7 +309,7 @@ class TForm1 {
   platform::Timer KurveGlid{"KurveGlid", &Form1};
   platform::Timer TimerFormelglid{"TimerFormelglid", &Form1};
 
-  // --- Program state ---------------------------------------------------
+  // --- Program state ----------------------------------------------------
   ToneSettings Settings;
 
   // Control tables, indexed from 1.
@@ -386,7 +378,7 @@ class TForm1 {
   platform::Panel& TonePanel(int tone);
   platform::Panel& StartPanel(int tone);  // tones 2..4
 
-  // --- Start-up and reset (window/) --------------------------------------
+  // --- Start-up and reset (window/) -------------------------------------
   void FormCreate();
   void BtResetClick();
   void StartSoundControls();  // length, volume, play step and tone count
@@ -396,11 +388,11 @@ class TForm1 {
   void FormClick() {}
   void FormMouseMove() {}
 
-  // --- Help panel (help/) ------------------------------------------------
+  // --- Help panel (window/help/) ----------------------------------------
   void BtHelpClick();
   void BtHelpButtonClick(int topic);  // BtHelp1Click .. BtHelp7Click
 
-  // --- Sound controls and the play sequence (engine/, window/) -----------
+  // --- Sound controls and the play sequence (window/) -------------------
   void Button1Click();
   void LydTimerTimer();
   void SBVolChange();
@@ -408,7 +400,7 @@ class TForm1 {
   void LbSekClick();
   void BtnSamplerateClick();
 
-  // --- Tone parameters (partials/) ---------------------------------------
+  // --- Tone parameters (window/partials/) -------------------------------
   void PartialSliderChange(int n);  // SB1Change .. Sb12Change
   void PartialPanelClick(int n);    // P1Click .. P12Click
   void RBEnTonerClick();
@@ -428,7 +420,7 @@ class TForm1 {
   void LabelVibratofrekvensClick();
   void BtnDeElAktiverValgClick();
 
-  // --- Extended model and waveform graph (partials/) ---------------------
+  // --- Extended model and waveform graph (window/partials/) -------------
   void Button2Click();
   void SinCosSliderChange(int row, int n);  // SbSinCos11Change ..
   void SinCosPanelClick(int row, int n);    // PSinCos11Click ..
@@ -436,7 +428,7 @@ class TForm1 {
   void BtnDisableSkydereClick();            // disables the simple sliders and their panels
   void BtTegnGrafClick();
 
-  // --- Envelope and vibrato editors (curves/) ----------------------------
+  // --- Envelope and vibrato editors (window/curves/) --------------------
   void BtOpdaterIndhyldningClick();
   void BtnIndhyldVolClick();      // draws the envelope curve
   void BtnIndhyldVibratoClick();  // draws the damping curve
@@ -448,7 +440,7 @@ class TForm1 {
   void SBVibratoDybdeChange();
   void SBVibratoFrekvensChange();
 
-  // --- Presets and vibrato examples (presets/, help/) --------------------
+  // --- Presets and vibrato examples (window/presets/, window/help/) -----
   void PresetClick(platform::PushButton& button);  // BtSinusClick .. BtFirkantClick
   // Closes every help topic but HelpTopic.
   void BtLukBeskedClick();
@@ -456,7 +448,7 @@ class TForm1 {
   void BtEksempel2Click();
   void EksempelTimerTimer();
 
-  // --- Formula tutorial (tutorial/) --------------------------------------
+  // --- Formula tutorial (window/tutorial/) ------------------------------
   void BtVisFormlerClick();
   void BtVisFormler2Click();
   void BtVisFormlerMouseMove();

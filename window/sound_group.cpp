@@ -1,7 +1,7 @@
 // The sound group: volume, tone length, sample rate and the LYD button.
 #include "engine/overlap.h"
-#include "engine/play_tones.h"
 #include "window/form1.h"
+#include "window/play_tones.h"
 
 namespace klangvirke {
 

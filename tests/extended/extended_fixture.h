@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "partials/waveform_graph.h"
+#include "partials/waveform_points.h"
 #include "support/headless_form.h"
 
 namespace klangvirke {

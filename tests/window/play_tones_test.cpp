@@ -1,4 +1,4 @@
-#include "engine/play_tones.h"
+#include "window/play_tones.h"
 
 #include <gtest/gtest.h>
 

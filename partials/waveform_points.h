@@ -6,7 +6,7 @@
 #include <array>
 
 #include "engine/tone_settings.h"
-#include "window/form1.h"
+#include "platform/plot_frame.h"
 
 namespace klangvirke {
 

@@ -3,10 +3,10 @@
 // the previous formula to those in the new one, the new pieces fade in
 // (silver, grey, black), and the example tone of the new formula sounds.
 // One step per tick of TimerFormelglid.
-#include "engine/play_tones.h"
 #include "tutorial/example_tone.h"
 #include "tutorial/formula_sequence.h"
 #include "window/form1.h"
+#include "window/play_tones.h"
 
 namespace klangvirke {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/play_sequence.h"
+#include "window/play_sequence.h"
 
 namespace klangvirke {
 

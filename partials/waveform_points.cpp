@@ -1,8 +1,9 @@
-// The waveform graph beside the extended model: a black rectangle in the
-// place of the frequency group and two periods of the waveform in it.
-#include "partials/waveform_graph.h"
+// Two periods of the tone's waveform as points: the sum of the twelve
+// partials with their sine and cosine parts, in the widest real type.
+#include "partials/waveform_points.h"
 
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 #include "engine/overlap.h"
@@ -28,14 +29,6 @@ long double WaveSum(const Coefficients& coef, int i) {
   return sum;
 }
 
-void DrawFrame(platform::Surface& s, const PlotFrame& f, int height) {
-  s.MoveTo(f.Left, height - f.Bottom);
-  s.LineTo(f.Left, height - f.Top);
-  s.LineTo(f.Right, height - f.Top);
-  s.LineTo(f.Right, height - f.Bottom);
-  s.LineTo(f.Left, height - f.Bottom);
-}
-
 }  // namespace
 
 GraphPoints WaveformPoints(const Coefficients& coef, const PlotFrame& frame, int windowHeight) {
@@ -48,20 +41,6 @@ GraphPoints WaveformPoints(const Coefficients& coef, const PlotFrame& frame, int
                                            windowHeight - RoundHalfEven(static_cast<double>(y))};
   }
   return points;
-}
-
-void TForm1::BtTegnGrafClick() {
-  Form1.EraseUnder(PFjernGraf);
-  platform::Surface& s = Form1.Drawing();
-  s.SetPen(platform::kBlack, 1);
-  const int height = Form1.Height();
-  DrawFrame(s, GraphFrame, height);
-  BtnJusterParClick(Settings);
-  const GraphPoints points = WaveformPoints(Settings.PartialCoef, GraphFrame, height);
-  s.MoveTo(points.front().x, points.front().y);
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    s.LineTo(points[i].x, points[i].y);
-  }
 }
 
 }  // namespace klangvirke
