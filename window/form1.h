@@ -381,8 +381,9 @@ class TForm1 {
   // --- Start-up and reset (window/) -------------------------------------
   void FormCreate();
   void BtResetClick();
-  void StartSoundControls();  // length, volume, play step and tone count
-  void StartTones();          // frequencies and start times
+  void StopPendingSequences();  // Reset ends what a fresh start does not run
+  void StartSoundControls();    // length, volume, play step and tone count
+  void StartTones();            // frequencies and start times
   void BtnGivNavnClick();
   void BtnGivPladsClick();
   void FormClick() {}

@@ -27,6 +27,9 @@ void TForm1::FormCreate() {
   LbSamplerate.SetCaption("22050");
   GbPar.SetVisible(true);
   GbSinCos.SetVisible(false);
+  // The waveform graph belongs to the extended view; a Reset from there
+  // removes it as the switch back to the simple view does.
+  Form1.EraseUnder(PFjernGraf);
   SimpleModelLocked = false;
   for (int n = 1; n <= 12; ++n) {
     SimpleSlider(n).SetPosition(kStartSliderPositions[n - 1]);
@@ -77,7 +80,27 @@ void TForm1::StartTones() {
 }
 
 void TForm1::BtResetClick() {
+  StopPendingSequences();
   FormCreate();
+}
+
+// A fresh start runs none of the timed sequences. A preset's or example's
+// sequence, a LYD sequence that has not played yet and the tutorial's glide
+// and formula sequence (which ends in an example tone) would otherwise go on
+// changing the curves and playing sounds after the start values are back.
+void TForm1::StopPendingSequences() {
+  EksempelTimer.SetEnabled(false);
+  ExampleStep = 0;
+  if (LydTimer.Enabled() && PlayStep < 5) {
+    LydTimer.SetEnabled(false);
+    if (PlayStep >= 2) {  // the choices were taken; give them back
+      ChoicesEnabled = true;
+      BtnDeElAktiverValgClick();
+    }
+  }
+  KurveGlid.SetEnabled(false);
+  TimerFormelglid.SetEnabled(false);
+  FormulaStep = 0;
 }
 
 }  // namespace klangvirke
