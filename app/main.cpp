@@ -1,5 +1,6 @@
 // Klangvirke: the window on Qt, its sound through SDL.
 #include <QApplication>
+#include <QIcon>
 
 #include "app/save_shortcut.h"
 #include "platform/decimal_separator.h"
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Klangvirke");
   // Lets the desktop match the window to its desktop file and icon.
   QGuiApplication::setDesktopFileName("dk.klangvirke.Klangvirke");
+  // On X11 the desktop file does not give the window its icon; the window
+  // manager and taskbar read it from the window itself.
+  QApplication::setWindowIcon(QIcon(":/icons/dk.klangvirke.Klangvirke.png"));
   platform::ApplyClassicLook(app);
   platform::QtMessageBox messages;
   platform::SdlSoundService sound;

@@ -26,7 +26,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-utils
   clang libclang-rt-14-dev
 )
 

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The real program under Xvfb, driven with xdotool as a person would: LYD
 # plays exactly the engine's image for the start settings (through SDL's disk
-# driver), a typed tone length reaches the next sound, and without any sound
-# device the program still runs its sequence and says once that it is silent.
+# driver), a typed tone length reaches the next sound, without any sound
+# device the program still runs its sequence and says once that it is
+# silent, and the window carries the program's icon and the window class its
+# desktop file names.
 #
-#   real_program.sh PROGRAM WAV_TOOL
+#   real_program.sh PROGRAM WAV_TOOL DESKTOP_FILE
 set -euo pipefail
 program=$1
 wav_tool=$2
+desktop_file=$3
 work=$(mktemp -d)
 trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -86,5 +89,14 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended without a sound device"
 xdotool search --onlyvisible --name Klangvirke >/dev/null || fail "the window went away"
 said=$(grep -c "ingen lyd" "$work/stderr" || true)
 [ "$said" = 1 ] || fail "expected one line about the missing sound, got $said: $(cat "$work/stderr")"
+stop
+
+# 4. The icon and window class a taskbar uses to show and group the window.
+start SDL_AUDIODRIVER=dummy
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (48 x 48)" || fail "the window has no 48-pixel icon"
+class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
+[ -n "$class" ] && [ "$class" = "$wm_class" ] \
+  || fail "window class '$class' is not the desktop file's StartupWMClass '$wm_class'"
 stop
 echo "real program: ok"
