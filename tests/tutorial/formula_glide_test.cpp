@@ -203,8 +203,8 @@ TEST_F(FormulaGlide, FormulaTwelvesToneLeavesItsVibratoUntilClosing) {
   EXPECT_EQ(form.Settings.VibCurveNo, 3);
 }
 
-// Closing while a sequence runs lets it finish over the main screen, tone
-// included; the user's vibrato still comes back.
+// Closing while a sequence runs lets it finish, tone included, without
+// showing a piece over the main screen; the user's vibrato still comes back.
 TEST_F(FormulaGlide, ASequenceThatOutlivesTheTutorialKeepsTheUsersVibrato) {
   form.BtTilbage.UserClick();
   form.SBVibratoDybde.SetPosition(50);
@@ -220,13 +220,12 @@ TEST_F(FormulaGlide, ASequenceThatOutlivesTheTutorialKeepsTheUsersVibrato) {
   EXPECT_EQ(window.sound.Played().size(), played + 1);
   EXPECT_EQ(form.Settings.VibDepth, 50);
   EXPECT_EQ(form.Settings.VibRate, 7);
-  // The pieces the late steps showed stand over the main screen.
-  EXPECT_EQ(ShownPieces(), (std::set<int>{1, 5, 6, 7, 11}));
-  EXPECT_TRUE(form.LabelHVOR.Visible());
-  // Until the tutorial is opened and closed again.
-  Open();
-  form.BtTilbage.UserClick();
   EXPECT_EQ(ShownPieces(), std::set<int>{});
+  EXPECT_FALSE(form.LabelHVOR.Visible());
+  // Opened again, the tutorial shows its pieces as before.
+  Open();
+  Choose(form.RbSJa);
+  EXPECT_EQ(ShownPieces(), (std::set<int>{1, 3, 4, 5, 7, 8, 10}));
 }
 
 }  // namespace

@@ -114,7 +114,9 @@ TEST_F(TutorialGraph, AGlideIntoVibratoSlidesThePointsSideways) {
   EXPECT_EQ(frames[9][50].first, 132);
 }
 
-TEST_F(TutorialGraph, TheGlideAfterClosingDrawsOneLastFrameAndStops) {
+// A glide tick that comes after closing ends the glide without drawing over
+// the main screen, and lets the formula sequence go on to its tone.
+TEST_F(TutorialGraph, TheGlideAfterClosingStopsWithoutDrawing) {
   Open();
   form.RbSNej.UserClick();
   Tick();
@@ -125,13 +127,10 @@ TEST_F(TutorialGraph, TheGlideAfterClosingDrawsOneLastFrameAndStops) {
   form.TimerFormelglid.SetEnabled(false);
   Tick();
   EXPECT_FALSE(form.KurveGlid.Enabled());
-  EXPECT_EQ(form.CurveGlideStep, 4);
   EXPECT_TRUE(form.TimerFormelglid.Enabled());
-  const std::vector<Points> frames = FramesSince(from);
-  ASSERT_EQ(frames.size(), 1u);
-  EXPECT_EQ(frames[0].size(), 401u);
+  EXPECT_EQ(FramesSince(from).size(), 0u);
   Tick();
-  EXPECT_EQ(FramesSince(from).size(), 1u);
+  EXPECT_EQ(FramesSince(from).size(), 0u);
 }
 
 }  // namespace

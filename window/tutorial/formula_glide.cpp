@@ -105,6 +105,12 @@ void PlayExampleTone(TForm1& f) {
   if (tutorialClosed) {
     f.Settings.VibDepth = userVibDepth;
     f.Settings.VibRate = userVibRate;
+    // The tone left its curve numbers for LYD; the simple view's plots and
+    // labels show them (the extended view shows its graph, which does not
+    // depend on them).
+    if (!f.GbSinCos.Visible()) {
+      f.BtOpdaterIndhyldningClick();
+    }
   }
 }
 
@@ -155,6 +161,12 @@ void RunFormulaStep(TForm1& f, int s) {
   }
 }
 
+void HideAllPieces(TForm1& f) {
+  for (int k = 1; k <= kFormulaPieceCount; ++k) {
+    f.FormulaPanel.With(k, [](platform::Panel& piece) { piece.SetVisible(false); });
+  }
+}
+
 // "hvor" and the small index labels follow the pieces they belong to; the a
 // carries its index i only in the composite formulas, which have the b.
 void TieLabelsToPieces(TForm1& f) {
@@ -177,6 +189,9 @@ void TForm1::BtBeregneFormelplaceringClick() {
 void TForm1::TimerFormelglidTimer() {
   ++FormulaStep;
   RunFormulaStep(*this, FormulaStep);
+  if (GbLyd.Visible()) {
+    HideAllPieces(*this);  // the tutorial has closed: nothing over the main screen
+  }
   TieLabelsToPieces(*this);
 }
 

@@ -56,11 +56,14 @@ void TForm1::NyBtTegnGrafClick() {
   }
 }
 
-// After the tutorial has closed, a pending tick still draws its frame over
-// the main screen, but it is the last one.
+// After the tutorial has closed, a pending tick ends the glide without
+// drawing over the main screen; it still lets the formula sequence go on to
+// its example tone.
 void TForm1::KurveGlidTimer() {
   if (GbLyd.Visible()) {
     KurveGlid.SetEnabled(false);
+    TimerFormelglid.SetEnabled(true);
+    return;
   }
   ++CurveGlideStep;
   const double t = CurveGlideStep / static_cast<double>(kGlideFrames);
