@@ -10,6 +10,12 @@ namespace klangvirke {
 constexpr int kFirstCurve = 1;
 constexpr int kLastCurve = 10;
 
+// The curve after curve: 1 follows the last curve, and so does 0, the
+// number a preset leaves for a few ticks while it steps a curve.
+constexpr int NextCurve(int curve) {
+  return curve % kLastCurve + 1;
+}
+
 // Curve CurveNo at X. A number outside 1..10 gives 1, the flat curve: such a
 // number exists only for a few milliseconds while a preset steps a curve.
 double CurveValue(int CurveNo, double X);

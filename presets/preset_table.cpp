@@ -4,6 +4,9 @@
 #include <array>
 #include <string>
 
+#include "engine/curves.h"
+#include "help/help_topic_numbers.h"
+
 namespace klangvirke {
 namespace {
 
@@ -20,25 +23,25 @@ constexpr std::array kPresets = {
     //        button,      caption,        levels of partials 1..12 (element 0 unused),
     //        help topic, envelope and vibrato curves afterwards
     PresetRow{"BtKlaver",  "Klaver",       {0, 100,  45,  28, 10,  5,  4,  2,  1,  1,  0,  0,  0},
-              56, kEnvelopeKept, kVibratoKept},
+              kTopicPiano, kEnvelopeKept, kVibratoKept},
     PresetRow{"BtFlute",   "Fløjte",       {0, 100, 100,  11, 18, 14,  3,  0,  0,  0,  0,  0,  0},
-              54, kEnvelopeKept, kVibratoKept},
+              kTopicFlute, kEnvelopeKept, kVibratoKept},
     PresetRow{"BtCla",     "Klarinet",     {0, 100,   0,  45, 12, 56, 30, 48, 30, 12,  0,  0,  0},
-              53, kEnvelopeKept, kVibratoKept},
+              kTopicClarinet, kEnvelopeKept, kVibratoKept},
     PresetRow{"BtTrompet", "Trompet",      {0,  90,  90,  78, 72, 48, 24, 12, 12,  6,  0,  0,  0},
-              52, kEnvelopeKept, kVibratoKept},
+              kTopicTrumpet, kEnvelopeKept, kVibratoKept},
     PresetRow{"BtViolin",  "Violin",       {0,  61, 100,  72, 26, 39, 12, 12, 18,  6,  0,  0,  0},
-              55, kEnvelopeKept, kVibratoKept},
+              kTopicViolin, kEnvelopeKept, kVibratoKept},
     PresetRow{"BtDefault", "Default",      {0, 100,  60,  40, 20, 14,  7,  3,  1,  1,  0,  0,  0},
-              50, kEnvelopeKept, kVibratoKept},
+              kTopicDefaultPreset, kEnvelopeKept, kVibratoKept},
     PresetRow{"BtSinus",   "Sinus-tone",   {0, 100,   0,   0,  0,  0,  0,  0,  0,  0,  0,  0,  0},
-              51, kFlatEnvelope, kVibratoKept},
+              kTopicSineTone, kFlatEnvelope, kVibratoKept},
     PresetRow{"BtSavtak",  "Savtak-form",  {0, 100,  50,  33, 25, 20, 17, 14, 12, 11, 10,  9,  8},
-              57, kFlatEnvelope, kNextVibrato},
+              kTopicSawtooth, kFlatEnvelope, kNextVibrato},
     PresetRow{"BtTrekant", "Trekant-form", {0, 100,   0, -11,  0,  4,  0, -2,  0,  1,  0, -1,  0},
-              58, kFlatEnvelope, kNextVibrato},
+              kTopicTriangle, kFlatEnvelope, kNextVibrato},
     PresetRow{"BtFirkant", "Firkant-form", {0, 100,   0,  33,  0, 20,  0, 14,  0, 11,  0,  9,  0},
-              59, kFlatEnvelope, kNextVibrato},
+              kTopicSquare, kFlatEnvelope, kNextVibrato},
 };
 // clang-format on
 
@@ -101,7 +104,7 @@ void ApplyPresetOutcome(const PresetRow& preset, ToneSettings& settings) {
     settings.VolCurveNo = 1;
   }
   if (preset.vibrato == VibratoAfterPreset::NextCurve) {
-    settings.VibCurveNo = settings.VibCurveNo % 10 + 1;
+    settings.VibCurveNo = NextCurve(settings.VibCurveNo);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/tone_settings.h"
+#include "help/help_topic_numbers.h"
 #include "platform/control_table.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
@@ -324,7 +325,7 @@ class TForm1 {
   // Help panel.
   int HelpTopic = 0;
   int LastHelpTopic = 0;
-  std::array<bool, 101> HelpTopicOpen{};
+  std::array<bool, kHelpTopicSlots> HelpTopicOpen{};
 
   // The value-entry panel; between entries the partial model shown (1 or 2).
   int EntryKind = 0;

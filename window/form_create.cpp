@@ -1,5 +1,7 @@
 // Start-up, and Reset, which runs the same start-up again: every setting
 // and every piece of window state back to its start value.
+#include "help/help_topic_numbers.h"
+#include "partials/entry_kind.h"
 #include "partials/number_text.h"
 #include "window/form1.h"
 
@@ -19,8 +21,8 @@ void TForm1::FormCreate() {
   Button2.SetCaption(SwitchToExtendedText);
   VibZeroWarning = true;
   HelpTopicOpen.fill(true);
-  HelpTopicOpen[61] = false;
-  EntryKind = 1;
+  HelpTopicOpen[kTopicEnvelopeCurve] = false;
+  EntryKind = kSimpleLevel;
   StartSoundControls();
   StartTones();
   Settings.SampleRate = 22050;
@@ -47,7 +49,7 @@ void TForm1::FormCreate() {
   Settings.VibCurveNo = 1;
   BtnGivNavnClick();
   BtnGivPladsClick();
-  HelpTopic = 0;
+  HelpTopic = kTopicProgram;
   LastHelpTopic = -1;
   BtHelpClick();
   BtBeregneFormelplaceringClick();

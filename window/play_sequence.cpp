@@ -13,23 +13,23 @@ void PlaySequence::Start() {
 void PlaySequence::Tick() {
   ++step_;
   switch (step_) {
-    case 1:
+    case kShowHelpTick:
       steps_.showHelp();
       break;
-    case 2:
+    case kLockTick:
       steps_.setChoicesEnabled(false);
       break;
-    case 3:
+    case kApplyLockTick:
       steps_.applyLock();
       break;
-    case 5:
+    case kPlayTick:
       steps_.play();
       break;
-    case 9:
+    case kReleaseTick:
       steps_.setChoicesEnabled(true);
       steps_.applyLock();
       break;
-    case 11:
+    case kStopTick:
       timer_.SetEnabled(false);
       break;
     default:

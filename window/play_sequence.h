@@ -12,11 +12,20 @@ namespace klangvirke {
 
 class PlaySequence {
  public:
+  // The ticks on which the sequence acts; the ticks between do nothing but
+  // afterEveryTick.
+  static constexpr int kShowHelpTick = 1;
+  static constexpr int kLockTick = 2;
+  static constexpr int kApplyLockTick = 3;
+  static constexpr int kPlayTick = 5;
+  static constexpr int kReleaseTick = 9;
+  static constexpr int kStopTick = 11;
+
   struct Steps {
-    std::function<void()> showHelp;               // tick 1
-    std::function<void(bool)> setChoicesEnabled;  // tick 2 (false) and 9 (true)
-    std::function<void()> applyLock;              // ticks 3 and 9
-    std::function<void()> play;                   // tick 5; returns when the sound has ended
+    std::function<void()> showHelp;               // kShowHelpTick
+    std::function<void(bool)> setChoicesEnabled;  // kLockTick (false), kReleaseTick (true)
+    std::function<void()> applyLock;              // kApplyLockTick and kReleaseTick
+    std::function<void()> play;                   // kPlayTick; returns when the sound has ended
     std::function<void()> afterEveryTick;         // opens every help topic
   };
 

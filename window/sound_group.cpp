@@ -1,5 +1,7 @@
 // The sound group: volume, tone length, sample rate and the LYD button.
 #include "engine/overlap.h"
+#include "help/help_topic_numbers.h"
+#include "partials/entry_kind.h"
 #include "window/form1.h"
 #include "window/play_tones.h"
 
@@ -15,12 +17,12 @@ void TForm1::SBLengthChange() {
 }
 
 void TForm1::LbSekClick() {
-  EntryKind = 6;
+  EntryKind = kToneLength;
   BtAngivVaerdiClick();
 }
 
 void TForm1::BtnSamplerateClick() {
-  HelpTopic = 3;
+  HelpTopic = kTopicSampleRate;
   BtHelpClick();
   switch (Settings.SampleRate) {
     case 11025:

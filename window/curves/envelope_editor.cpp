@@ -2,6 +2,7 @@
 // redraws both curves shortly after a request.
 #include "curves/plot_curve.h"
 #include "engine/curves.h"
+#include "help/help_topic_numbers.h"
 #include "window/form1.h"
 
 namespace klangvirke {
@@ -12,14 +13,14 @@ void TForm1::BtnIndhyldVolClick() {
 }
 
 void TForm1::BtnSkiftBaereFunkClick() {
-  Settings.VolCurveNo = Settings.VolCurveNo % 10 + 1;
+  Settings.VolCurveNo = NextCurve(Settings.VolCurveNo);
   LbIndhyldKurveNr.SetCaption("Kurve nr " + std::to_string(Settings.VolCurveNo));
-  HelpTopicOpen[61] = true;
+  HelpTopicOpen[kTopicEnvelopeCurve] = true;
   BtnIndhyldVolClick();
 }
 
 void TForm1::BtnSkiftBaereFunkMBeskedClick() {
-  HelpTopic = 61;
+  HelpTopic = kTopicEnvelopeCurve;
   BtHelpClick();
   BtnSkiftBaereFunkClick();
 }
@@ -40,12 +41,12 @@ void TForm1::TimerOpdaterIndhyldTimer() {
     --Settings.VibCurveNo;
     BtnSkiftVibratoFunkClick();
   } else if (RedrawStep == 3) {
-    HelpTopicOpen[61] = true;
+    HelpTopicOpen[kTopicEnvelopeCurve] = true;
     TimerOpdaterIndhyld.SetEnabled(false);
   }
   VibZeroWarning = true;
-  const bool vibrato = Settings.VibDepth != 0 && Settings.VibRate != 0;
-  LbVibratoKurveNr.SetCaption("Kurve nr " + std::to_string(vibrato ? Settings.VibCurveNo : 0));
+  LbVibratoKurveNr.SetCaption("Kurve nr " +
+                              std::to_string(HasVibrato(Settings) ? Settings.VibCurveNo : 0));
   Form1.SetFocus(&Button1);  // only when the button can take it
 }
 

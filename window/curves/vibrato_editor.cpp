@@ -24,9 +24,9 @@ void TForm1::BtnIndhyldVibratoClick() {
 }
 
 void TForm1::BtnSkiftVibratoFunkClick() {
-  const bool vibrato = Settings.VibDepth != 0 && Settings.VibRate != 0;
+  const bool vibrato = HasVibrato(Settings);
   if (vibrato || !VibZeroWarning) {
-    Settings.VibCurveNo = Settings.VibCurveNo % 10 + 1;
+    Settings.VibCurveNo = NextCurve(Settings.VibCurveNo);
     if (vibrato) {
       LbVibratoKurveNr.SetCaption("Kurve nr " + std::to_string(Settings.VibCurveNo));
     }

@@ -1,5 +1,6 @@
 // The help panel along the window's lower edge. A topic is shown only while
 // it is open and only if it is not already on the panel.
+#include "help/help_topic_numbers.h"
 #include "help/help_topics.h"
 #include "window/form1.h"
 
@@ -41,7 +42,7 @@ void TForm1::BtHelpClick() {
   for (std::size_t k = 0; k < topic->lines.size() && k < 3; ++k) {
     lines[k + 1]->SetCaption(topic->lines[k]);
   }
-  if (HelpTopic == 0) {
+  if (HelpTopic == kTopicProgram) {
     plHelp0.SetVisible(true);
   }
 }

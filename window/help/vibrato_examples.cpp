@@ -3,6 +3,8 @@
 // example's help, then step both curves, press LYD and tidy up.
 #include <array>
 
+#include "help/help_topic_numbers.h"
+#include "window/example_sequence.h"
 #include "window/form1.h"
 
 namespace klangvirke {
@@ -18,9 +20,9 @@ struct VibratoExample {
 };
 
 constexpr VibratoExample kViolinVibrato = {
-    {39, 0, 27, 74, 61, 88, 88, 82, 94}, 2500, 7020, 14, 7, 71};
+    {39, 0, 27, 74, 61, 88, 88, 82, 94}, 2500, 7020, 14, 7, kTopicExample1};
 constexpr VibratoExample kFrequencyModulation = {
-    {0, 50, 70, 80, 90, 95, 100, 100, 100}, 4500, 1000, 14, 50, 72};
+    {0, 50, 70, 80, 90, 95, 100, 100, 100}, 4500, 1000, 14, 50, kTopicExample2};
 
 // The sequence steps the curve numbers once each before it plays, so these
 // sound and are drawn as envelope curve 2 and damping curve 3.
@@ -28,7 +30,7 @@ constexpr int kEnvelopeBeforeSteps = 1;
 constexpr int kDampingBeforeSteps = 2;
 
 void StartExample(TForm1& form, const VibratoExample& example) {
-  form.HelpTopicOpen[61] = false;
+  form.HelpTopicOpen[kTopicEnvelopeCurve] = false;
   if (form.GbSinCos.Visible()) {
     form.Button2Click();
   }
@@ -64,25 +66,25 @@ void TForm1::BtEksempel2Click() {
 void TForm1::EksempelTimerTimer() {
   ++ExampleStep;
   switch (ExampleStep) {
-    case 1:
+    case kExampleSimpleViewTick:
       if (GbSinCos.Visible()) {
         Button2Click();
       }
       break;
-    case 3:
+    case kExampleEnvelopeTick:
       BtnSkiftBaereFunkClick();
       break;
-    case 4:
+    case kExampleVibratoTick:
       VibZeroWarning = false;  // step even without vibrato, and say nothing
       BtnSkiftVibratoFunkClick();
       break;
-    case 5:
-      HelpTopicOpen[1] = false;
+    case kExampleCloseTopicTick:
+      HelpTopicOpen[kTopicSound] = false;
       break;
-    case 6:
+    case kExamplePlayTick:
       Button1Click();
       break;
-    case 7:
+    case kExampleStopTick:
       EksempelTimer.SetEnabled(false);
       HelpTopicOpen.fill(true);
       break;

@@ -1,6 +1,7 @@
 // The lock that disables the window's choices while a value is typed or a
 // sound plays. Each application makes the lock set's state equal to
 // ChoicesEnabled; there is no count of nested uses.
+#include "partials/entry_kind.h"
 #include "window/form1.h"
 
 namespace klangvirke {
@@ -58,7 +59,7 @@ void TForm1::BtnDeElAktiverValgClick() {
   }
   // In the extended model the envelope and vibrato groups lie under the
   // sine/cosine group; they are hidden while the lock holds.
-  if (EntryKind == 2) {
+  if (EntryKind == kSinCosLevel) {
     for (platform::Control* control : {static_cast<platform::Control*>(&GbIndhyldning),
                                        static_cast<platform::Control*>(&GbVibrato),
                                        static_cast<platform::Control*>(&BtnSkiftBaereFunk),

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "engine/overlap.h"
+#include "help/help_topic_numbers.h"
+#include "partials/entry_kind.h"
 #include "partials/number_text.h"
 #include "window/form1.h"
 
@@ -107,11 +109,11 @@ void TForm1::Button2Click() {
   const bool extended = GbSinCos.Visible();
   if (extended) {
     ShowColumnHeadings(*this, true);
-    EntryKind = 2;
-    HelpTopic = 5;
+    EntryKind = kSinCosLevel;
+    HelpTopic = kTopicExtendedModel;
     BtHelpClick();
   } else {
-    EntryKind = 1;
+    EntryKind = kSimpleLevel;
     ShowColumnHeadings(*this, false);
   }
   Form1.EraseUnder(PFjernGraf);
@@ -133,7 +135,7 @@ void TForm1::Button2Click() {
   if (extended) {
     BtTegnGrafClick();
   }
-  HelpTopicOpen[61] = false;  // the curve redraw below opens it again
+  HelpTopicOpen[kTopicEnvelopeCurve] = false;  // the curve redraw below opens it again
   BtOpdaterIndhyldningClick();
 }
 
@@ -183,7 +185,7 @@ void TForm1::BtOpdaterSbSinCosClick() {
 // resting value: the panels stay usable while another value is being typed,
 // and a click on one of them must then edit the part clicked.
 void TForm1::SinCosPanelClick(int row, int n) {
-  EntryKind = 2;
+  EntryKind = kSinCosLevel;
   EntryRow = row;
   EntryIndex = n;
   BtAngivVaerdiClick();

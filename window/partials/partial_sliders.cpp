@@ -1,5 +1,6 @@
 // The twelve sliders of the simple model: each sets the sine level of its
 // partial, 100 at the top and 0 at the bottom.
+#include "partials/entry_kind.h"
 #include "partials/number_text.h"
 #include "window/form1.h"
 
@@ -16,7 +17,7 @@ void TForm1::PartialSliderChange(int n) {
 }
 
 void TForm1::PartialPanelClick(int n) {
-  EntryKind = 1;
+  EntryKind = kSimpleLevel;
   EntryIndex = n;
   BtAngivVaerdiClick();
 }

@@ -1,6 +1,8 @@
 // How many tones sound, their frequencies and their start times.
 #include <array>
 
+#include "help/help_topic_numbers.h"
+#include "partials/entry_kind.h"
 #include "partials/number_text.h"
 #include "window/form1.h"
 
@@ -36,7 +38,7 @@ void TForm1::RBFireTonerClick() {
 }
 
 void TForm1::ChooseToneCount(int count) {
-  HelpTopic = 21;
+  HelpTopic = kTopicToneFrequency;
   BtHelpClick();
   Settings.ToneCount = count;
   const std::array<bool, 5> shown = TonesShown(count);
@@ -54,7 +56,7 @@ void TForm1::ChooseToneCount(int count) {
 
 void TForm1::ToneSliderChange(int tone) {
   if (tone == 1) {
-    HelpTopic = 21;
+    HelpTopic = kTopicToneFrequency;
     BtHelpClick();
   }
   const int position = ToneSlider(tone).Position();
@@ -64,16 +66,16 @@ void TForm1::ToneSliderChange(int tone) {
 
 void TForm1::TonePanelClick(int tone) {
   if (tone <= 2) {
-    HelpTopic = 21;
+    HelpTopic = kTopicToneFrequency;
     BtHelpClick();
   }
-  EntryKind = 3;
+  EntryKind = kToneFrequency;
   EntryIndex = tone;
   BtAngivVaerdiClick();
 }
 
 void TForm1::StartPanelClick(int tone) {
-  EntryKind = 7;
+  EntryKind = kToneStart;
   EntryRow = tone;
   BtAngivVaerdiClick();
 }

@@ -8,20 +8,13 @@
 #include <string>
 
 #include "engine/overlap.h"
+#include "partials/entry_kind.h"
 #include "partials/number_reader.h"
 #include "partials/number_text.h"
 #include "window/form1.h"
 
 namespace klangvirke {
 namespace {
-
-constexpr int kSimpleLevel = 1;
-constexpr int kSinCosLevel = 2;
-constexpr int kToneFrequency = 3;
-constexpr int kVibratoDepth = 4;
-constexpr int kVibratoRate = 5;
-constexpr int kToneLength = 6;
-constexpr int kToneStart = 7;
 
 struct Prompt {
   std::string line1;
@@ -263,7 +256,7 @@ void TForm1::BtLukNySinCosClick() {
   StoreEntry(*this, reading.value);
   // After a value that is not a partial's, EntryKind names the model shown.
   if (EntryKind >= kToneFrequency) {
-    EntryKind = GbSinCos.Visible() ? 2 : 1;
+    EntryKind = GbSinCos.Visible() ? kSinCosLevel : kSimpleLevel;
   }
 }
 

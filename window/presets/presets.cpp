@@ -1,7 +1,9 @@
 // The instrument and wave-shape presets: every button sets the twelve
 // partials of the view shown, prepares the curve numbers, keeps only its own
 // help topic open and lets the example sequence redraw the curves and play.
+#include "engine/curves.h"
 #include "presets/preset_table.h"
+#include "window/example_sequence.h"
 #include "window/form1.h"
 
 namespace klangvirke {
@@ -24,8 +26,8 @@ void ApplyLevels(TForm1& form, const OneBased<int, kPartialCount>& levels) {
   }
 }
 
-// A sequence started earlier that has not yet done its envelope step (step
-// 3) or its vibrato step (step 4) left that curve number one below the number
+// A sequence started earlier that has not yet done its envelope step (tick
+// 3) or its vibrato step (tick 4) left that curve number one below the number
 // it stands for. Those steps are done here at once, so that a second press
 // within a few ticks steps from the real number instead of leaving 0 behind.
 void FinishPendingCurveSteps(TForm1& form) {
@@ -33,11 +35,11 @@ void FinishPendingCurveSteps(TForm1& form) {
     return;
   }
   ToneSettings& s = form.Settings;
-  if (form.ExampleStep < 3) {
-    s.VolCurveNo = s.VolCurveNo % 10 + 1;
+  if (form.ExampleStep < kExampleEnvelopeTick) {
+    s.VolCurveNo = NextCurve(s.VolCurveNo);
   }
-  if (form.ExampleStep < 4) {
-    s.VibCurveNo = s.VibCurveNo % 10 + 1;
+  if (form.ExampleStep < kExampleVibratoTick) {
+    s.VibCurveNo = NextCurve(s.VibCurveNo);
   }
 }
 
@@ -46,7 +48,7 @@ void FinishPendingCurveSteps(TForm1& form) {
 // envelope; a vibrato number left alone moves on to the next curve.
 void PrepareCurveSteps(ToneSettings& s, const PresetRow& preset) {
   if (preset.envelope == EnvelopeAfterPreset::Flat) {
-    s.VolCurveNo = 10;
+    s.VolCurveNo = kLastCurve;
   } else {
     --s.VolCurveNo;
   }
@@ -68,7 +70,7 @@ void TForm1::PresetClick(platform::PushButton& button) {
   PrepareCurveSteps(Settings, *preset);
   HelpTopic = preset->helpTopic;
   BtLukBeskedClick();
-  ExampleStep = 1;  // the sequence leaves out its switch back to the simple view
+  ExampleStep = kExampleSimpleViewTick;  // leaves out the switch back to the simple view
   EksempelTimer.SetEnabled(true);
 }
 

@@ -1,6 +1,7 @@
 // Switching between the main screen and the tutorial screen: the main
 // screen's controls take the value of ShowMainScreen, the tutorial's the
 // opposite, and the whole window's drawings are cleared.
+#include "partials/entry_kind.h"
 #include "window/form1.h"
 
 namespace klangvirke {
@@ -28,14 +29,14 @@ void SetMainControls(TForm1& f, bool v) {
          v);
 }
 
-// What only the model shown (EntryKind 1 simple, 2 extended) has.
+// What only the model shown (EntryKind kSimpleLevel or kSinCosLevel) has.
 void SetModelControls(TForm1& f, bool v) {
-  if (f.EntryKind == 1) {
+  if (f.EntryKind == kSimpleLevel) {
     SetAll({&f.GbFrekvens, &f.GbIndhyldning, &f.GbVibrato, &f.RBEnToner, &f.RBToToner,
             &f.RBTreToner, &f.RBFireToner, &f.SBToneEn, &f.LbVibratoKurveNr, &f.LbIndhyldKurveNr},
            v);
   }
-  if (f.EntryKind == 2) {
+  if (f.EntryKind == kSinCosLevel) {
     SetAll({&f.GbSinCos}, v);
     SetTable(f.CbPanel, v);
     SetAll({&f.BtSavtak, &f.BtFirkant, &f.BtTrekant}, v);

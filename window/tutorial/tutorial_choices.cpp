@@ -1,12 +1,13 @@
 // The tutorial's four choice groups: tone kind, envelope, vibrato, damping.
 // Each choice shows its help topic and then evaluates the choices.
+#include "help/help_topic_numbers.h"
 #include "window/form1.h"
 
 namespace klangvirke {
 
 void TForm1::TutorialChoiceClick(platform::RadioButton& button) {
   if (&button == &RbSNej || &button == &RbSJa) {
-    HelpTopic = 91;
+    HelpTopic = kTopicTutorialSine;
     BtHelpClick();
     RbSIJa.SetEnabled(true);
     RbSIVJa.SetEnabled(true);
@@ -15,11 +16,11 @@ void TForm1::TutorialChoiceClick(platform::RadioButton& button) {
     LbGrafInf2.SetVisible(true);
     EvaluateTutorialChoices();
   } else if (&button == &RbSINej || &button == &RbSIJa) {
-    HelpTopic = 92;
+    HelpTopic = kTopicTutorialEnvelope;
     BtHelpClick();
     EvaluateTutorialChoices();
   } else if (&button == &RbSIVNej) {
-    HelpTopic = 93;
+    HelpTopic = kTopicTutorialVibrato;
     BtHelpClick();
     if (RbSIVINej.Checked()) {
       EvaluateTutorialChoices();
@@ -27,13 +28,13 @@ void TForm1::TutorialChoiceClick(platform::RadioButton& button) {
     RbSIVINej.SetChecked(true);  // runs its own click if it was unchecked
     RbSIVIJa.SetEnabled(false);
   } else if (&button == &RbSIVJa) {
-    HelpTopic = 93;
+    HelpTopic = kTopicTutorialVibrato;
     BtHelpClick();
     RbSIVIJa.SetEnabled(true);
     RbSIVINej.SetChecked(true);
     EvaluateTutorialChoices();
   } else {  // RbSIVINej, RbSIVIJa
-    HelpTopic = 94;
+    HelpTopic = kTopicTutorialDamping;
     BtHelpClick();
     EvaluateTutorialChoices();
   }

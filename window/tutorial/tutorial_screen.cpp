@@ -1,6 +1,8 @@
 // Opening and closing the formula tutorial. The tutorial borrows the vibrato
 // settings for its example tones, so it saves the user's depth and rate on
 // the way in and puts them back on the way out.
+#include "help/help_topic_numbers.h"
+#include "partials/entry_kind.h"
 #include "window/form1.h"
 
 namespace klangvirke {
@@ -8,7 +10,7 @@ namespace {
 
 // Everything of an opening but the note that asks for the tone kind first.
 void OpenTutorial(TForm1& f) {
-  f.HelpTopic = 90;
+  f.HelpTopic = kTopicTutorial;
   f.BtHelpClick();
   f.FormulaStep = 30;  // the first formula only fades in
   f.SavedVibRate = f.Settings.VibRate;
@@ -50,7 +52,7 @@ void TForm1::BtTilbageClick() {
   PlVaelgFoerst.SetVisible(false);
   LbGrafInf1.SetVisible(false);
   LbGrafInf2.SetVisible(false);
-  HelpTopic = 0;
+  HelpTopic = kTopicProgram;
   BtHelpClick();
   Settings.VibRate = SavedVibRate;
   Settings.VibDepth = SavedVibDepth;
@@ -64,7 +66,7 @@ void TForm1::BtTilbageClick() {
   for (int k = 1; k <= 12; ++k) {
     FormulaPanel.With(k, [](platform::Panel& piece) { piece.SetVisible(false); });
   }
-  if (EntryKind == 1) {
+  if (EntryKind == kSimpleLevel) {
     BtOpdaterIndhyldningClick();
   } else {
     BtTegnGrafClick();
