@@ -93,9 +93,9 @@ void TForm1::BtResetClick() {
 void TForm1::StopPendingSequences() {
   EksempelTimer.SetEnabled(false);
   ExampleStep = 0;
-  if (LydTimer.Enabled() && PlayStep < 5) {
+  if (LydTimer.Enabled() && PlayStep < PlaySequence::kPlayTick) {
     LydTimer.SetEnabled(false);
-    if (PlayStep >= 2) {  // the choices were taken; give them back
+    if (PlayStep >= PlaySequence::kLockTick) {  // the choices were taken; give them back
       ChoicesEnabled = true;
       BtnDeElAktiverValgClick();
     }
