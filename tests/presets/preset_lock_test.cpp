@@ -67,5 +67,47 @@ TEST_F(PresetsAndTheLock, APresetInTheExtendedViewLetsTheNextSwitchCopyAgain) {
   }
 }
 
+// The examples set the simple view's levels as the presets do, so they clear
+// the lock too: afterwards the extended view shows the levels that sound.
+// Partial 11 (which the examples leave alone) keeps the sine level the
+// extended view gave it; partial 3 keeps its cosine part and locks the view
+// again.
+TEST_F(PresetsAndTheLock, AnExampleInALockedViewLetsBothViewsShowItsLevels) {
+  ShowExtendedView();
+  form.SinCosSlider[kSineRow][11]->SetPosition(-40);
+  form.SinCosSlider[kCosineRow][3]->SetPosition(-40);
+  form.Button2.UserClick();  // locks, so the simple slider of partial 11 stays at 0
+  Settle();
+  ASSERT_TRUE(form.SimpleModelLocked);
+  ASSERT_EQ(form.Sb11.Position(), 100);
+  form.BtEksempel1.UserClick();
+  EXPECT_FALSE(form.SimpleModelLocked);
+  RunSequence();
+  const OneBased<int, kPartialCount> levels = {0, 61, 100, 73, 26, 39, 12, 12, 18, 6, 0, 40, 0};
+  EXPECT_EQ(form.Settings.PartialLevel[kSineRow], levels);
+  for (int k = 1; k <= 12; ++k) {
+    EXPECT_EQ(form.SimpleSlider(k).Position(), 100 - levels[k]) << "simple slider " << k;
+  }
+  ToneSettings expected = testing::StartWithSineLevels(levels);
+  expected.PartialLevel[kCosineRow][3] = 40;
+  expected.ToneFreq[1] = 7020;
+  expected.VibDepth = 14;
+  expected.VibRate = 7;
+  expected.VolCurveNo = 2;
+  expected.VibCurveNo = 3;
+  ASSERT_EQ(window.sound.Played().size(), 1u);
+  EXPECT_EQ(window.sound.Played()[0], ExpectedImage(expected));
+
+  ShowExtendedView();
+  for (int k = 1; k <= 12; ++k) {
+    EXPECT_EQ(form.SinCosSlider[kSineRow][k]->Position(), -levels[k]) << "sine slider " << k;
+  }
+  EXPECT_EQ(form.PSinCos11.Caption(), "0.61");
+  EXPECT_EQ(form.PSinCos12.Caption(), "1");
+  EXPECT_EQ(form.PSinCos13.Caption(), "0.73");
+  EXPECT_EQ(form.Settings.PartialLevel[kSineRow], levels) << "the switch kept the levels";
+  EXPECT_TRUE(form.SimpleModelLocked) << "the cosine part of partial 3 locks again";
+}
+
 }  // namespace
 }  // namespace klangvirke

@@ -29,11 +29,30 @@ constexpr VibratoExample kFrequencyModulation = {
 constexpr int kEnvelopeBeforeSteps = 1;
 constexpr int kDampingBeforeSteps = 2;
 
+// Like a preset, an example sets the simple view's levels and so clears the
+// lock that the extended view may have left; otherwise the next switch would
+// show the old sine levels while the example's levels sound. The sliders of
+// the partials it leaves alone (10..12) may stand apart from their levels in
+// a locked view, so they are first brought to those levels (a negative
+// level, which the simple view cannot hold, becomes 0, as a copying switch
+// would make it).
+void ClearSimpleModelLock(TForm1& form) {
+  if (!form.SimpleModelLocked) {
+    return;
+  }
+  form.SimpleModelLocked = false;
+  for (int n = 10; n <= kPartialCount; ++n) {
+    form.SimpleSlider(n).SetPosition(100 - form.Settings.PartialLevel[kSineRow][n]);
+    form.PartialSliderChange(n);
+  }
+}
+
 void StartExample(TForm1& form, const VibratoExample& example) {
   form.HelpTopicOpen[kTopicEnvelopeCurve] = false;
   if (form.GbSinCos.Visible()) {
     form.Button2Click();
   }
+  ClearSimpleModelLock(form);
   // With every topic closed, the topics the slider handlers ask for (21 for
   // tone 1) do not reach the panel.
   form.HelpTopicOpen.fill(false);
