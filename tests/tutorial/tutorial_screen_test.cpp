@@ -1,5 +1,6 @@
 // Opening and closing the formula tutorial: what is hidden and shown, the
 // help topics on the way, and the vibrato that the example tones borrow.
+#include "platform/reach.h"
 #include "tutorial_window.h"
 
 namespace klangvirke {
@@ -236,6 +237,62 @@ TEST_F(TutorialScreen, TheExtendedModelIsHiddenAndComesBackCovered) {
   EXPECT_FALSE(form.RBEnToner.Visible());
   // The waveform graph is drawn again after the whole window was cleared.
   EXPECT_GT(LastClear(window.surface, 230, 8, 364, 130), LastWholeWindowClear(window.surface));
+}
+
+// The play sequence frees the choices while a value entry it could not lock
+// out is still open (a start time or a sine part clicked while LYD held the
+// lock); "g(x)=" can then be pressed. The entry is given up without storing,
+// the tutorial covers the main screen of the model shown, and the closing
+// redraws that model's drawings.
+TEST_F(TutorialScreen, OpeningGivesUpAnOpenValueEntry) {
+  struct EntryCase {
+    const char* what;
+    bool extended;
+  };
+  for (const EntryCase c : {EntryCase{"start time of tone 2, simple view", false},
+                            EntryCase{"sine part of partial 2, extended view", true}}) {
+    SCOPED_TRACE(c.what);
+    form.BtReset.UserClick();
+    window.clock.Advance(100);
+    form.RBToToner.UserClick();
+    if (c.extended) {
+      form.Button2.UserClick();
+      window.clock.Advance(100);
+    }
+    form.Button1.UserClick();
+    window.clock.Advance(35);  // the choices are locked
+    ASSERT_FALSE(form.BtVisFormler.Enabled());
+    (c.extended ? form.PSinCos12 : form.PForsinkelse2).UserClick();
+    ASSERT_TRUE(form.PlAngivVaerdi.Visible());
+    form.EdNySinCos.SetText("300");
+    window.clock.Advance(3000);  // the sound, and the choices freed
+    ASSERT_TRUE(form.BtVisFormler.TakesInput());
+
+    form.BtVisFormler.UserClick();
+    EXPECT_FALSE(form.PlAngivVaerdi.Visible());
+    EXPECT_FALSE(form.PlAngivVaerdi2.Visible());
+    EXPECT_EQ(form.EntryKind, c.extended ? 2 : 1);
+    EXPECT_EQ(form.Settings.ToneStart[2], 0) << "nothing stored";
+    EXPECT_EQ(form.Settings.PartialLevel[kSineRow][2], 50) << "nothing stored";
+    ExpectVisible(MainScreenControls(form), false);
+    EXPECT_FALSE(form.GbSinCos.Visible());
+    ExpectVisible(TutorialControls(form), true);
+    for (const platform::Control* choice :
+         {&form.RbSNej, &form.RbSJa, &form.RbSIJa, &form.RbSIVJa}) {
+      EXPECT_TRUE(platform::MouseReaches(form.Form1, *choice)) << choice->Name();
+    }
+
+    form.BtTilbage.UserClick();
+    EXPECT_EQ(form.TimerOpdaterIndhyld.Enabled(), !c.extended) << "the curve plots are redrawn";
+    window.clock.Advance(100);
+    EXPECT_EQ(form.GbSinCos.Visible(), c.extended);
+    EXPECT_EQ(form.GbFrekvens.Visible(), !c.extended);
+    // The graph's bottom line lies below the frequency group.
+    EXPECT_EQ(window.surface.Pixel(400, 129),
+              c.extended ? platform::kBlack : platform::kButtonFace);
+    EXPECT_EQ(window.surface.Pixel(100, 412), c.extended ? platform::kButtonFace : platform::kRed)
+        << "envelope curve 1";
+  }
 }
 
 }  // namespace

@@ -8,8 +8,23 @@
 namespace klangvirke {
 namespace {
 
+// A value entry left open when the play sequence freed the choices is
+// given up without storing, as the tutorial covers its panel; EntryKind then
+// names the model shown again, which the screen switch and the closing go by.
+void AbandonValueEntry(TForm1& f) {
+  if (!f.PlAngivVaerdi.Visible()) {
+    return;
+  }
+  f.PlAngivVaerdi.SetVisible(false);
+  f.PlAngivVaerdi2.SetVisible(false);
+  f.EntryKind = f.GbSinCos.Visible() ? kSinCosLevel : kSimpleLevel;
+  f.ChoicesEnabled = true;
+  f.BtnDeElAktiverValgClick();
+}
+
 // Everything of an opening but the note that asks for the tone kind first.
 void OpenTutorial(TForm1& f) {
+  AbandonValueEntry(f);
   f.HelpTopic = kTopicTutorial;
   f.BtHelpClick();
   f.FormulaStep = 30;  // the first formula only fades in
