@@ -10,6 +10,7 @@
 #include "platform/focus_order.h"
 #include "platform/qt/qt_focus_frame.h"
 #include "platform/qt/qt_group_box.h"
+#include "platform/qt/qt_scroll_bar_style.h"
 
 namespace klangvirke::platform {
 namespace {
@@ -37,6 +38,10 @@ QWidget* NewPushButton(QWidget* parent) {
 
 QWidget* NewScrollBar(Control& control, QWidget* parent, Qt::Orientation orientation) {
   auto* bar = new QtScrollBar(control, orientation, parent);
+  bar->setStyle(&QtScrollBarStyle::Shared());
+  QPalette palette = bar->palette();
+  SetClassicBevelColors(palette);
+  bar->setPalette(palette);
   // The model runs the change handler while the user drags, too.
   bar->setTracking(true);
   return bar;

@@ -1,0 +1,177 @@
+#include "platform/qt/qt_scroll_bar_style.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
+#include <algorithm>
+
+#include "platform/qt/qt_colors.h"
+
+namespace klangvirke::platform {
+namespace {
+
+constexpr Color kBevelLight = 0xFFFFFF;
+constexpr Color kBevelMidlight = 0xE3E3E3;
+constexpr Color kBevelMid = 0xA0A0A0;
+constexpr Color kBevelDark = 0xA0A0A0;
+constexpr Color kBevelShadow = 0x696969;
+
+// A bar's parts along its length: an arrow button at each end, as long as
+// the bar is thick (at most a quarter of the bar), and the trough between.
+struct BarParts {
+  bool horizontal;
+  int thickness;
+  int button;
+  int trough;
+};
+
+BarParts PartsOf(const QStyleOptionSlider& bar) {
+  const bool horizontal = bar.orientation == Qt::Horizontal;
+  const int length = horizontal ? bar.rect.width() : bar.rect.height();
+  const int thickness = horizontal ? bar.rect.height() : bar.rect.width();
+  const int button = std::max(0, std::min(thickness, length / 4));
+  return {horizontal, thickness, button, std::max(0, length - 2 * button)};
+}
+
+// A piece of the bar from start to start + length along it, across its
+// whole thickness.
+QRect Along(const QStyleOptionSlider& bar, const BarParts& parts, int start, int length) {
+  if (parts.horizontal) {
+    return {bar.rect.left() + start, bar.rect.top(), length, bar.rect.height()};
+  }
+  return {bar.rect.left(), bar.rect.top() + start, bar.rect.width(), length};
+}
+
+// The thumb: as long as the bar is thick (at most a third of the trough,
+// at least 6 pixels), at the trough's start at the minimum and at its end
+// at the maximum.
+int ThumbLength(const BarParts& parts) {
+  return std::clamp(std::min(parts.thickness, parts.trough / 3), std::min(parts.trough, 6),
+                    parts.trough);
+}
+
+int ThumbOffset(const QStyleOptionSlider& bar, const BarParts& parts) {
+  return QStyle::sliderPositionFromValue(bar.minimum, bar.maximum, bar.sliderPosition,
+                                         parts.trough - ThumbLength(parts), bar.upsideDown);
+}
+
+QRect PartRect(const QStyleOptionSlider& bar, QStyle::SubControl part) {
+  const BarParts parts = PartsOf(bar);
+  const int thumbStart = parts.button + ThumbOffset(bar, parts);
+  const int thumbEnd = thumbStart + ThumbLength(parts);
+  switch (part) {
+    case QStyle::SC_ScrollBarSubLine:
+      return Along(bar, parts, 0, parts.button);
+    case QStyle::SC_ScrollBarAddLine:
+      return Along(bar, parts, parts.button + parts.trough, parts.button);
+    case QStyle::SC_ScrollBarGroove:
+      return Along(bar, parts, parts.button, parts.trough);
+    case QStyle::SC_ScrollBarSlider:
+      return Along(bar, parts, thumbStart, thumbEnd - thumbStart);
+    case QStyle::SC_ScrollBarSubPage:
+      return bar.upsideDown ? Along(bar, parts, thumbEnd, parts.button + parts.trough - thumbEnd)
+                            : Along(bar, parts, parts.button, thumbStart - parts.button);
+    case QStyle::SC_ScrollBarAddPage:
+      return bar.upsideDown ? Along(bar, parts, parts.button, thumbStart - parts.button)
+                            : Along(bar, parts, thumbEnd, parts.button + parts.trough - thumbEnd);
+    default:
+      return {};
+  }
+}
+
+Qt::ArrowType ArrowOf(QStyle::ControlElement element, Qt::Orientation orientation) {
+  const bool sub = element == QStyle::CE_ScrollBarSubLine;
+  if (orientation == Qt::Horizontal) {
+    return sub ? Qt::LeftArrow : Qt::RightArrow;
+  }
+  return sub ? Qt::UpArrow : Qt::DownArrow;
+}
+
+// A solid triangle, one pixel at its tip and two more on every row towards
+// its base, centred in area; at most four rows, fewer in a small button.
+void DrawArrow(QPainter& painter, const QRect& area, Qt::ArrowType arrow, const QColor& color) {
+  const int room = std::min(area.width(), area.height());
+  const int rows = std::clamp((room + 1) / 2, 1, 4);
+  const bool horizontal = arrow == Qt::LeftArrow || arrow == Qt::RightArrow;
+  const QPoint centre = area.center();
+  for (int row = 0; row < rows; ++row) {
+    const int step = (arrow == Qt::UpArrow || arrow == Qt::LeftArrow) ? row : rows - 1 - row;
+    const int along = (horizontal ? centre.x() : centre.y()) - rows / 2 + step;
+    const int across = (horizontal ? centre.y() : centre.x()) - row;
+    const int width = 2 * row + 1;
+    painter.fillRect(horizontal ? QRect(along, across, 1, width) : QRect(across, along, width, 1),
+                     color);
+  }
+}
+
+}  // namespace
+
+QtScrollBarStyle::QtScrollBarStyle() : QProxyStyle(QStyleFactory::create("Windows")) {}
+
+QtScrollBarStyle& QtScrollBarStyle::Shared() {
+  // Owned by the application, which deletes it when it ends.
+  static QtScrollBarStyle* style = [] {
+    auto* made = new QtScrollBarStyle;
+    made->setParent(qApp);
+    return made;
+  }();
+  return *style;
+}
+
+QRect QtScrollBarStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                       SubControl part, const QWidget* widget) const {
+  const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+  if (control != CC_ScrollBar || bar == nullptr) {
+    return QProxyStyle::subControlRect(control, option, part, widget);
+  }
+  const QRect rect = PartRect(*bar, part);
+  return rect.isNull() ? QProxyStyle::subControlRect(control, option, part, widget) : rect;
+}
+
+void QtScrollBarStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                   QPainter* painter, const QWidget* widget) const {
+  const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+  const bool enabled = option->state & State_Enabled;
+  if (element == CE_ScrollBarSlider && !enabled) {
+    // The Windows style leaves a disabled bar's thumb out; the window's
+    // bars are disabled while a value is typed or a sound plays, and their
+    // values are still to be read.
+    QStyleOptionButton thumb;
+    thumb.QStyleOption::operator=(*option);
+    thumb.state |= State_Raised;
+    proxy()->drawPrimitive(PE_PanelButtonBevel, &thumb, painter, widget);
+    return;
+  }
+  if ((element == CE_ScrollBarAddLine || element == CE_ScrollBarSubLine) && bar != nullptr) {
+    // The Windows style's arrows need a button of 9 pixels and more inside
+    // its bevel; the window's thin bars get a smaller arrow instead.
+    const bool pressed = option->state & State_Sunken;
+    QStyleOptionButton button;
+    button.QStyleOption::operator=(*option);
+    button.state |= pressed ? State_Sunken : State_Raised;
+    proxy()->drawPrimitive(PE_PanelButtonBevel, &button, painter, widget);
+    const QRect inside =
+        option->rect.adjusted(2, 2, -2, -2).translated(pressed ? 1 : 0, pressed ? 1 : 0);
+    // A disabled bar's arrows are grey.
+    DrawArrow(*painter, inside, ArrowOf(element, bar->orientation),
+              option->palette.color(enabled ? QPalette::ButtonText : QPalette::Dark));
+    return;
+  }
+  QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void QtScrollBarStyle::polish(QPalette& palette) {
+  QProxyStyle::polish(palette);
+  SetClassicBevelColors(palette);
+}
+
+void SetClassicBevelColors(QPalette& palette) {
+  palette.setColor(QPalette::Light, ToQColor(kBevelLight));
+  palette.setColor(QPalette::Midlight, ToQColor(kBevelMidlight));
+  palette.setColor(QPalette::Mid, ToQColor(kBevelMid));
+  palette.setColor(QPalette::Dark, ToQColor(kBevelDark));
+  palette.setColor(QPalette::Shadow, ToQColor(kBevelShadow));
+}
+
+}  // namespace klangvirke::platform
