@@ -116,11 +116,10 @@ void Check(std::string_view text) {
   if (reading.outcome == ReadOutcome::Number) {
     Require(std::isfinite(reading.value), "an accepted value is not finite", text);
     Require(SameDouble(reading.value, expected), "the value differs from strtod's", text);
-    Require(!tooLargeOrSmall || (expected != 0 && !std::isinf(expected)),
-            "a value strtod cannot hold was taken", text);
+    Require(!tooLargeOrSmall || !std::isinf(expected), "a value too large was taken", text);
   } else {
-    Require(tooLargeOrSmall && (std::isinf(expected) || expected == 0),
-            "a number a double holds was called out of range", text);
+    Require(tooLargeOrSmall && std::isinf(expected),
+            "a number a double holds, or one too small for it, was called out of range", text);
     Require(reading.value == 0, "an out-of-range text has a value", text);
   }
 }

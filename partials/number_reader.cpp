@@ -1,5 +1,6 @@
 #include "partials/number_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <system_error>
@@ -48,6 +49,39 @@ bool IsUnsignedNumber(std::string_view body) {
   return at == body.size();
 }
 
+// The power of ten of the first non-zero digit of a number of the checked
+// form, its exponent included: 0 for 1 to 9.99..., -1 for 0.1 to 0.99...
+// The exponent is held at a bound far beyond any double, so no text can make
+// the power wrap. A zero has no such digit and gives 0.
+long long LeadingPower(std::string_view body) {
+  constexpr long long kExponentBound = 1'000'000'000;
+  std::size_t at = 0;
+  const std::size_t wholeDigits = SkipDigits(body, at);
+  const std::string_view whole = body.substr(0, wholeDigits);
+  std::string_view fraction;
+  if (SkipOneOf(body, at, ".")) {
+    const std::size_t from = at;
+    fraction = body.substr(from, SkipDigits(body, at));
+  }
+  long long power = 0;
+  if (const std::size_t lead = whole.find_first_not_of('0'); lead != std::string_view::npos) {
+    power = static_cast<long long>(whole.size() - lead) - 1;
+  } else if (const std::size_t first = fraction.find_first_not_of('0');
+             first != std::string_view::npos) {
+    power = -static_cast<long long>(first) - 1;
+  }
+  if (SkipOneOf(body, at, "Ee")) {
+    const bool negative = at < body.size() && body[at] == '-';
+    SkipOneOf(body, at, "+-");
+    long long exponent = 0;
+    for (; at < body.size() && IsDigit(body[at]); ++at) {
+      exponent = std::min(exponent * 10 + (body[at] - '0'), kExponentBound);
+    }
+    power += negative ? -exponent : exponent;
+  }
+  return power;
+}
+
 }  // namespace
 
 NumberReading ReadNumber(std::string_view text) noexcept {
@@ -69,6 +103,11 @@ NumberReading ReadNumber(std::string_view text) noexcept {
   const char* const end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, magnitude);
   if (error == std::errc::result_out_of_range) {
+    // Too small for a double is as good as 0, which every range but the tone
+    // length's holds; too large stays out of every range.
+    if (LeadingPower(text) < 0) {
+      return {ReadOutcome::Number, negative ? -0.0 : 0.0};
+    }
     return {ReadOutcome::OutOfRange, 0};
   }
   if (error != std::errc() || stop != end) {

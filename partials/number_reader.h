@@ -11,8 +11,9 @@ namespace klangvirke {
 
 enum class ReadOutcome {
   NotANumber,  // the text is not of the form above
-  Number,      // value holds the number, always finite
-  OutOfRange,  // of the form, but too large or too small for a double
+  Number,      // value holds the number, always finite; 0 (with the text's
+               // sign) for a number too small for a double
+  OutOfRange,  // of the form, but too large for a double
 };
 
 struct NumberReading {

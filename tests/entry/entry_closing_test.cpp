@@ -115,6 +115,7 @@ TEST(EntryRanges, EachKindTakesItsRangeRoundedAndRefusesTheRest) {
   const char* const rate = "Skriv et helt tal mellem 0 og 440";
   const char* const length = "Skriv et helt antal ms mellem 100 og 7000";
   const char* const start = "Skriv et tal mellem 300 og 5000";
+  const std::string tinyNegative = "-0." + std::string(400, '0') + "1";  // too small for a double
   const RangeCase cases[] = {
       {testing::PartialFive(), "50.5", nullptr, SimpleLevel(50)},  // a half goes to even
       {testing::PartialFive(), "51.5", nullptr, SimpleLevel(52)},
@@ -123,16 +124,19 @@ TEST(EntryRanges, EachKindTakesItsRangeRoundedAndRefusesTheRest) {
       {testing::PartialFive(), "-0.00002", simple, Accepted},
       {testing::PartialFive(), "-0.00001", simple, Accepted},
       {testing::PartialFive(), "100.00001", simple, Accepted},
-      {testing::PartialFive(), "1e400", simple, Accepted},  // more than a double holds
+      {testing::PartialFive(), "1e400", simple, Accepted},          // more than a double holds
+      {testing::PartialFive(), "1e-400", nullptr, SimpleLevel(0)},  // less: 0
       {testing::CosineOfPartialTen(), "-100", nullptr, CosinePosition(100)},
       {testing::CosineOfPartialTen(), "99.5", nullptr, CosinePosition(-100)},
       {testing::CosineOfPartialTen(), "-98.5", nullptr, CosinePosition(98)},
       {testing::CosineOfPartialTen(), "100.00002", sinCos, Accepted},
+      {testing::CosineOfPartialTen(), "-1e400", sinCos, Accepted},
       {testing::CosineOfPartialTen(), "-100.00001", sinCos, Accepted},
       {testing::ToneOne(), "1760", nullptr, ToneOneFrequency(17600, "1760.0 Hz")},
       {testing::ToneOne(), "0.25", nullptr, ToneOneFrequency(2, "0.2 Hz")},
       {testing::ToneOne(), "-0.000001", nullptr, ToneOneFrequency(0, "0.0 Hz")},
       {testing::ToneOne(), "1760.001", tone, Accepted},
+      {testing::ToneOne(), "1e-400", nullptr, ToneOneFrequency(0, "0.0 Hz")},
       {testing::ToneOne(), "-0.00001", tone, Accepted},
       {testing::VibratoDepth(), "1.25", nullptr, Depth(12, "1.2 Hz")},
       {testing::VibratoDepth(), "200", nullptr, Depth(2000, "200.0 Hz")},
@@ -141,16 +145,19 @@ TEST(EntryRanges, EachKindTakesItsRangeRoundedAndRefusesTheRest) {
       {testing::VibratoRate(), "440", nullptr, Rate(440, "440 Hz")},
       {testing::VibratoRate(), "6.5", nullptr, Rate(6, "6 Hz")},
       {testing::VibratoRate(), "440.1", rate, Accepted},
+      {testing::VibratoRate(), tinyNegative.c_str(), nullptr, Rate(0, "0 Hz")},
       {testing::ToneLength(), "6000", nullptr, Length(5000)},  // the bar's maximum
       {testing::ToneLength(), "100", nullptr, Length(100)},
       {testing::ToneLength(), "7000.00001", nullptr, Length(5000)},
       {testing::ToneLength(), "99.9", length, Accepted},
       {testing::ToneLength(), "7000.0001", length, Accepted},
+      {testing::ToneLength(), "1e-400", length, Accepted},  // 0 is below its range
       {StartOfToneThreeAfter300(), "100", nullptr, Starts(100, 100, 300)},
       {StartOfToneThreeAfter300(), "4000.5", nullptr, Starts(300, 4000, 4000)},
       {StartOfToneThreeAfter300(), "-0.00000001", nullptr, Starts(0, 0, 300)},
       {StartOfToneThreeAfter300(), "6000", start, Accepted},
       {StartOfToneThreeAfter300(), "-0.0000001", start, Accepted},
+      {StartOfToneThreeAfter300(), "1e-400", nullptr, Starts(0, 0, 300)},
   };
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(std::string(c.opener.name) + " \"" + c.text + "\"");

@@ -99,16 +99,14 @@ TEST(NumberReader, RefusesEverythingElse) {
   }
 }
 
-TEST(NumberReader, CallsNumbersADoubleCannotHoldOutOfRange) {
+TEST(NumberReader, CallsNumbersTooLargeForADoubleOutOfRange) {
   const std::string cases[] = {
       "1e400",
       "-1e400",
-      "1e-400",
       "1.7976931348623159e308",  // rounds to infinity
       "1" + Repeat('0', 400),
-      "0." + Repeat('0', 400) + "1",
       "1e99999999999999999999999999999999",
-      "-1e-99999999999999999999999999999999",
+      "0.000001e99999999999999999999999999999999",
       Repeat('9', 100000),
   };
   for (const std::string& text : cases) {
@@ -116,6 +114,32 @@ TEST(NumberReader, CallsNumbersADoubleCannotHoldOutOfRange) {
     EXPECT_EQ(reading.outcome, ReadOutcome::OutOfRange) << text.substr(0, 40);
     EXPECT_EQ(reading.value, 0) << text.substr(0, 40);
   }
+}
+
+// A number too small for a double is 0, with the sign it was typed with, as
+// the C library reads it; the value ranges then take or refuse 0.
+TEST(NumberReader, ReadsNumbersTooSmallForADoubleAsZero) {
+  struct Tiny {
+    std::string text;
+    bool negative;
+  };
+  const Tiny cases[] = {
+      {"1e-400", false},
+      {"-1e-400", true},
+      {"2e-324", false},  // below half the smallest double
+      {"0." + Repeat('0', 400) + "1", false},
+      {"+" + Repeat('0', 50) + "." + Repeat('0', 400) + "7e2", false},
+      {"-1e-99999999999999999999999999999999", true},
+      {"100000e-500", false},
+  };
+  for (const Tiny& c : cases) {
+    const NumberReading reading = ReadNumber(c.text);
+    EXPECT_EQ(reading.outcome, ReadOutcome::Number) << c.text.substr(0, 40);
+    EXPECT_EQ(reading.value, 0) << c.text.substr(0, 40);
+    EXPECT_EQ(std::signbit(reading.value), c.negative) << c.text.substr(0, 40);
+  }
+  // The smallest double itself is still a number of its own.
+  EXPECT_GT(ReadNumber("5e-324").value, 0);
 }
 
 // The reader looks at the characters of its view only: what lies after the
