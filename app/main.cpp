@@ -1,8 +1,16 @@
 // Klangvirke: the window on Qt, its sound through SDL.
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
 
+#include "app/command_line.h"
+#include "app/qt_start_guard.h"
 #include "app/save_shortcut.h"
+#include "klangvirke_version.h"
 #include "platform/decimal_separator.h"
 #include "platform/qt/qt_event_clock.h"
 #include "platform/qt/qt_look.h"
@@ -12,9 +20,17 @@
 #include "platform/sdl/sdl_sound_service.h"
 #include "window/form1.h"
 
-int main(int argc, char** argv) {
-  using namespace klangvirke;
-  QApplication app(argc, argv);
+namespace {
+
+using namespace klangvirke;
+
+int RunWindow(char* programName, const CommandLine&) {
+  // Qt sees no arguments: the command line is the program's own.
+  int qtArgc = 1;
+  char* qtArgv[] = {programName, nullptr};
+  std::optional<QtStartGuard> guard(std::in_place);
+  QApplication app(qtArgc, qtArgv);
+  guard.reset();
   QApplication::setApplicationName("Klangvirke");
   // Lets the desktop match the window to its desktop file and icon.
   QGuiApplication::setDesktopFileName("dk.klangvirke.Klangvirke");
@@ -33,4 +49,26 @@ int main(int argc, char** argv) {
   InstallSaveShortcut(host.ClientArea(), form, messages);
   host.Show();
   return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto read = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (const auto* error = std::get_if<CommandLineError>(&read)) {
+    std::fprintf(stderr, "klangvirke: %s\n", error->line.c_str());
+    return kExitBadUse;
+  }
+  const CommandLine& line = std::get<CommandLine>(read);
+  switch (line.request) {
+    case CommandLine::Request::Help:
+      std::fputs(ProgramHelpText().c_str(), stdout);
+      return kExitDone;
+    case CommandLine::Request::Version:
+      std::fputs(VersionText("klangvirke").c_str(), stdout);
+      return kExitDone;
+    case CommandLine::Request::Run:
+      break;
+  }
+  return RunWindow(argv[0], line);
 }

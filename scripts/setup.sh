@@ -2,7 +2,8 @@
 # Sets Klangvirke up on Debian 12: installs the Debian packages that are
 # missing (as root, or through sudo), builds, and then either starts the
 # program ("run") or runs the whole test suite ("test"), the second time in
-# a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# a build with AddressSanitizer and UndefinedBehaviorSanitizer, and checks
+# the Debian package with lintian.
 #
 #   scripts/setup.sh run     build and start the program
 #   scripts/setup.sh test    build and run every test, plain and sanitized
@@ -25,7 +26,7 @@ packages=(
   qt6-base-dev libsdl2-dev
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream help2man lintian
   xvfb xauth xdotool x11-utils
   clang libclang-rt-14-dev
 )
@@ -107,6 +108,11 @@ DESTDIR="$staging" cmake --install build --prefix /usr >/dev/null
 desktop-file-validate "$staging/usr/share/applications/dk.klangvirke.Klangvirke.desktop"
 appstreamcli validate --no-net "$staging/usr/share/metainfo/dk.klangvirke.Klangvirke.metainfo.xml"
 rm -rf "$staging"
+
+# The Debian package: lintian finds no error and no warning in it.
+rm -f build/klangvirke_*.deb
+(cd build && cpack -G DEB >/dev/null)
+lintian --fail-on error,warning --info build/klangvirke_*.deb
 
 # -O1 without debug information keeps the instrumented build quick; the
 # sanitizers' reports still name the functions.

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -32,7 +33,7 @@ class SaveLydSoundTest : public ::testing::Test {
  protected:
   std::string dir = "/tmp/klangvirke-save-" + std::to_string(::getpid());
   void SetUp() override { ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0); }
-  void TearDown() override { std::system(("rm -rf " + dir).c_str()); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
 };
 
 // What is saved is byte for byte what LYD plays for the same settings, and

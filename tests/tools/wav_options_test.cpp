@@ -188,15 +188,26 @@ TEST(ParseWavOptions, AnUnknownPresetIsReportedInItsPlaceAmongTheOptions) {
   EXPECT_EQ(std::get<OptionError>(earlier).line.rfind("--rate: ", 0), 0u);
 }
 
-TEST(ParseWavOptions, HelpNeedsNothingElseAndStopsTheReading) {
+TEST(ParseWavOptions, HelpAndVersionNeedNothingElseAndStopTheReading) {
   for (const auto& args :
-       {std::vector<const char*>{"--help"}, std::vector<const char*>{"--help", "--rate", "8000"}}) {
+       {std::vector<const char*>{"--help"}, std::vector<const char*>{"--help", "--rate", "8000"},
+        std::vector<const char*>{"--preset", "Klaver", "--help", "--version"}}) {
     const auto parsed = Parse(args);
     ASSERT_TRUE(std::holds_alternative<WavOptions>(parsed)) << std::get<OptionError>(parsed).line;
     EXPECT_TRUE(std::get<WavOptions>(parsed).help);
+    EXPECT_FALSE(std::get<WavOptions>(parsed).version);
   }
-  // Read left to right: a bad option before --help is still reported.
+  for (const auto& args :
+       {std::vector<const char*>{"--version"}, std::vector<const char*>{"--version", "--frob"},
+        std::vector<const char*>{"--preset", "Klaver", "--version", "--help"}}) {
+    const auto parsed = Parse(args);
+    ASSERT_TRUE(std::holds_alternative<WavOptions>(parsed)) << std::get<OptionError>(parsed).line;
+    EXPECT_TRUE(std::get<WavOptions>(parsed).version);
+    EXPECT_FALSE(std::get<WavOptions>(parsed).help);
+  }
+  // Read left to right: a bad option before --help or --version is still reported.
   EXPECT_TRUE(std::holds_alternative<OptionError>(Parse({"--rate", "8000", "--help"})));
+  EXPECT_TRUE(std::holds_alternative<OptionError>(Parse({"--frob", "--version"})));
 }
 
 struct BadCase {
@@ -287,7 +298,7 @@ TEST(HelpText, ListsEveryOptionWithWhatItAcceptsAndItsDefault) {
       "-o",        "--rate",          "--tones",        "--freq",   "--start",
       "--length",  "--volume",        "--sine",         "--cosine", "--envelope",
       "--damping", "--vibrato-depth", "--vibrato-rate", "--factor", "--play",
-      "--help",    "--preset"};
+      "--help",    "--version",       "--preset"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     const OptionEntry* entry = FindOption(name);

@@ -16,6 +16,7 @@
 #include "engine/image_builders.h"
 #include "engine/play_arguments.h"
 #include "engine/tone_settings.h"
+#include "klangvirke_version.h"
 #include "tools/wav/help_text.h"
 
 namespace klangvirke::wav {
@@ -181,6 +182,15 @@ TEST_F(WavToolRun, PrintsTheHelpAndWritesNothing) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, HelpText());
   EXPECT_EQ(run.err, "");
+}
+
+TEST_F(WavToolRun, PrintsTheVersionAndWritesNothing) {
+  const RunResult run = Run({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, VersionText("klangvirke-wav"));
+  EXPECT_EQ(run.out.rfind("klangvirke-wav (Klangvirke) " + std::string(kVersion) + "\n", 0), 0u);
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(Contents().empty());
 }
 
 struct BadRun {

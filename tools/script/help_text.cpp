@@ -59,6 +59,10 @@ std::string HelpText() {
          "  dump drawing          the drawing operations since start-up\n"
          "  dump pixels L T W H   the colours of a rectangle of the drawing surface\n"
          "\n"
+         "Options:\n"
+         "  -h, --help            print this help and exit\n"
+         "  --version             print the version and licence and exit\n"
+         "\n"
          "Exit status: 0 when the whole script ran, 1 when the script could not be\n"
          "read or a sound not written, 2 for a bad line or bad use of the tool.\n";
 }

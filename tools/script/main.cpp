@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "klangvirke_version.h"
 #include "tools/script/action_runner.h"
 #include "tools/script/help_text.h"
 #include "tools/script/run_script.h"
@@ -17,6 +18,10 @@ int main(int argc, char* argv[]) {
   const std::string source = argc == 2 ? argv[1] : "-";
   if (source == "--help" || source == "-h") {
     std::cout << HelpText();
+    return kScriptDone;
+  }
+  if (source == "--version") {
+    std::cout << klangvirke::VersionText("klangvirke-script");
     return kScriptDone;
   }
   if (source == "-") {

@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "klangvirke_version.h"
 #include "platform/file_output.h"
 #include "platform/sdl/sdl_sound_service.h"
 #include "tools/wav/help_text.h"
@@ -31,6 +32,10 @@ int main(int argc, char* argv[]) {
   const WavOptions& options = std::get<WavOptions>(parsed);
   if (options.help) {
     std::fputs(HelpText().c_str(), stdout);
+    return kWritten;
+  }
+  if (options.version) {
+    std::fputs(klangvirke::VersionText("klangvirke-wav").c_str(), stdout);
     return kWritten;
   }
   const auto image = ImageFor(RequestFor(options));

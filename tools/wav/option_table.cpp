@@ -228,6 +228,12 @@ const std::array kOptions = {
                   o.help = true;
                   return true;
                 }},
+    OptionEntry{"--version", "", "print the version and licence and do nothing else", "",
+                [](const ToneSettings&) -> std::string { return "off"; },
+                [](std::string_view, WavOptions& o) {
+                  o.version = true;
+                  return true;
+                }},
 };
 
 }  // namespace

@@ -56,7 +56,7 @@ std::variant<WavOptions, OptionError> ReadOptions(int argc, const char* const ar
     if (!entry->apply(value, options)) {
       return Problem(entry->name, {"expected ", entry->accepted, ", got ", Quoted(value)});
     }
-    if (options.help) {
+    if (options.help || options.version) {
       return options;
     }
   }
@@ -71,7 +71,7 @@ std::variant<WavOptions, OptionError> ReadOptions(int argc, const char* const ar
 std::variant<WavOptions, OptionError> ParseWavOptions(int argc, const char* const argv[]) {
   auto read = ReadOptions(argc, argv, WavOptions{});
   const auto* first = std::get_if<WavOptions>(&read);
-  if (first == nullptr || first->help || first->preset == nullptr) {
+  if (first == nullptr || first->help || first->version || first->preset == nullptr) {
     return read;
   }
   // Every option was accepted; read them again on top of the preset, so that

@@ -18,7 +18,8 @@ struct WavOptions {
   std::optional<std::uint8_t> factor;  // nullopt: as the LYD button computes it
   std::string output;                  // a file name, or "-" for standard output
   bool play = false;
-  bool help = false;  // when set, nothing else need have been given
+  bool help = false;     // when set, nothing else need have been given
+  bool version = false;  // the same
   // The preset named by --preset (the last one, if several are). Its levels
   // and curve numbers are in settings already, under every other option.
   const PresetRow* preset = nullptr;
@@ -31,7 +32,7 @@ struct OptionError {
 };
 
 // Reads argv[1..argc-1] left to right. Stops at the first problem, or at
-// --help, which then needs nothing else. A --preset is applied to the start
+// --help or --version, which then need nothing else. A --preset is applied to the start
 // values before every other option, wherever it stands.
 std::variant<WavOptions, OptionError> ParseWavOptions(int argc, const char* const argv[]);
 

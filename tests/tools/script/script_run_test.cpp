@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "klangvirke_version.h"
 #include "support/run_program.h"
 
 namespace klangvirke::script {
@@ -279,6 +280,15 @@ TEST_F(ScriptRun, HelpListsTheActionsAndExitsZero) {
         "dump settings", "dump sounds DIR", "dump pixels L T W H"}) {
     EXPECT_NE(run.out.find(action), std::string::npos) << action;
   }
+}
+
+TEST_F(ScriptRun, VersionNamesTheToolAndItsLicence) {
+  const RunResult run = Spawn({"--version"}, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, VersionText("klangvirke-script"));
+  EXPECT_EQ(run.out.rfind("klangvirke-script (Klangvirke) " + std::string(kVersion) + "\n", 0), 0u);
+  EXPECT_NE(run.out.find("GPLv3+"), std::string::npos);
+  EXPECT_EQ(run.err, "");
 }
 
 TEST_F(ScriptRun, BadUseOfTheToolIsReported) {

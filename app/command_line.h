@@ -1,0 +1,35 @@
+// The command line of klangvirke: klangvirke [--help | --version | FILE].
+// Read before Qt starts, so that --help and --version need no display.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace klangvirke {
+
+struct CommandLine {
+  enum class Request { Run, Help, Version };
+  Request request = Request::Run;
+  std::optional<std::string> lessonFile;  // FILE, to be opened at start
+};
+
+// One line saying what is wrong, without the program's name in front.
+struct CommandLineError {
+  std::string line;
+};
+
+// Exit statuses of klangvirke.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitNoDisplay = 1;
+inline constexpr int kExitBadUse = 2;
+
+// Reads args (argv without the program's name) left to right; --help and
+// --version end the reading. After "--" every argument is a file name.
+std::variant<CommandLine, CommandLineError> ReadCommandLine(const std::vector<std::string>& args);
+
+// What klangvirke --help prints.
+std::string ProgramHelpText();
+
+}  // namespace klangvirke

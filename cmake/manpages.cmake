@@ -1,0 +1,28 @@
+# Manual pages in section 1, made at build time by help2man from each
+# program's --help and --version, compressed as Debian wants them.
+find_program(HELP2MAN help2man)
+if(NOT HELP2MAN)
+  message(WARNING "help2man is missing: the manual pages are not built")
+  return()
+endif()
+
+# klangvirke_manpage(TARGET "one line on what it does")
+function(klangvirke_manpage target summary)
+  set(page ${CMAKE_CURRENT_BINARY_DIR}/man/${target}.1)
+  add_custom_command(
+    OUTPUT ${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man
+    COMMAND ${HELP2MAN} --no-info --section=1 --name=${summary}
+            --include=${PROJECT_SOURCE_DIR}/data/man/see-also.h2m
+            --output=${page} $<TARGET_FILE:${target}>
+    COMMAND ${GZIP} -9nf ${page}
+    DEPENDS ${target} ${PROJECT_SOURCE_DIR}/data/man/see-also.h2m
+    COMMENT "Manual page of ${target}"
+    VERBATIM)
+  add_custom_target(${target}-manpage ALL DEPENDS ${page}.gz)
+  install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
+
+klangvirke_manpage(klangvirke "see and hear what a musical tone is made of")
+klangvirke_manpage(klangvirke-wav "write the sound of Klangvirke's LYD button to a WAVE file")
+klangvirke_manpage(klangvirke-script "drive the Klangvirke window headless from a script")

@@ -1,0 +1,71 @@
+// The command line of klangvirke, read before Qt starts.
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace klangvirke {
+namespace {
+
+using Request = CommandLine::Request;
+
+struct GoodCase {
+  std::vector<std::string> args;
+  Request request;
+  std::optional<std::string> lessonFile;
+};
+
+TEST(ReadCommandLine, AcceptsTheOptionsAndOneLessonFile) {
+  const GoodCase cases[] = {
+      {{}, Request::Run, std::nullopt},
+      {{"lektion.klangvirke"}, Request::Run, "lektion.klangvirke"},
+      {{"--help"}, Request::Help, std::nullopt},
+      {{"-h"}, Request::Help, std::nullopt},
+      {{"--version"}, Request::Version, std::nullopt},
+      // --help and --version end the reading: nothing after them counts.
+      {{"--help", "--frob", "a", "b"}, Request::Help, std::nullopt},
+      {{"--version", "a", "b"}, Request::Version, std::nullopt},
+      // After "--" a name that looks like an option is a file.
+      {{"--", "--help"}, Request::Run, "--help"},
+      {{"--", "-x"}, Request::Run, "-x"},
+      // A lone "-" is a file name, as for most programs.
+      {{"-"}, Request::Run, "-"},
+  };
+  for (const GoodCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const auto read = ReadCommandLine(c.args);
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(read)) << std::get<CommandLineError>(read).line;
+    EXPECT_EQ(std::get<CommandLine>(read).request, c.request);
+    EXPECT_EQ(std::get<CommandLine>(read).lessonFile, c.lessonFile);
+  }
+}
+
+TEST(ReadCommandLine, NamesWhatIsWrongInOneLine) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"-x"}, R"(unknown option "-x"; see --help)"},
+      {{"--language"}, R"(unknown option "--language"; see --help)"},
+      {{"a", "--frob"}, R"(unknown option "--frob"; see --help)"},
+      {{"a", "b"}, R"(expected at most one lesson file, got "a" and "b"; see --help)"},
+      {{"--", "a", "b"}, R"(expected at most one lesson file, got "a" and "b"; see --help)"},
+  };
+  for (const auto& [args, line] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const auto read = ReadCommandLine(args);
+    ASSERT_TRUE(std::holds_alternative<CommandLineError>(read));
+    EXPECT_EQ(std::get<CommandLineError>(read).line, line);
+  }
+}
+
+TEST(ProgramHelpText, NamesEveryOptionAndTheExitStatuses) {
+  const std::string help = ProgramHelpText();
+  EXPECT_EQ(help.rfind("Usage: klangvirke [OPTION] [FILE]\n", 0), 0u);
+  for (const char* part :
+       {"--help", "--version", "--", "FILE", "Exit status: 0", "1 when", "2 for"}) {
+    EXPECT_NE(help.find(part), std::string::npos) << part;
+  }
+}
+
+}  // namespace
+}  // namespace klangvirke
