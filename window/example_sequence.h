@@ -1,5 +1,5 @@
 // The ticks of the example sequence that the vibrato examples and the
-// presets start on EksempelTimer (ExampleStep counts them).
+// presets start on EksempelTimer (Example.Step counts them).
 #pragma once
 
 namespace klangvirke {

@@ -9,6 +9,7 @@
 
 #include "engine/tone_settings.h"
 #include "help/help_topic_numbers.h"
+#include "partials/entry_kind.h"
 #include "platform/control_table.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
@@ -322,55 +323,74 @@ class TForm1 {
   std::array<platform::ControlTable<platform::ScrollBar, 12>, 3> SinCosSlider;  // rows 1, 2
   std::array<platform::ControlTable<platform::Panel, 12>, 4> SinCosPanel;       // rows 1..3
 
-  // Help panel.
-  int HelpTopic = 0;
-  int LastHelpTopic = 0;
-  std::array<bool, kHelpTopicSlots> HelpTopicOpen{};
+  // The open state of each subsystem.
+  struct HelpState {
+    int Topic = 0;
+    int LastTopic = 0;
+    std::array<bool, kHelpTopicSlots> TopicOpen{};
+  } Help;
 
-  // The value-entry panel; between entries the partial model shown (1 or 2).
-  int EntryKind = 0;
-  int EntryIndex = 0;
-  int EntryRow = 0;
-  std::string EntryOldText;  // the text the edit was last opened with
+  // The value-entry panel; between entries Kind names the partial model
+  // shown (kSimpleLevel or kSinCosLevel).
+  struct EntryState {
+    int Kind = kNoEntry;
+    int Index = 0;
+    int Row = 0;
+    std::string OldText;  // the text the edit was last opened with
+  } Entry;
 
-  // The choice lock and the play sequence.
-  bool ChoicesEnabled = false;
-  int PlayStep = 0;
-  int MaxOverlap = 0;
+  // The choice lock.
+  struct ChoiceState {
+    bool Enabled = false;
+  } Choices;
 
-  // Model switch.
-  std::string SwitchToExtendedText;
-  std::string SwitchToSimpleText;
-  bool SimpleModelLocked = false;
-  // The sine/cosine slider whose change is being applied: row 1 sine or
-  // 2 cosine, column the partial 1..12.
-  int SliderRow = 0;
-  int SliderCol = 0;
+  // The LYD button's play sequence.
+  struct PlayState {
+    int Step = 0;
+    int MaxOverlap = 0;
+  } Play;
 
-  // Curves and graph.
-  bool VibZeroWarning = false;
-  PlotFrame EnvelopeFrame;
-  PlotFrame VibratoFrame;
-  PlotFrame GraphFrame;
-  int RedrawStep = 0;
+  // The switch between the simple and the extended model.
+  struct ModelState {
+    std::string ToExtendedText;
+    std::string ToSimpleText;
+    bool SimpleLocked = false;
+    // The sine/cosine slider whose change is being applied: row 1 sine or
+    // 2 cosine, column the partial 1..12.
+    int SliderRow = 0;
+    int SliderCol = 0;
+  } Model;
+
+  // The curve editors' plots and the waveform graph.
+  struct PlotState {
+    bool VibZeroWarning = false;
+    PlotFrame EnvelopeFrame;
+    PlotFrame VibratoFrame;
+    PlotFrame GraphFrame;
+    int RedrawStep = 0;
+  } Plots;
 
   // The example sequence, run by the vibrato examples and the presets.
-  int ExampleStep = 0;
+  struct ExampleState {
+    int Step = 0;
+  } Example;
 
-  // Formula tutorial.
-  bool HopAllowed = false;
-  bool ShowMainScreen = false;
-  int HopStep = 0;  // not reset by start-up
-  int SavedVibDepth = 0;
-  int SavedVibRate = 0;
-  int ChoiceCode = 0;
-  int PrevCurve = 0;  // curves 0..12; 0 is the flat centre line
-  int CurCurve = 0;
-  PlotFrame TutorialFrame;
-  TutorialCurves Curves;  // CurveX, CurveY
-  int CurveGlideStep = 0;
-  FormulaPlacement Placement;  // PieceWidth, PiecePresent, FormulaStart, PieceLeft
-  int FormulaStep = 0;
+  // The formula tutorial.
+  struct TutorialState {
+    bool HopAllowed = false;
+    bool ShowMainScreen = false;
+    int HopStep = 0;  // not reset by start-up
+    int SavedVibDepth = 0;
+    int SavedVibRate = 0;
+    int ChoiceCode = 0;
+    int PrevCurve = 0;  // curves 0..12; 0 is the flat centre line
+    int CurCurve = 0;
+    PlotFrame Frame;
+    TutorialCurves Curves;  // CurveX, CurveY
+    int CurveGlideStep = 0;
+    FormulaPlacement Placement;  // PieceWidth, PiecePresent, FormulaStart, PieceLeft
+    int FormulaStep = 0;
+  } Tutorial;
 
   // The controls of one partial column or tone row by number (1-based),
   // whatever the state of the control tables.
@@ -426,8 +446,8 @@ class TForm1 {
   void Button2Click();
   void SinCosSliderChange(int row, int n);  // SbSinCos11Change ..
   void SinCosPanelClick(int row, int n);    // PSinCos11Click ..
-  void BtOpdaterSbSinCosClick();            // applies the change of slider SliderRow, SliderCol
-  void BtnDisableSkydereClick();            // disables the simple sliders and their panels
+  void BtOpdaterSbSinCosClick();  // applies the change of slider Model.SliderRow, SliderCol
+  void BtnDisableSkydereClick();  // disables the simple sliders and their panels
   void BtTegnGrafClick();
 
   // --- Envelope and vibrato editors (window/curves/) --------------------
@@ -444,7 +464,7 @@ class TForm1 {
 
   // --- Presets and vibrato examples (window/presets/, window/help/) -----
   void PresetClick(platform::PushButton& button);  // BtSinusClick .. BtFirkantClick
-  // Closes every help topic but HelpTopic.
+  // Closes every help topic but Help.Topic.
   void BtLukBeskedClick();
   void BtEksempel1Click();
   void BtEksempel2Click();

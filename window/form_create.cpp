@@ -14,15 +14,15 @@ constexpr int kStartSliderPositions[] = {0, 50, 70, 75, 80, 90, 100, 100, 100, 1
 }  // namespace
 
 void TForm1::FormCreate() {
-  HopAllowed = true;
-  ShowMainScreen = false;
-  SwitchToExtendedText = "SKIFT TIL UDVIDET MODEL - med grafen for svingning";
-  SwitchToSimpleText = "SKIFT TIL SIMPEL MODEL - med indhyldning og vibrato";
-  Button2.SetCaption(SwitchToExtendedText);
-  VibZeroWarning = true;
-  HelpTopicOpen.fill(true);
-  HelpTopicOpen[kTopicEnvelopeCurve] = false;
-  EntryKind = kSimpleLevel;
+  Tutorial.HopAllowed = true;
+  Tutorial.ShowMainScreen = false;
+  Model.ToExtendedText = "SKIFT TIL UDVIDET MODEL - med grafen for svingning";
+  Model.ToSimpleText = "SKIFT TIL SIMPEL MODEL - med indhyldning og vibrato";
+  Button2.SetCaption(Model.ToExtendedText);
+  Plots.VibZeroWarning = true;
+  Help.TopicOpen.fill(true);
+  Help.TopicOpen[kTopicEnvelopeCurve] = false;
+  Entry.Kind = kSimpleLevel;
   StartSoundControls();
   StartTones();
   Settings.SampleRate = 22050;
@@ -32,7 +32,7 @@ void TForm1::FormCreate() {
   // The waveform graph belongs to the extended view; a Reset from there
   // removes it as the switch back to the simple view does.
   Form1.EraseUnder(PFjernGraf);
-  SimpleModelLocked = false;
+  Model.SimpleLocked = false;
   for (int n = 1; n <= 12; ++n) {
     SimpleSlider(n).SetPosition(kStartSliderPositions[n - 1]);
   }
@@ -42,15 +42,15 @@ void TForm1::FormCreate() {
   BtnSkiftBaereFunk.SetVisible(true);
   GbVibrato.SetVisible(true);
   BtnSkiftVibratoFunk.SetVisible(true);
-  EnvelopeFrame = {44, 154, 205, 150};
-  VibratoFrame = {259, 369, 205, 150};
-  GraphFrame = {238, 586, 604, 488};
+  Plots.EnvelopeFrame = {44, 154, 205, 150};
+  Plots.VibratoFrame = {259, 369, 205, 150};
+  Plots.GraphFrame = {238, 586, 604, 488};
   Settings.VolCurveNo = 1;
   Settings.VibCurveNo = 1;
   BtnGivNavnClick();
   BtnGivPladsClick();
-  HelpTopic = kTopicProgram;
-  LastHelpTopic = -1;
+  Help.Topic = kTopicProgram;
+  Help.LastTopic = -1;
   BtHelpClick();
   BtBeregneFormelplaceringClick();
   BtOpdaterIndhyldningClick();
@@ -62,7 +62,7 @@ void TForm1::StartSoundControls() {
   SBLength.SetPosition(2500);
   SBVol.SetPosition(100);
   Settings.Volume = 100;
-  PlayStep = 0;
+  Play.Step = 0;
   Settings.ToneCount = 1;
 }
 
@@ -92,17 +92,17 @@ void TForm1::BtResetClick() {
 // changing the curves and playing sounds after the start values are back.
 void TForm1::StopPendingSequences() {
   EksempelTimer.SetEnabled(false);
-  ExampleStep = 0;
-  if (LydTimer.Enabled() && PlayStep < PlaySequence::kPlayTick) {
+  Example.Step = 0;
+  if (LydTimer.Enabled() && Play.Step < PlaySequence::kPlayTick) {
     LydTimer.SetEnabled(false);
-    if (PlayStep >= PlaySequence::kLockTick) {  // the choices were taken; give them back
-      ChoicesEnabled = true;
+    if (Play.Step >= PlaySequence::kLockTick) {  // the choices were taken; give them back
+      Choices.Enabled = true;
       BtnDeElAktiverValgClick();
     }
   }
   KurveGlid.SetEnabled(false);
   TimerFormelglid.SetEnabled(false);
-  FormulaStep = 0;
+  Tutorial.FormulaStep = 0;
 }
 
 }  // namespace klangvirke

@@ -17,12 +17,12 @@ void TForm1::SBLengthChange() {
 }
 
 void TForm1::LbSekClick() {
-  EntryKind = kToneLength;
+  Entry.Kind = kToneLength;
   BtAngivVaerdiClick();
 }
 
 void TForm1::BtnSamplerateClick() {
-  HelpTopic = kTopicSampleRate;
+  Help.Topic = kTopicSampleRate;
   BtHelpClick();
   switch (Settings.SampleRate) {
     case 11025:
@@ -43,19 +43,19 @@ void TForm1::BtnSamplerateClick() {
 PlaySequence TForm1::MakePlaySequence() {
   PlaySequence::Steps steps;
   steps.showHelp = [this] { BtHelpClick(); };
-  steps.setChoicesEnabled = [this](bool enabled) { ChoicesEnabled = enabled; };
+  steps.setChoicesEnabled = [this](bool enabled) { Choices.Enabled = enabled; };
   steps.applyLock = [this] { BtnDeElAktiverValgClick(); };
   steps.play = [this] {
-    const std::uint8_t factor = VolumeFactor(Settings.ToneCount, MaxOverlap);
+    const std::uint8_t factor = VolumeFactor(Settings.ToneCount, Play.MaxOverlap);
     PlayTones(Settings, PlayArgumentsFor(Settings, factor), Services.messages, Services.sound);
   };
-  steps.afterEveryTick = [this] { HelpTopicOpen.fill(true); };
-  return PlaySequence(LydTimer, PlayStep, std::move(steps));
+  steps.afterEveryTick = [this] { Help.TopicOpen.fill(true); };
+  return PlaySequence(LydTimer, Play.Step, std::move(steps));
 }
 
 void TForm1::Button1Click() {
   BtnJusterParClick(Settings);
-  MaxOverlap = klangvirke::MaxOverlap(Settings);
+  Play.MaxOverlap = klangvirke::MaxOverlap(Settings);
   Sequence.Start();
 }
 

@@ -119,15 +119,15 @@ TEST_F(QtAccessibility, PressingAValuePanelIsAClick) {
   QAccessibleActionInterface* actions = InterfaceOf(form.LabelVibratodybde).actionInterface();
   ASSERT_NE(actions, nullptr);
   EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-  form.ChoicesEnabled = false;
+  form.Choices.Enabled = false;
   form.BtnDeElAktiverValgClick();
   actions->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_FALSE(form.PlAngivVaerdi.Shown());
-  form.ChoicesEnabled = true;
+  form.Choices.Enabled = true;
   form.BtnDeElAktiverValgClick();
   actions->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_TRUE(form.PlAngivVaerdi.Shown());
-  EXPECT_EQ(form.EntryKind, 4);
+  EXPECT_EQ(form.Entry.Kind, 4);
   EXPECT_TRUE(InterfaceOf(form.SB3).actionInterface() == nullptr ||
               !InterfaceOf(form.SB3).actionInterface()->actionNames().contains(
                   QAccessibleActionInterface::pressAction()));

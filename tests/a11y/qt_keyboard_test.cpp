@@ -53,16 +53,16 @@ TEST_F(QtKeyboard, TabAndShiftTabWalkTheModelsChain) {
 TEST_F(QtKeyboard, SpaceAndEnterClickButtonsAndValuePanels) {
   ASSERT_TRUE(form.Form1.SetFocus(&form.BtHelp1));
   Press(Qt::Key_Space);
-  EXPECT_EQ(form.HelpTopic, 1);
+  EXPECT_EQ(form.Help.Topic, 1);
   ASSERT_NE(FindHelpTopic(1), nullptr);
   EXPECT_EQ(form.LHelp1.Caption(), FindHelpTopic(1)->heading);
 
   ASSERT_TRUE(form.Form1.SetFocus(&form.BtHelp3));
   Press(Qt::Key_Return);
-  EXPECT_EQ(form.HelpTopic, 3);
+  EXPECT_EQ(form.Help.Topic, 3);
   ASSERT_TRUE(form.Form1.SetFocus(&form.BtHelp2));
   Press(Qt::Key_Enter, Qt::KeypadModifier);
-  EXPECT_EQ(form.HelpTopic, 2);
+  EXPECT_EQ(form.Help.Topic, 2);
 
   ASSERT_TRUE(form.Form1.SetFocus(&form.RBToToner));
   Press(Qt::Key_Return);  // not a click on a radio button
@@ -110,7 +110,7 @@ TEST_F(QtKeyboard, ArrowPageHomeAndEndMoveTheFocusedSliderOnly) {
 
 TEST_F(QtKeyboard, ALockedControlTakesNoKey) {
   ASSERT_TRUE(form.Form1.SetFocus(&form.SBVol));
-  form.ChoicesEnabled = false;
+  form.Choices.Enabled = false;
   form.BtnDeElAktiverValgClick();
   ASSERT_FALSE(WidgetOf(form.SBVol).isEnabled());
   // Qt's event filters see keys even on a disabled widget; the model refuses them.
@@ -122,7 +122,7 @@ TEST_F(QtKeyboard, ALockedControlTakesNoKey) {
   EXPECT_EQ(form.SBVol.Position(), 100);
   EXPECT_EQ(WidgetAs<QScrollBar>(form.SBVol).value(), 100);
   sendTo(WidgetOf(form.BtHelp1), Qt::Key_Space);
-  EXPECT_EQ(form.HelpTopic, 0);
+  EXPECT_EQ(form.Help.Topic, 0);
 }
 
 // A widget grabbed before and after it gets the focus by Tab looks

@@ -122,11 +122,11 @@ struct Seen {
 
 Seen SeenOn(const TForm1& form) {
   const Control* focused = form.Form1.Focused();
-  return {form.HelpTopic,
+  return {form.Help.Topic,
           form.LHelp1.Caption(),
           form.PlAngivVaerdi.Shown(),
-          form.EntryKind,
-          form.EntryIndex,
+          form.Entry.Kind,
+          form.Entry.Index,
           form.Settings.ToneCount,
           focused != nullptr ? focused->Name() : ""};
 }
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Window, KeysDoWhatClicksDo,
 TEST_F(WindowKeyboard, SpaceOnTheFirstHelpButtonShowsTopicOne) {
   form.Form1.SetFocus(&form.BtHelp1);
   keys.Press(Key::Space);
-  EXPECT_EQ(form.HelpTopic, 1);
+  EXPECT_EQ(form.Help.Topic, 1);
   ASSERT_NE(FindHelpTopic(1), nullptr);
   EXPECT_EQ(form.LHelp1.Caption(), FindHelpTopic(1)->heading);
   // Enter is no click on a radio button.
@@ -213,7 +213,7 @@ TEST_F(WindowKeyboard, PageKeysTakeTheBarsLargeStepAndStopAtItsEnds) {
 // The choice lock, as the value-entry panel and the play sequence apply it.
 TEST_F(WindowKeyboard, ALockedControlTakesNoKeyAndLeavesTheChain) {
   form.Form1.SetFocus(&form.SBVol);
-  form.ChoicesEnabled = false;
+  form.Choices.Enabled = false;
   form.BtnDeElAktiverValgClick();
   keys.Press(Key::Home);
   EXPECT_EQ(form.SBVol.Position(), 100);
@@ -229,10 +229,10 @@ TEST_F(WindowKeyboard, ALockedControlTakesNoKeyAndLeavesTheChain) {
   // A control that had the focus before the lock gets no click from it.
   testing::HeadlessForm other{"."};
   ASSERT_TRUE(other.form.Form1.SetFocus(&other.form.BtHelp1));
-  other.form.ChoicesEnabled = false;
+  other.form.Choices.Enabled = false;
   other.form.BtnDeElAktiverValgClick();
   platform::Keyboard(other.form.Form1).Press(Key::Space);
-  EXPECT_EQ(other.form.HelpTopic, 0);
+  EXPECT_EQ(other.form.Help.Topic, 0);
 }
 
 }  // namespace

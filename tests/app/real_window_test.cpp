@@ -61,7 +61,7 @@ TEST_F(RealWindow, ClickOnLydPlaysTheToneAndGivesTheChoicesBack) {
   auto* lyd = qobject_cast<QPushButton*>(host.WidgetOf(form.Button1));
   ASSERT_NE(lyd, nullptr);
   lyd->click();
-  ASSERT_TRUE(RunUntil([&] { return form.PlayStep >= 11; }, 10));
+  ASSERT_TRUE(RunUntil([&] { return form.Play.Step >= 11; }, 10));
   EXPECT_FALSE(form.LydTimer.Enabled());
   EXPECT_TRUE(form.Button1.Enabled());
   EXPECT_TRUE(host.WidgetOf(form.BtReset)->isEnabled());

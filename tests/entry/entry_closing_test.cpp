@@ -23,7 +23,7 @@ TEST_F(EntryPanel, TextsThatAreNotNumbersAreRefusedAndTheOldTextComesBack) {
     EXPECT_EQ(form.Form1.Focused(), &form.EdNySinCos) << text;
     EXPECT_TRUE(PanelOpen()) << text;
     EXPECT_TRUE(Locked()) << text;
-    EXPECT_EQ(form.EntryKind, 1) << text;
+    EXPECT_EQ(form.Entry.Kind, 1) << text;
     EXPECT_EQ(form.Settings, before) << text;
   }
 }
@@ -268,17 +268,17 @@ TEST(EntryKindAfterwards, NamesTheModelShownAfterEveryOtherValue) {
     TForm1& form = window.form;
     if (c.extendedShown) {  // as the model switch leaves the window
       form.GbSinCos.SetVisible(true);
-      form.EntryKind = 2;
+      form.Entry.Kind = 2;
     }
     c.opener.open(form);
-    const int kindWhileOpen = form.EntryKind;
+    const int kindWhileOpen = form.Entry.Kind;
     form.EdNySinCos.SetText("not yet");
     form.BtLukNySinCos.UserClick();
-    EXPECT_EQ(form.EntryKind, kindWhileOpen);  // a refusal changes nothing
+    EXPECT_EQ(form.Entry.Kind, kindWhileOpen);  // a refusal changes nothing
     form.EdNySinCos.SetText(c.text);
     form.BtLukNySinCos.UserClick();
     EXPECT_FALSE(form.PlAngivVaerdi.Visible());
-    EXPECT_EQ(form.EntryKind, c.entryKindAfter);
+    EXPECT_EQ(form.Entry.Kind, c.entryKindAfter);
   }
 }
 
@@ -334,7 +334,7 @@ TEST_F(EntryPanel, AStaleEntryClosesWithoutReachingPastTheTables) {
     testing::HeadlessForm fresh;
     TForm1& f = fresh.form;
     c.opener.open(f);
-    f.EntryKind = c.entryKindSetLater;
+    f.Entry.Kind = c.entryKindSetLater;
     const ToneSettings before = f.Settings;
     const std::vector<int> positionsBefore = SliderPositions(f);
     f.EdNySinCos.SetText("50");

@@ -26,9 +26,9 @@ inline Opener CosineOfPartialTen() {
   // The extended model's value label sets the row and index and opens the
   // panel with the resting EntryKind 2.
   return {"cosine 10", [](TForm1& f) {
-            f.EntryKind = 2;
-            f.EntryRow = 2;
-            f.EntryIndex = 10;
+            f.Entry.Kind = 2;
+            f.Entry.Row = 2;
+            f.Entry.Index = 10;
             f.BtAngivVaerdiClick();
           }};
 }

@@ -47,13 +47,13 @@ TEST(EntryOpening, EachOpenerShowsItsPromptAndTheCurrentValue) {
     TForm1& form = window.form;
     c.before(form);
     c.opener.open(form);
-    EXPECT_EQ(form.EntryKind, c.kind);
+    EXPECT_EQ(form.Entry.Kind, c.kind);
     EXPECT_TRUE(form.PlAngivVaerdi.Visible());
     EXPECT_TRUE(form.PlAngivVaerdi2.Visible());
     EXPECT_EQ(form.LbAngivVaerdi1.Caption(), c.line1);
     EXPECT_EQ(form.LbAngivVaerdi2.Caption(), c.line2);
     EXPECT_EQ(form.EdNySinCos.Text(), c.text);
-    EXPECT_EQ(form.EntryOldText, c.text);
+    EXPECT_EQ(form.Entry.OldText, c.text);
     EXPECT_EQ(form.Form1.Focused(), &form.EdNySinCos);
     EXPECT_FALSE(form.Button1.Enabled());
     EXPECT_FALSE(form.BtReset.Enabled());
@@ -129,9 +129,9 @@ TEST(EntryRefilling, AnotherOpenerRefillsTheOpenPanelAndAbandonsTheOldEntry) {
     f.EdNySinCos.SetText("4000");  // typed, never accepted
     const ToneSettings before = f.Settings;
     c.second.open(f);
-    EXPECT_EQ(f.EntryKind, c.kind);
+    EXPECT_EQ(f.Entry.Kind, c.kind);
     EXPECT_EQ(f.EdNySinCos.Text(), c.text);
-    EXPECT_EQ(f.EntryOldText, c.text);
+    EXPECT_EQ(f.Entry.OldText, c.text);
     EXPECT_EQ(f.Settings, before);
     EXPECT_TRUE(f.PlAngivVaerdi.Visible());
     EXPECT_FALSE(f.BtReset.Enabled());
@@ -159,9 +159,9 @@ TEST_F(EntryPanel, AnEntryThatNamesNoValueOpensNothing) {
   };
   for (const Case c : {Case{0, 1, 1}, Case{8, 1, 1}, Case{1, 0, 0}, Case{1, 13, 0}, Case{2, 5, 0},
                        Case{2, 5, 3}, Case{3, 5, 0}, Case{7, 0, 1}, Case{7, 0, 5}}) {
-    form.EntryKind = c.kind;
-    form.EntryIndex = c.index;
-    form.EntryRow = c.row;
+    form.Entry.Kind = c.kind;
+    form.Entry.Index = c.index;
+    form.Entry.Row = c.row;
     form.BtAngivVaerdiClick();
     EXPECT_TRUE(PanelClosed()) << c.kind << " " << c.index << " " << c.row;
     EXPECT_TRUE(Released()) << c.kind << " " << c.index << " " << c.row;

@@ -59,34 +59,34 @@ TEST_F(ExtendedModel, TheExtendedViewReplacesTheFrequencyGroupAndTheCurveEditors
   ASSERT_EQ(form.Button2.Caption(), kToExtended);
   ToExtendedView();
   EXPECT_EQ(form.Button2.Caption(), kToSimple);
-  EXPECT_EQ(form.EntryKind, 2);
+  EXPECT_EQ(form.Entry.Kind, 2);
   EXPECT_TRUE(form.GbPar.Visible()) << "the extended group lies over the simple one";
   ExpectHeadingsVisible(form, true);
   ExpectVisible(SimpleViewControls(form), false);
   ExpectVisible(WaveShapePresets(form), true);
   EXPECT_EQ(form.LHelp1.Caption(), "OVERTONER - den udvidede model:");
-  EXPECT_EQ(form.LastHelpTopic, 5);
+  EXPECT_EQ(form.Help.LastTopic, 5);
 }
 
 TEST_F(ExtendedModel, SwitchingBackBringsTheSimpleViewBack) {
   ToExtendedView();
   ToSimpleView();
   EXPECT_EQ(form.Button2.Caption(), kToExtended);
-  EXPECT_EQ(form.EntryKind, 1);
+  EXPECT_EQ(form.Entry.Kind, 1);
   ExpectHeadingsVisible(form, false);
   ExpectVisible(SimpleViewControls(form), true);
   ExpectVisible(WaveShapePresets(form), false);
-  EXPECT_EQ(form.LastHelpTopic, 5) << "the way back shows no help";
+  EXPECT_EQ(form.Help.LastTopic, 5) << "the way back shows no help";
 }
 
 TEST_F(ExtendedModel, EachSwitchClosesTopic61UntilTheCurveRedrawOpensIt) {
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round == 0 ? "to the extended view" : "to the simple view");
     form.Button2.UserClick();
-    EXPECT_FALSE(form.HelpTopicOpen[61]);
+    EXPECT_FALSE(form.Help.TopicOpen[61]);
     EXPECT_TRUE(form.TimerOpdaterIndhyld.Enabled()) << "the curve redraw is requested";
     Settle();
-    EXPECT_TRUE(form.HelpTopicOpen[61]);
+    EXPECT_TRUE(form.Help.TopicOpen[61]);
     EXPECT_FALSE(form.TimerOpdaterIndhyld.Enabled());
   }
 }
@@ -128,7 +128,7 @@ TEST_F(ExtendedModel, TheFirstSwitchPutsTheSimpleLevelsOnTheSineSliders) {
     EXPECT_EQ(form.SinCosPanel[3][k]->Caption(), sineTexts[k]);
     EXPECT_EQ(form.Settings.PartialLevel[kSineRow][k], kStartLevels[k]);
   }
-  EXPECT_FALSE(form.SimpleModelLocked);
+  EXPECT_FALSE(form.Model.SimpleLocked);
   ExpectSimpleModelEnabled(form, true);
 }
 
@@ -155,7 +155,7 @@ TEST_F(ExtendedModel, ASineLevelSetInTheExtendedViewIsCarriedBack) {
   EXPECT_EQ(form.SB5.Position(), 100);
   EXPECT_EQ(form.P5.Caption(), "0");
   EXPECT_EQ(form.Settings.PartialLevel[kSineRow][2], 100);
-  EXPECT_FALSE(form.SimpleModelLocked);
+  EXPECT_FALSE(form.Model.SimpleLocked);
   ExpectSimpleModelEnabled(form, true);
 }
 
@@ -174,7 +174,7 @@ TEST_F(ExtendedModel, ARoundTripCarriesEverySimpleLevelThereAndBack) {
     EXPECT_EQ(form.PartialSlider[k]->Position(), positions[k - 1]) << k;
     EXPECT_EQ(form.Settings.PartialLevel[kSineRow][k], 100 - positions[k - 1]) << k;
   }
-  EXPECT_FALSE(form.SimpleModelLocked);
+  EXPECT_FALSE(form.Model.SimpleLocked);
 }
 
 // --- The lock ------------------------------------------------------------------
@@ -199,7 +199,7 @@ TEST_P(SimpleModelLock, ThePartialLocksTheSimpleViewOnTheWayBack) {
   ToExtendedView();
   SetLevel(c.row, c.partial, c.level);
   ToSimpleView();
-  EXPECT_TRUE(form.SimpleModelLocked);
+  EXPECT_TRUE(form.Model.SimpleLocked);
   ExpectSimpleModelEnabled(form, false);
   for (int k = 1; k <= kPartialCount; ++k) {
     EXPECT_EQ(form.PartialSlider[k]->Position(), 100 - kStartLevels[k])
@@ -232,7 +232,7 @@ TEST_F(ExtendedModel, OnceLockedTheSwitchCopiesNothingInEitherDirection) {
   form.SbSinCos11.UserScroll(-60);  // sine 60 for partial 1
   form.SbSinCos23.UserScroll(-40);  // cosine 40 for partial 3: locks
   ToSimpleView();
-  ASSERT_TRUE(form.SimpleModelLocked);
+  ASSERT_TRUE(form.Model.SimpleLocked);
   EXPECT_EQ(form.SB1.Position(), 0);
   EXPECT_EQ(form.P1.Caption(), "0.6") << "the panel shows the combined strength";
 
@@ -250,14 +250,14 @@ TEST_F(ExtendedModel, ResetClearsTheLockAndTheNextSwitchCarriesAgain) {
   ToExtendedView();
   form.SbSinCos13.UserScroll(50);  // sine -50 for partial 3
   ToSimpleView();
-  ASSERT_TRUE(form.SimpleModelLocked);
+  ASSERT_TRUE(form.Model.SimpleLocked);
   form.BtReset.UserClick();
-  EXPECT_FALSE(form.SimpleModelLocked);
+  EXPECT_FALSE(form.Model.SimpleLocked);
   ExpectSimpleModelEnabled(form, true);
   ToExtendedView();
   EXPECT_EQ(form.SbSinCos13.Position(), -30) << "the start level of partial 3 is carried";
   EXPECT_EQ(form.PSinCos13.Caption(), "0.3");
-  EXPECT_FALSE(form.SimpleModelLocked);
+  EXPECT_FALSE(form.Model.SimpleLocked);
 }
 
 // --- The value panels ------------------------------------------------------------
@@ -276,9 +276,9 @@ TEST_F(ExtendedModel, AValuePanelOpensTheEntryForItsPart) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.panel->Name());
     c.panel->UserClick();
-    EXPECT_EQ(form.EntryKind, 2);
-    EXPECT_EQ(form.EntryRow, c.row);
-    EXPECT_EQ(form.EntryIndex, c.partial);
+    EXPECT_EQ(form.Entry.Kind, 2);
+    EXPECT_EQ(form.Entry.Row, c.row);
+    EXPECT_EQ(form.Entry.Index, c.partial);
     EXPECT_TRUE(form.PlAngivVaerdi.Visible());
     EXPECT_EQ(form.LbAngivVaerdi2.Caption(), "at taste et tal mellem -100 og 100.");
   }
@@ -287,11 +287,11 @@ TEST_F(ExtendedModel, AValuePanelOpensTheEntryForItsPart) {
 TEST_F(ExtendedModel, AValuePanelClickedWhileTheToneLengthIsTypedEditsItsPart) {
   ToExtendedView();
   form.LbSek.UserClick();
-  ASSERT_EQ(form.EntryKind, 6);
+  ASSERT_EQ(form.Entry.Kind, 6);
   form.PSinCos21.UserClick();  // the value panels are not locked
-  EXPECT_EQ(form.EntryKind, 2);
-  EXPECT_EQ(form.EntryRow, 2);
-  EXPECT_EQ(form.EntryIndex, 1);
+  EXPECT_EQ(form.Entry.Kind, 2);
+  EXPECT_EQ(form.Entry.Row, 2);
+  EXPECT_EQ(form.Entry.Index, 1);
   EXPECT_EQ(form.LbAngivVaerdi2.Caption(), "at taste et tal mellem -100 og 100.");
 }
 
@@ -307,7 +307,7 @@ TEST_F(ExtendedModel, AnAcceptedEntryMovesTheSliderAndRedrawsTheGraph) {
   EXPECT_EQ(form.PsinCos210.Caption(), "0.4");
   EXPECT_EQ(form.PSinCos310.Caption(), "0.4");
   EXPECT_EQ(GraphsDrawnSince(window.surface, before).size(), 1u);
-  EXPECT_EQ(form.EntryKind, 2);
+  EXPECT_EQ(form.Entry.Kind, 2);
 }
 
 }  // namespace

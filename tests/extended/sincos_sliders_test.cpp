@@ -51,11 +51,11 @@ TEST_F(ExtendedModel, EachSliderSetsMinusItsPositionAndItsPanels) {
 TEST_F(ExtendedModel, TheChangeNamesTheSliderItApplies) {
   ToExtendedView();
   form.SbSinCos210.UserScroll(-20);
-  EXPECT_EQ(form.SliderRow, 2);
-  EXPECT_EQ(form.SliderCol, 10);
+  EXPECT_EQ(form.Model.SliderRow, 2);
+  EXPECT_EQ(form.Model.SliderCol, 10);
   form.SbSinCos17.UserScroll(-20);
-  EXPECT_EQ(form.SliderRow, 1);
-  EXPECT_EQ(form.SliderCol, 7);
+  EXPECT_EQ(form.Model.SliderRow, 1);
+  EXPECT_EQ(form.Model.SliderCol, 7);
 }
 
 TEST_F(ExtendedModel, AChangeInTheSimpleViewSetsTheLevelButDrawsAndNormalisesNothing) {
@@ -79,7 +79,8 @@ TEST_F(ExtendedModel, AChangeInTheExtendedViewRedrawsTheGraphWithNormalisedCoeff
   EXPECT_NEAR(form.Settings.CoefTotal, 135 + std::sqrt(20000.0), 1e-9);
   EXPECT_DOUBLE_EQ(form.Settings.PartialCoef[kCosineRow][1],
                    100 / (form.Settings.CoefTotal + 0.01));
-  const GraphPoints expected = WaveformPoints(form.Settings.PartialCoef, form.GraphFrame, 617);
+  const GraphPoints expected =
+      WaveformPoints(form.Settings.PartialCoef, form.Plots.GraphFrame, 617);
   EXPECT_EQ(graphs[0].wave, std::vector<GraphPoint>(expected.begin(), expected.end()));
 }
 

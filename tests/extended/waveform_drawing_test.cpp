@@ -15,7 +15,7 @@ const std::vector<GraphPoint> kRectangle = {
 
 std::vector<GraphPoint> ExpectedWave(const TForm1& form) {
   const GraphPoints points =
-      WaveformPoints(form.Settings.PartialCoef, form.GraphFrame, form.Form1.Height());
+      WaveformPoints(form.Settings.PartialCoef, form.Plots.GraphFrame, form.Form1.Height());
   return {points.begin(), points.end()};
 }
 

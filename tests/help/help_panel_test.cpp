@@ -18,7 +18,7 @@ class HelpPanel : public ::testing::Test {
 
 TEST_F(HelpPanel, StartsWithTheWelcomeTopicAndItsBadge) {
   EXPECT_EQ(Heading(), "KLANGVIRKE:");
-  EXPECT_EQ(form.LastHelpTopic, 0);
+  EXPECT_EQ(form.Help.LastTopic, 0);
   EXPECT_TRUE(form.plHelp0.Visible());
 }
 
@@ -32,7 +32,7 @@ TEST_F(HelpPanel, QuestionMarksShowTheirGroupsTopicAndAgainAfterAnother) {
   EXPECT_EQ(Heading(), "FREKVENS - ANTAL TONER - FORSINKELSE:");
   Press(form.BtHelp1);
   EXPECT_EQ(Heading(), "LYD:");
-  EXPECT_EQ(form.LastHelpTopic, 1);
+  EXPECT_EQ(form.Help.LastTopic, 1);
 }
 
 TEST_F(HelpPanel, TheSameTopicTwiceChangesNothing) {
@@ -45,10 +45,10 @@ TEST_F(HelpPanel, TheSameTopicTwiceChangesNothing) {
 TEST_F(HelpPanel, AClosedTopicIsNotShownButThePanelIsStillPlacedAndShown) {
   form.PlHelp.SetBounds(0, 0, 10, 10);
   form.PlHelp.SetVisible(false);
-  form.HelpTopicOpen[4] = false;
+  form.Help.TopicOpen[4] = false;
   Press(form.BtHelp4);
   EXPECT_EQ(Heading(), "KLANGVIRKE:");
-  EXPECT_EQ(form.LastHelpTopic, 0);
+  EXPECT_EQ(form.Help.LastTopic, 0);
   EXPECT_TRUE(form.PlHelp.Visible());
   EXPECT_EQ(form.PlHelp.Left(), 15);
   EXPECT_EQ(form.PlHelp.Top(), 617 - 130);
@@ -57,18 +57,18 @@ TEST_F(HelpPanel, AClosedTopicIsNotShownButThePanelIsStillPlacedAndShown) {
 }
 
 TEST_F(HelpPanel, ATopicWithoutTextLeavesThePanelEmpty) {
-  form.HelpTopic = 50;
+  form.Help.Topic = 50;
   form.BtHelpClick();
   for (platform::Label* line : {&form.LHelp1, &form.LHelp2, &form.LHelp3, &form.LHelp4}) {
     EXPECT_EQ(line->Caption(), "") << line->Name();
   }
   EXPECT_FALSE(form.plHelp0.Visible());
-  EXPECT_EQ(form.LastHelpTopic, 50);
+  EXPECT_EQ(form.Help.LastTopic, 50);
 }
 
 TEST_F(HelpPanel, TopicNumbersOutsideTheTableAreTreatedAsClosed) {
   for (int topic : {-1, 101, 100000}) {
-    form.HelpTopic = topic;
+    form.Help.Topic = topic;
     form.BtHelpClick();
     EXPECT_EQ(Heading(), "KLANGVIRKE:") << topic;
   }

@@ -13,7 +13,7 @@ class ChoiceLock : public ::testing::Test {
   TForm1& form = window.form;
 
   void Apply(bool enabled) {
-    form.ChoicesEnabled = enabled;
+    form.Choices.Enabled = enabled;
     form.BtnDeElAktiverValgClick();
   }
 };
@@ -32,7 +32,7 @@ TEST_F(ChoiceLock, LocksTheChoicesAndLeavesTheSlidersAndValuePanelsUsable) {
     EXPECT_TRUE(c->Enabled()) << c->Name();
   }
   form.P5.UserClick();  // still reaches its handler
-  EXPECT_EQ(form.EntryIndex, 5);
+  EXPECT_EQ(form.Entry.Index, 5);
   Apply(true);
   EXPECT_TRUE(form.Button1.Enabled());
   EXPECT_TRUE(form.BtDefault.Enabled());
@@ -44,7 +44,7 @@ TEST_F(ChoiceLock, HidesTheEnvelopeAndVibratoGroupsOnlyInTheExtendedModel) {
   EXPECT_TRUE(form.GbIndhyldning.Visible());
   EXPECT_TRUE(form.GbVibrato.Visible());
   Apply(true);
-  form.EntryKind = 2;
+  form.Entry.Kind = 2;
   Apply(false);
   for (platform::Control* c :
        std::vector<platform::Control*>{&form.GbIndhyldning, &form.GbVibrato,

@@ -19,14 +19,14 @@ class PlaySequenceTest : public ::testing::Test {
 
 TEST_F(PlaySequenceTest, LocksPlaysReleasesAndStopsOnItsTicks) {
   SetShortTones();
-  form.HelpTopic = 2;  // what a preset would leave pending
-  form.HelpTopicOpen[61] = false;
+  form.Help.Topic = 2;  // what a preset would leave pending
+  form.Help.TopicOpen[61] = false;
   form.Button1.UserClick();
   EXPECT_TRUE(form.LydTimer.Enabled());
   Tick();
-  EXPECT_EQ(form.PlayStep, 1);
+  EXPECT_EQ(form.Play.Step, 1);
   EXPECT_EQ(form.LHelp1.Caption(), "FREKVENS - ANTAL TONER - FORSINKELSE:");
-  EXPECT_TRUE(form.HelpTopicOpen[61]);
+  EXPECT_TRUE(form.Help.TopicOpen[61]);
   Tick();
   EXPECT_TRUE(form.Button1.Enabled());  // the flag is set, not yet applied
   Tick();
@@ -40,7 +40,7 @@ TEST_F(PlaySequenceTest, LocksPlaysReleasesAndStopsOnItsTicks) {
   EXPECT_EQ(window.sound.Played()[0],
             BuildWaveImage(form.Settings, PlayArgumentsFor(form.Settings, 50)));
   EXPECT_GE(window.clock.Now() - beforeSound, 100);  // the window waited for the sound
-  while (form.PlayStep < 8) {
+  while (form.Play.Step < 8) {
     Tick();
   }
   EXPECT_FALSE(form.Button1.Enabled());
@@ -50,11 +50,11 @@ TEST_F(PlaySequenceTest, LocksPlaysReleasesAndStopsOnItsTicks) {
   Tick();
   EXPECT_TRUE(form.LydTimer.Enabled());
   Tick();
-  EXPECT_EQ(form.PlayStep, 11);
+  EXPECT_EQ(form.Play.Step, 11);
   EXPECT_FALSE(form.LydTimer.Enabled());
   window.clock.Advance(1000);
   EXPECT_EQ(window.sound.Played().size(), 1u);
-  for (bool open : form.HelpTopicOpen) {
+  for (bool open : form.Help.TopicOpen) {
     EXPECT_TRUE(open);
   }
 }
@@ -67,7 +67,7 @@ TEST_F(PlaySequenceTest, FourTonesThatNeverOverlapPlayWithFactor200) {
   form.SetToneStart(4, 3000);
   form.Button1.UserClick();
   window.clock.Advance(200);
-  EXPECT_EQ(form.MaxOverlap, 1);
+  EXPECT_EQ(form.Play.MaxOverlap, 1);
   ASSERT_EQ(window.sound.Played().size(), 1u);
   EXPECT_EQ(window.sound.Played()[0],
             BuildWaveImage(form.Settings, PlayArgumentsFor(form.Settings, 200)));
@@ -79,9 +79,9 @@ TEST_F(PlaySequenceTest, ASecondPressBeforeTheLockRestartsTheSequence) {
   Tick();
   Tick();
   form.Button1.UserClick();
-  EXPECT_EQ(form.PlayStep, 0);
+  EXPECT_EQ(form.Play.Step, 0);
   Tick();
-  EXPECT_EQ(form.PlayStep, 1);
+  EXPECT_EQ(form.Play.Step, 1);
   window.clock.Advance(1000);
   EXPECT_EQ(window.sound.Played().size(), 1u);
   EXPECT_FALSE(form.LydTimer.Enabled());

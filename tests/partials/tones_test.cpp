@@ -41,25 +41,25 @@ TEST_F(Tones, EachToneCountShowsItsTonesAndStartTimes) {
 
 TEST_F(Tones, MoreThanOneToneAsksForTopic21AndOneToneDoesNot) {
   form.RBToToner.UserClick();
-  EXPECT_EQ(form.LastHelpTopic, 21);
+  EXPECT_EQ(form.Help.LastTopic, 21);
   EXPECT_EQ(form.LHelp1.Caption(), "FREKVENS - ANTAL TONER - FORSINKELSE:");
   form.BtHelp1.UserClick();
   form.RBEnToner.UserClick();
-  EXPECT_EQ(form.LastHelpTopic, 1);
+  EXPECT_EQ(form.Help.LastTopic, 1);
 }
 
 TEST_F(Tones, FrequenciesAreShownWithOneDecimalAndOnlyToneOneAsksForHelp) {
   form.SBToneEn.UserScroll(0);
   EXPECT_EQ(form.LblToneEn.Caption(), "0.0 Hz");
   EXPECT_EQ(form.Settings.ToneFreq[1], 0);
-  EXPECT_EQ(form.LastHelpTopic, 21);
+  EXPECT_EQ(form.Help.LastTopic, 21);
   form.BtHelp1.UserClick();
   form.RBFireToner.UserClick();
   form.BtHelp1.UserClick();
   form.SBToneTre.UserScroll(2205);
   EXPECT_EQ(form.LblToneTre.Caption(), "220.5 Hz");
   EXPECT_EQ(form.Settings.ToneFreq[3], 2205);
-  EXPECT_EQ(form.LastHelpTopic, 1);
+  EXPECT_EQ(form.Help.LastTopic, 1);
 }
 
 TEST(TonesInADanishWindow, ShowACommaAsDecimalSeparator) {

@@ -55,7 +55,7 @@ class SettledWindow : public ::testing::Test {
   }
   int OpenTopicCount() const {
     int open = 0;
-    for (bool flag : form.HelpTopicOpen) {
+    for (bool flag : form.Help.TopicOpen) {
       open += flag ? 1 : 0;
     }
     return open;

@@ -19,7 +19,7 @@ class PresetsAndTheLock : public testing::SettledWindow {
     form.SinCosSlider[kCosineRow][3]->SetPosition(-40);
     form.Button2.UserClick();
     Settle();
-    ASSERT_TRUE(form.SimpleModelLocked);
+    ASSERT_TRUE(form.Model.SimpleLocked);
   }
 };
 
@@ -27,7 +27,7 @@ TEST_F(PresetsAndTheLock, AFluteInTheLockedSimpleViewClearsTheLockAndKeepsTheCos
   LockWithCosineOnPartial3();
   ASSERT_FALSE(form.SB2.Enabled());
   form.BtFlute.UserClick();
-  EXPECT_FALSE(form.SimpleModelLocked);
+  EXPECT_FALSE(form.Model.SimpleLocked);
   // The flute's positions against the start positions the locked sliders
   // kept: 0 0 89 82 86 97 100 ... against 0 50 70 75 80 90 100 ...
   const bool moved[] = {false, true,  true,  true,  true,  true,
@@ -46,7 +46,7 @@ TEST_F(PresetsAndTheLock, AFluteInTheLockedSimpleViewClearsTheLockAndKeepsTheCos
   EXPECT_EQ(window.sound.Played()[0], ExpectedImage(expected));
 
   ShowExtendedView();  // the cosine part is still there: locked again
-  EXPECT_TRUE(form.SimpleModelLocked);
+  EXPECT_TRUE(form.Model.SimpleLocked);
 }
 
 TEST_F(PresetsAndTheLock, APresetInTheExtendedViewLetsTheNextSwitchCopyAgain) {
@@ -54,13 +54,13 @@ TEST_F(PresetsAndTheLock, APresetInTheExtendedViewLetsTheNextSwitchCopyAgain) {
   form.SinCosSlider[kSineRow][2]->SetPosition(30);  // a negative sine level
   form.Button2.UserClick();
   Settle();
-  ASSERT_TRUE(form.SimpleModelLocked);
+  ASSERT_TRUE(form.Model.SimpleLocked);
   ShowExtendedView();
   form.BtSavtak.UserClick();
-  EXPECT_FALSE(form.SimpleModelLocked);
+  EXPECT_FALSE(form.Model.SimpleLocked);
   RunSequence();
   form.Button2.UserClick();  // back to the simple view, copying the levels
-  EXPECT_FALSE(form.SimpleModelLocked);
+  EXPECT_FALSE(form.Model.SimpleLocked);
   const int positions[] = {0, 50, 67, 75, 80, 83, 86, 88, 89, 90, 91, 92};
   for (int k = 1; k <= 12; ++k) {
     EXPECT_EQ(form.SimpleSlider(k).Position(), positions[k - 1]) << k;
@@ -78,10 +78,10 @@ TEST_F(PresetsAndTheLock, AnExampleInALockedViewLetsBothViewsShowItsLevels) {
   form.SinCosSlider[kCosineRow][3]->SetPosition(-40);
   form.Button2.UserClick();  // locks, so the simple slider of partial 11 stays at 0
   Settle();
-  ASSERT_TRUE(form.SimpleModelLocked);
+  ASSERT_TRUE(form.Model.SimpleLocked);
   ASSERT_EQ(form.Sb11.Position(), 100);
   form.BtEksempel1.UserClick();
-  EXPECT_FALSE(form.SimpleModelLocked);
+  EXPECT_FALSE(form.Model.SimpleLocked);
   RunSequence();
   const OneBased<int, kPartialCount> levels = {0, 61, 100, 73, 26, 39, 12, 12, 18, 6, 0, 40, 0};
   EXPECT_EQ(form.Settings.PartialLevel[kSineRow], levels);
@@ -106,7 +106,7 @@ TEST_F(PresetsAndTheLock, AnExampleInALockedViewLetsBothViewsShowItsLevels) {
   EXPECT_EQ(form.PSinCos12.Caption(), "1");
   EXPECT_EQ(form.PSinCos13.Caption(), "0.73");
   EXPECT_EQ(form.Settings.PartialLevel[kSineRow], levels) << "the switch kept the levels";
-  EXPECT_TRUE(form.SimpleModelLocked) << "the cosine part of partial 3 locks again";
+  EXPECT_TRUE(form.Model.SimpleLocked) << "the cosine part of partial 3 locks again";
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST(EveryPreset, SetsItsLevelsCurvesAndHelpAndPlaysTheResult) {
     EXPECT_EQ(form.Settings.VibCurveNo, c.vibAfter);
     EXPECT_EQ(form.LbIndhyldKurveNr.Caption(), "Kurve nr " + std::to_string(c.volAfter));
     EXPECT_EQ(form.LHelp1.Caption(), c.heading);
-    EXPECT_FALSE(form.SimpleModelLocked);
+    EXPECT_FALSE(form.Model.SimpleLocked);
     ToneSettings expected = StartWithSineLevels(c.levels);
     expected.VolCurveNo = c.volAfter;
     expected.VibCurveNo = c.vibAfter;
@@ -207,10 +207,10 @@ TEST_F(Presets, OnlyThePresetsTopicStaysOpenUntilTheSoundStarts) {
   form.BtHelp2.UserClick();
   form.BtKlaver.UserClick();
   EXPECT_EQ(OpenTopicCount(), 1);
-  EXPECT_TRUE(form.HelpTopicOpen[56]);
+  EXPECT_TRUE(form.Help.TopicOpen[56]);
   EXPECT_EQ(form.LHelp1.Caption(), "FREKVENS - ANTAL TONER - FORSINKELSE:");  // not yet
   window.clock.Advance(60);  // the envelope step opens topic 61
-  EXPECT_TRUE(form.HelpTopicOpen[61]);
+  EXPECT_TRUE(form.Help.TopicOpen[61]);
   EXPECT_EQ(OpenTopicCount(), 2);
   window.clock.Advance(100);  // the first tick of the play sequence
   EXPECT_EQ(form.LHelp1.Caption(), "KLAVER:");
@@ -224,13 +224,13 @@ TEST_F(Presets, OnlyThePresetsTopicStaysOpenUntilTheSoundStarts) {
 }
 
 TEST_F(Presets, TheSineToneClosesTopic61UntilItsEnvelopeStep) {
-  form.HelpTopicOpen[61] = true;
+  form.Help.TopicOpen[61] = true;
   form.BtSinus.UserClick();
-  EXPECT_FALSE(form.HelpTopicOpen[61]);
+  EXPECT_FALSE(form.Help.TopicOpen[61]);
   window.clock.Advance(59);
-  EXPECT_FALSE(form.HelpTopicOpen[61]);
+  EXPECT_FALSE(form.Help.TopicOpen[61]);
   window.clock.Advance(1);
-  EXPECT_TRUE(form.HelpTopicOpen[61]);
+  EXPECT_TRUE(form.Help.TopicOpen[61]);
 }
 
 TEST_F(Presets, WithoutVibratoTheDampingButtonStepsSilentlyUntilTheNextRedraw) {

@@ -67,12 +67,12 @@ TEST_F(VibratoExamples, LoadTheirSettingsStepTheCurvesAndPlay) {
     EXPECT_EQ(form.LabelVibratodybde.Caption(), "1.4 Hz");
     EXPECT_EQ(form.LabelVibratofrekvens.Caption(), std::to_string(c.rate) + " Hz");
     EXPECT_EQ(form.LHelp1.Caption(), c.heading);
-    EXPECT_EQ(form.HelpTopic, c.topic);
+    EXPECT_EQ(form.Help.Topic, c.topic);
 
     RunSequence();
     EXPECT_EQ(form.LbIndhyldKurveNr.Caption(), "Kurve nr 2");
     EXPECT_EQ(form.LbVibratoKurveNr.Caption(), "Kurve nr 3");
-    EXPECT_FALSE(form.VibZeroWarning);  // until the redraw timer next ticks
+    EXPECT_FALSE(form.Plots.VibZeroWarning);  // until the redraw timer next ticks
     ToneSettings expected = testing::StartWithSineLevels(c.levels);
     expected.ToneLength = c.length;
     expected.ToneFreq[1] = c.frequency;
@@ -112,22 +112,22 @@ TEST_F(VibratoExamples, NoOtherTopicInterruptsTheExamplesHelp) {
   form.BtHelp1.UserClick();
   form.BtEksempel2.UserClick();
   EXPECT_EQ(OpenTopicCount(), 1);
-  EXPECT_TRUE(form.HelpTopicOpen[72]);
+  EXPECT_TRUE(form.Help.TopicOpen[72]);
   for (int ms = 0; ms < 5500; ms += 10) {
     window.clock.Advance(10);
     ASSERT_EQ(form.LHelp1.Caption(), "Eksempel 2:") << ms;
-    ASSERT_EQ(form.LastHelpTopic, 72) << ms;
+    ASSERT_EQ(form.Help.LastTopic, 72) << ms;
   }
   EXPECT_EQ(OpenTopicCount(), 101);
 }
 
 TEST_F(VibratoExamples, Topic61IsClosedUntilTheCurveRedrawReopensIt) {
-  form.HelpTopicOpen[61] = true;
+  form.Help.TopicOpen[61] = true;
   form.BtEksempel1.UserClick();
-  EXPECT_FALSE(form.HelpTopicOpen[61]);
+  EXPECT_FALSE(form.Help.TopicOpen[61]);
   window.clock.Advance(20);  // the redraw asked for by the vibrato sliders
-  EXPECT_TRUE(form.HelpTopicOpen[61]);
-  EXPECT_FALSE(form.HelpTopicOpen[21]);
+  EXPECT_TRUE(form.Help.TopicOpen[61]);
+  EXPECT_FALSE(form.Help.TopicOpen[21]);
 }
 
 TEST_F(VibratoExamples, TheSequenceStepsOnlyOnItsOwnTicks) {
@@ -158,8 +158,8 @@ TEST_F(VibratoExamples, FromTheExtendedViewTheExampleSwitchesToTheSimpleOneFirst
   // handler is called as code would call it.
   form.BtEksempel1Click();
   EXPECT_FALSE(form.GbSinCos.Visible());
-  EXPECT_EQ(form.Button2.Caption(), form.SwitchToExtendedText);
-  EXPECT_EQ(form.EntryKind, 1);
+  EXPECT_EQ(form.Button2.Caption(), form.Model.ToExtendedText);
+  EXPECT_EQ(form.Entry.Kind, 1);
   EXPECT_EQ(form.SB1.Position(), 39);
   EXPECT_EQ(form.SB9.Position(), 94);
   EXPECT_EQ(form.Sb10.Position(), 60);

@@ -32,7 +32,7 @@ class FormulaGlide : public TutorialWindow {
       const bool running = form.TimerFormelglid.Enabled();
       Tick();
       if (running) {
-        steps.push_back(form.FormulaStep);
+        steps.push_back(form.Tutorial.FormulaStep);
         ExpectLabelsFollowTheirPieces();
       }
     }
@@ -40,12 +40,12 @@ class FormulaGlide : public TutorialWindow {
   }
 
   void ExpectLabelsFollowTheirPieces() const {
-    EXPECT_EQ(form.LabelHVOR.Visible(), form.F11.Visible()) << "step " << form.FormulaStep;
+    EXPECT_EQ(form.LabelHVOR.Visible(), form.F11.Visible()) << "step " << form.Tutorial.FormulaStep;
     EXPECT_EQ(form.LabelHVOR.GetFont().color, form.F11.GetFont().color);
     EXPECT_EQ(form.F11Label.GetFont().color, form.F11.GetFont().color);
     EXPECT_EQ(form.F11labela.GetFont().color, form.F11.GetFont().color);
     EXPECT_EQ(form.F12label.GetFont().color, form.F12.GetFont().color);
-    EXPECT_EQ(form.F5label.Visible(), form.F8.Visible()) << "step " << form.FormulaStep;
+    EXPECT_EQ(form.F5label.Visible(), form.F8.Visible()) << "step " << form.Tutorial.FormulaStep;
     EXPECT_EQ(form.F5label.GetFont().color, form.F8.GetFont().color);
   }
 };
@@ -77,7 +77,7 @@ TEST_F(FormulaGlide, FromSineToCompositeThePiecesGlideInFifteenFrames) {
   EXPECT_EQ(Lefts({1, 5, 7}), (std::vector<int>{198, 274, 432}));
   EXPECT_EQ(ShownPieces(), (std::set<int>{1, 5, 7}));
   std::vector<int> f1Lefts = {Piece(1).Left()};
-  while (form.FormulaStep < 30) {
+  while (form.Tutorial.FormulaStep < 30) {
     Tick();
     f1Lefts.push_back(Piece(1).Left());
   }
@@ -176,7 +176,7 @@ TEST_F(FormulaGlide, LabelsFollowTheirPiecesThroughEveryStep) {
     choice->UserClick();
     StepsToTheEnd();
   }
-  EXPECT_EQ(form.CurCurve, 2);
+  EXPECT_EQ(form.Tutorial.CurCurve, 2);
 }
 
 TEST_F(FormulaGlide, WithoutSoundTheLastStepOnlyStopsTheSequence) {
@@ -185,7 +185,7 @@ TEST_F(FormulaGlide, WithoutSoundTheLastStepOnlyStopsTheSequence) {
   form.RbSJa.UserClick();
   Settle();
   EXPECT_TRUE(window.sound.Played().empty());
-  EXPECT_EQ(form.FormulaStep, 0);
+  EXPECT_EQ(form.Tutorial.FormulaStep, 0);
   EXPECT_TRUE(form.Settings == before);
 }
 

@@ -38,8 +38,8 @@ TEST_F(TutorialChoices, TheToneKindOpensTheEnvelopeAndVibratoChoices) {
   EXPECT_FALSE(form.PlVaelgFoerst.Visible());
   EXPECT_TRUE(form.LbGrafInf1.Visible());
   EXPECT_TRUE(form.LbGrafInf2.Visible());
-  EXPECT_EQ(form.ChoiceCode, 0);
-  EXPECT_EQ(form.CurCurve, 1);
+  EXPECT_EQ(form.Tutorial.ChoiceCode, 0);
+  EXPECT_EQ(form.Tutorial.CurCurve, 1);
   EXPECT_TRUE(form.KurveGlid.Enabled());
 }
 
@@ -51,9 +51,9 @@ TEST_F(TutorialChoices, ChoicesBeforeAToneKindSelectNothing) {
   // A group that can be clicked still finds no tone kind.
   HelpTopicRecorder help(form);
   form.BtBestemNummerClick();
-  EXPECT_EQ(form.ChoiceCode, -1);
+  EXPECT_EQ(form.Tutorial.ChoiceCode, -1);
   EXPECT_FALSE(form.KurveGlid.Enabled());
-  EXPECT_EQ(form.CurCurve, 0);
+  EXPECT_EQ(form.Tutorial.CurCurve, 0);
   EXPECT_TRUE(help.topics.empty());
 }
 
@@ -63,11 +63,11 @@ TEST_F(TutorialChoices, VibratoOpensTheDampingChoiceAndUdenClosesIt) {
   form.RbSIVJa.UserClick();
   EXPECT_EQ(help.topics, (std::vector<int>{93}));
   EXPECT_TRUE(form.RbSIVIJa.TakesInput());
-  EXPECT_EQ(form.CurCurve, 6);
+  EXPECT_EQ(form.Tutorial.CurCurve, 6);
   Settle();
   form.RbSIVIJa.UserClick();
-  EXPECT_EQ(form.CurCurve, 10);
-  EXPECT_EQ(form.ChoiceCode, 1101);
+  EXPECT_EQ(form.Tutorial.CurCurve, 10);
+  EXPECT_EQ(form.Tutorial.ChoiceCode, 1101);
   Settle();
   form.RbSIVNej.UserClick();
   EXPECT_FALSE(form.RbSIVIJa.Enabled());
@@ -79,24 +79,24 @@ TEST_F(TutorialChoices, UdenVibratoWithDampingShowsBothTopicsAndSelectsOnce) {
   HelpTopicRecorder help(form);
   form.RbSIVNej.UserClick();
   EXPECT_EQ(help.topics, (std::vector<int>{93, 94}));
-  EXPECT_EQ(form.ChoiceCode, 0);
-  EXPECT_EQ(form.CurCurve, 1);
-  EXPECT_EQ(form.PrevCurve, 9);  // a second selection would have made it 1
+  EXPECT_EQ(form.Tutorial.ChoiceCode, 0);
+  EXPECT_EQ(form.Tutorial.CurCurve, 1);
+  EXPECT_EQ(form.Tutorial.PrevCurve, 9);  // a second selection would have made it 1
   EXPECT_TRUE(form.RbSIVINej.Checked());
   EXPECT_FALSE(form.RbSIVIJa.Enabled());
 }
 
 TEST_F(TutorialChoices, AClickOnTheCheckedChoiceDoesNothing) {
   ReachCurve(3);
-  const int glideStep = form.CurveGlideStep;
+  const int glideStep = form.Tutorial.CurveGlideStep;
   HelpTopicRecorder help(form);
   form.RbSIJa.UserClick();
   form.RbSNej.UserClick();
   EXPECT_TRUE(help.topics.empty());
   EXPECT_FALSE(form.KurveGlid.Enabled());
-  EXPECT_EQ(form.CurveGlideStep, glideStep);
-  EXPECT_EQ(form.PrevCurve, 1);
-  EXPECT_EQ(form.CurCurve, 3);
+  EXPECT_EQ(form.Tutorial.CurveGlideStep, glideStep);
+  EXPECT_EQ(form.Tutorial.PrevCurve, 1);
+  EXPECT_EQ(form.Tutorial.CurCurve, 3);
 }
 
 TEST_F(TutorialChoices, EveryChoiceShowsItsHelpTopic) {
@@ -112,11 +112,11 @@ TEST_F(TutorialChoices, EveryChoiceShowsItsHelpTopic) {
   };
   for (const Step& step : steps) {
     HelpTopicRecorder help(form);
-    const int before = form.CurCurve;
+    const int before = form.Tutorial.CurCurve;
     step.choice->UserClick();
     EXPECT_EQ(help.topics, std::vector<int>{step.topic}) << step.choice->Name();
-    EXPECT_EQ(form.PrevCurve, before) << step.choice->Name();
-    EXPECT_EQ(form.CurCurve, step.curve) << step.choice->Name();
+    EXPECT_EQ(form.Tutorial.PrevCurve, before) << step.choice->Name();
+    EXPECT_EQ(form.Tutorial.CurCurve, step.curve) << step.choice->Name();
     Settle();
   }
 }
@@ -126,13 +126,13 @@ TEST_F(TutorialChoices, AChoiceDuringAGlideStartsANewGlideFromTheCurveSelectedBe
   Tick();
   Tick();
   Tick();
-  ASSERT_EQ(form.CurveGlideStep, 3);
-  const int formulaStep = form.FormulaStep;
+  ASSERT_EQ(form.Tutorial.CurveGlideStep, 3);
+  const int formulaStep = form.Tutorial.FormulaStep;
   form.RbSIJa.UserClick();
-  EXPECT_EQ(form.PrevCurve, 1);
-  EXPECT_EQ(form.CurCurve, 3);
-  EXPECT_EQ(form.CurveGlideStep, 0);
-  EXPECT_EQ(form.FormulaStep, formulaStep);  // the formula sequence goes on
+  EXPECT_EQ(form.Tutorial.PrevCurve, 1);
+  EXPECT_EQ(form.Tutorial.CurCurve, 3);
+  EXPECT_EQ(form.Tutorial.CurveGlideStep, 0);
+  EXPECT_EQ(form.Tutorial.FormulaStep, formulaStep);  // the formula sequence goes on
 }
 
 }  // namespace

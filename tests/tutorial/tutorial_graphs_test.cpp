@@ -34,7 +34,7 @@ class TutorialGraph : public TutorialWindow {
   Points Curve(int n) const {
     Points points;
     for (int i = 0; i < kTutorialCurvePoints; ++i) {
-      points.emplace_back(form.Curves.CurveX[n][i], form.Curves.CurveY[n][i]);
+      points.emplace_back(form.Tutorial.Curves.CurveX[n][i], form.Tutorial.Curves.CurveY[n][i]);
     }
     return points;
   }
@@ -56,10 +56,10 @@ class TutorialGraph : public TutorialWindow {
 
 TEST_F(TutorialGraph, OpeningDrawsTheFrameAndTheCentreLine) {
   Open();
-  EXPECT_EQ(form.TutorialFrame.Left, 50);
-  EXPECT_EQ(form.TutorialFrame.Right, 648);
-  EXPECT_EQ(form.TutorialFrame.Top, 570);
-  EXPECT_EQ(form.TutorialFrame.Bottom, 400);
+  EXPECT_EQ(form.Tutorial.Frame.Left, 50);
+  EXPECT_EQ(form.Tutorial.Frame.Right, 648);
+  EXPECT_EQ(form.Tutorial.Frame.Top, 570);
+  EXPECT_EQ(form.Tutorial.Frame.Bottom, 400);
   EXPECT_EQ(form.NyPanelFjern.Left(), 48);
   EXPECT_EQ(form.NyPanelFjern.Top(), 42);
   EXPECT_EQ(form.NyPanelFjern.Width(), 610);

@@ -58,8 +58,8 @@ TEST_F(Hop, TheFirstPointerPassHopsOnceAllTheWay) {
   EXPECT_EQ(places.size(), 31u);
   EXPECT_EQ(places, Path(0));
   EXPECT_FALSE(form.Timerhop.Enabled());
-  EXPECT_FALSE(form.HopAllowed);
-  EXPECT_EQ(form.HopStep, 1);
+  EXPECT_FALSE(form.Tutorial.HopAllowed);
+  EXPECT_EQ(form.Tutorial.HopStep, 1);
   EXPECT_EQ(form.BtVisFormler.Left(), 595);
   EXPECT_EQ(form.BtVisFormler.Top(), 395);
 }
@@ -76,7 +76,7 @@ TEST_F(Hop, MovesDuringTheHopDoNotRestartIt) {
   form.BtVisFormler.UserMouseMove();
   window.clock.Advance(200);
   form.BtVisFormler.UserMouseMove();
-  EXPECT_EQ(form.HopStep, 10);
+  EXPECT_EQ(form.Tutorial.HopStep, 10);
   EXPECT_EQ(RunHop().size(), 21u);
 }
 
@@ -89,12 +89,12 @@ TEST_F(Hop, AfterAResetTheNextHopStartsAtStepOne) {
   form.BtVisFormler.UserMouseMove();
   RunHop();
   form.BtReset.UserClick();
-  EXPECT_TRUE(form.HopAllowed);
-  EXPECT_EQ(form.HopStep, 1);
+  EXPECT_TRUE(form.Tutorial.HopAllowed);
+  EXPECT_EQ(form.Tutorial.HopStep, 1);
   form.BtVisFormler.UserMouseMove();
   const auto places = RunHop();
   EXPECT_EQ(places, Path(1));
-  EXPECT_FALSE(form.HopAllowed);
+  EXPECT_FALSE(form.Tutorial.HopAllowed);
 }
 
 }  // namespace

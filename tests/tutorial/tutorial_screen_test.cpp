@@ -91,11 +91,11 @@ TEST_F(TutorialScreen, OpeningShowsTheChoicesInsteadOfTheMainScreen) {
   EXPECT_TRUE(form.PlVaelgFoerst.Shown());
   EXPECT_EQ(form.PlVaelgFoerst.Caption(), "Vælg først mellem en sinustone og en sammensat tone!");
   EXPECT_EQ(help.topics, (std::vector<int>{90}));
-  EXPECT_EQ(form.FormulaStep, 30);
-  EXPECT_EQ(form.SavedVibDepth, 50);
-  EXPECT_EQ(form.SavedVibRate, 7);
-  EXPECT_EQ(form.PrevCurve, 0);
-  EXPECT_EQ(form.CurCurve, 0);
+  EXPECT_EQ(form.Tutorial.FormulaStep, 30);
+  EXPECT_EQ(form.Tutorial.SavedVibDepth, 50);
+  EXPECT_EQ(form.Tutorial.SavedVibRate, 7);
+  EXPECT_EQ(form.Tutorial.PrevCurve, 0);
+  EXPECT_EQ(form.Tutorial.CurCurve, 0);
   EXPECT_GE(LastWholeWindowClear(window.surface), 0);
   EXPECT_EQ(ShownPieces(), std::set<int>{});
 }
@@ -121,7 +121,7 @@ TEST_F(TutorialScreen, TheHiddenButtonOpensWithoutTheNote) {
   ExpectVisible(TutorialControls(form), true);
   ExpectVisible(MainScreenControls(form), false);
   EXPECT_EQ(help.topics, (std::vector<int>{90}));
-  EXPECT_EQ(form.FormulaStep, 30);
+  EXPECT_EQ(form.Tutorial.FormulaStep, 30);
   EXPECT_FALSE(form.RbSIJa.Enabled());
 }
 
@@ -146,7 +146,7 @@ TEST_F(TutorialScreen, ClosingBringsTheMainScreenBackAndClearsTheChoices) {
   EXPECT_FALSE(form.RbSIVIJa.Enabled());
   // The evaluations of the closing select nothing: no glide starts.
   EXPECT_FALSE(form.KurveGlid.Enabled());
-  EXPECT_EQ(form.CurCurve, 12);
+  EXPECT_EQ(form.Tutorial.CurCurve, 12);
   // The main screen's plots are asked for again.
   EXPECT_TRUE(form.TimerOpdaterIndhyld.Enabled());
 }
@@ -169,7 +169,7 @@ TEST_P(ClosingHelp, TopicZeroThenTheTopicsOfTheChoicesItUndoes) {
   HelpTopicRecorder help(form);
   form.BtTilbage.UserClick();
   EXPECT_EQ(help.topics, GetParam().topics);
-  EXPECT_EQ(form.LastHelpTopic, GetParam().topics.back());
+  EXPECT_EQ(form.Help.LastTopic, GetParam().topics.back());
   EXPECT_TRUE(window.sound.Played().empty());
 }
 
@@ -200,9 +200,9 @@ TEST_F(TutorialScreen, ReopeningStartsAgainFromTheCentreLine) {
   ReachCurve(2);
   form.BtTilbage.UserClick();
   Open();
-  EXPECT_EQ(form.PrevCurve, 0);
-  EXPECT_EQ(form.CurCurve, 0);
-  EXPECT_EQ(form.FormulaStep, 30);
+  EXPECT_EQ(form.Tutorial.PrevCurve, 0);
+  EXPECT_EQ(form.Tutorial.CurCurve, 0);
+  EXPECT_EQ(form.Tutorial.FormulaStep, 30);
   EXPECT_FALSE(form.RbSIJa.Enabled());
   EXPECT_FALSE(form.RbSIVJa.Enabled());
   Choose(form.RbSJa);
@@ -211,7 +211,7 @@ TEST_F(TutorialScreen, ReopeningStartsAgainFromTheCentreLine) {
 
 TEST_F(TutorialScreen, TheExtendedModelIsHiddenAndComesBackCovered) {
   form.Button2.UserClick();
-  ASSERT_EQ(form.EntryKind, 2);
+  ASSERT_EQ(form.Entry.Kind, 2);
   ASSERT_TRUE(form.GbSinCos.Visible());
   Open();
   EXPECT_FALSE(form.GbSinCos.Visible());
@@ -271,7 +271,7 @@ TEST_F(TutorialScreen, OpeningGivesUpAnOpenValueEntry) {
     form.BtVisFormler.UserClick();
     EXPECT_FALSE(form.PlAngivVaerdi.Visible());
     EXPECT_FALSE(form.PlAngivVaerdi2.Visible());
-    EXPECT_EQ(form.EntryKind, c.extended ? 2 : 1);
+    EXPECT_EQ(form.Entry.Kind, c.extended ? 2 : 1);
     EXPECT_EQ(form.Settings.ToneStart[2], 0) << "nothing stored";
     EXPECT_EQ(form.Settings.PartialLevel[kSineRow][2], 50) << "nothing stored";
     ExpectVisible(MainScreenControls(form), false);

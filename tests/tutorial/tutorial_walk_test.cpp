@@ -69,11 +69,11 @@ TEST_F(TutorialWalk, EveryCurveShowsItsFormulaAndPlaysItsTone) {
     ASSERT_NE(choice, nullptr);
     const std::size_t played = window.sound.Played().size();
     Choose(*choice);
-    EXPECT_EQ(form.CurCurve, stop.curve);
-    visited.insert(form.CurCurve);
+    EXPECT_EQ(form.Tutorial.CurCurve, stop.curve);
+    visited.insert(form.Tutorial.CurCurve);
     EXPECT_EQ(ShownPieces(), stop.pieces);
     for (const int k : stop.pieces) {
-      EXPECT_EQ(Piece(k).Left(), form.Placement.PieceLeft[stop.curve][k]) << "piece " << k;
+      EXPECT_EQ(Piece(k).Left(), form.Tutorial.Placement.PieceLeft[stop.curve][k]) << "piece " << k;
       EXPECT_EQ(PieceColor(k), platform::kBlack) << "piece " << k;
     }
     EXPECT_EQ(form.LabelHVOR.Visible(), stop.curve >= 5);

@@ -19,7 +19,7 @@ class HelpTopicRecorder final : public platform::ControlObserver {
   ~HelpTopicRecorder() override { form_.LHelp1.SetObserver(nullptr); }
   void Changed(platform::Control& control, platform::Property what) override {
     if (what == platform::Property::Caption && !control.Caption().empty()) {
-      topics.push_back(form_.LastHelpTopic);
+      topics.push_back(form_.Help.LastTopic);
     }
   }
   std::vector<int> topics;
@@ -70,14 +70,14 @@ class TutorialWindow : public ::testing::Test {
     if (n >= 9) {
       Choose(form.RbSIVIJa);
     }
-    ASSERT_EQ(form.CurCurve, n);
+    ASSERT_EQ(form.Tutorial.CurCurve, n);
   }
 
   // Ticks until the formula sequence has done step s; fails if it never does.
   void TickUntilStep(int s) {
     for (int tick = 0; tick < 60; ++tick) {
       Tick();
-      if (form.FormulaStep == s) {
+      if (form.Tutorial.FormulaStep == s) {
         return;
       }
     }

@@ -146,8 +146,8 @@ TEST(ProgramStart, HelpTopicsShownOnTheWayAreReplacedByTopicZero) {
       kTopic0Heading,
   };
   EXPECT_EQ(recorder.headings, expected);
-  EXPECT_EQ(window.form.LastHelpTopic, 0);
-  EXPECT_EQ(window.form.HelpTopic, 0);
+  EXPECT_EQ(window.form.Help.LastTopic, 0);
+  EXPECT_EQ(window.form.Help.Topic, 0);
   EXPECT_TRUE(window.form.plHelp0.Visible());
   window.form.LHelp1.SetObserver(nullptr);
 }
@@ -187,28 +187,28 @@ TEST_F(Startup, ToneSettingsHoldTheStartValues) {
 
 TEST_F(Startup, WindowStateHoldsTheStartValues) {
   for (int topic = 0; topic <= 100; ++topic) {
-    EXPECT_EQ(form.HelpTopicOpen[topic], topic != 61) << "help topic " << topic;
+    EXPECT_EQ(form.Help.TopicOpen[topic], topic != 61) << "help topic " << topic;
   }
-  EXPECT_EQ(form.HelpTopic, 0);
-  EXPECT_EQ(form.LastHelpTopic, 0);  // topic 0 is on the panel
-  EXPECT_EQ(form.EntryKind, 1);
-  EXPECT_TRUE(form.HopAllowed);
-  EXPECT_FALSE(form.ShowMainScreen);
-  EXPECT_TRUE(form.VibZeroWarning);
-  EXPECT_FALSE(form.SimpleModelLocked);
-  EXPECT_EQ(form.PlayStep, 0);
-  EXPECT_EQ(form.SwitchToExtendedText, "SKIFT TIL UDVIDET MODEL - med grafen for svingning");
-  EXPECT_EQ(form.SwitchToSimpleText, "SKIFT TIL SIMPEL MODEL - med indhyldning og vibrato");
-  EXPECT_EQ(form.Button2.Caption(), form.SwitchToExtendedText);
+  EXPECT_EQ(form.Help.Topic, 0);
+  EXPECT_EQ(form.Help.LastTopic, 0);  // topic 0 is on the panel
+  EXPECT_EQ(form.Entry.Kind, 1);
+  EXPECT_TRUE(form.Tutorial.HopAllowed);
+  EXPECT_FALSE(form.Tutorial.ShowMainScreen);
+  EXPECT_TRUE(form.Plots.VibZeroWarning);
+  EXPECT_FALSE(form.Model.SimpleLocked);
+  EXPECT_EQ(form.Play.Step, 0);
+  EXPECT_EQ(form.Model.ToExtendedText, "SKIFT TIL UDVIDET MODEL - med grafen for svingning");
+  EXPECT_EQ(form.Model.ToSimpleText, "SKIFT TIL SIMPEL MODEL - med indhyldning og vibrato");
+  EXPECT_EQ(form.Button2.Caption(), form.Model.ToExtendedText);
 
   struct Frame {
     const char* name;
     const PlotFrame& frame;
     PlotFrame want;
   };
-  for (const Frame& f : {Frame{"EnvelopeFrame", form.EnvelopeFrame, {44, 154, 205, 150}},
-                         Frame{"VibratoFrame", form.VibratoFrame, {259, 369, 205, 150}},
-                         Frame{"GraphFrame", form.GraphFrame, {238, 586, 604, 488}}}) {
+  for (const Frame& f : {Frame{"EnvelopeFrame", form.Plots.EnvelopeFrame, {44, 154, 205, 150}},
+                         Frame{"VibratoFrame", form.Plots.VibratoFrame, {259, 369, 205, 150}},
+                         Frame{"GraphFrame", form.Plots.GraphFrame, {238, 586, 604, 488}}}) {
     EXPECT_EQ(f.frame.Left, f.want.Left) << f.name;
     EXPECT_EQ(f.frame.Right, f.want.Right) << f.name;
     EXPECT_EQ(f.frame.Top, f.want.Top) << f.name;
@@ -217,11 +217,11 @@ TEST_F(Startup, WindowStateHoldsTheStartValues) {
 }
 
 TEST_F(Startup, CurveRedrawAfterStartOpensTopic61AndZeroesTheVibratoCurveLabel) {
-  EXPECT_FALSE(form.HelpTopicOpen[61]);
+  EXPECT_FALSE(form.Help.TopicOpen[61]);
   EXPECT_TRUE(form.TimerOpdaterIndhyld.Enabled());
   EXPECT_EQ(form.LbVibratoKurveNr.Caption(), "Kurve nr 1");
   window.clock.Advance(20);  // the redraw timer's first step
-  EXPECT_TRUE(form.HelpTopicOpen[61]);
+  EXPECT_TRUE(form.Help.TopicOpen[61]);
   window.clock.Advance(100);
   EXPECT_FALSE(form.TimerOpdaterIndhyld.Enabled()) << "the redraw stops itself";
   EXPECT_EQ(form.LbVibratoKurveNr.Caption(), "Kurve nr 0") << "no vibrato at start";
@@ -230,10 +230,10 @@ TEST_F(Startup, CurveRedrawAfterStartOpensTopic61AndZeroesTheVibratoCurveLabel) 
   EXPECT_EQ(form.Settings.VibCurveNo, 1);
 
   form.BtReset.UserClick();
-  EXPECT_FALSE(form.HelpTopicOpen[61]) << "closed again by the reset";
+  EXPECT_FALSE(form.Help.TopicOpen[61]) << "closed again by the reset";
   EXPECT_EQ(form.LbVibratoKurveNr.Caption(), "Kurve nr 1") << "written by the layout step";
   window.clock.Advance(20);
-  EXPECT_TRUE(form.HelpTopicOpen[61]);
+  EXPECT_TRUE(form.Help.TopicOpen[61]);
 }
 
 // --- Reset -----------------------------------------------------------------
@@ -333,9 +333,9 @@ TEST_F(ResetButton, GivesBackTheStartValuesAfterManyChanges) {
   EXPECT_EQ(form.LbIndhyldKurveNr.Caption(), "Kurve nr 1");
   EXPECT_EQ(form.LHelp1.Caption(), kTopic0Heading);
   for (int topic = 0; topic <= 100; ++topic) {
-    EXPECT_EQ(form.HelpTopicOpen[topic], topic != 61) << "help topic " << topic;
+    EXPECT_EQ(form.Help.TopicOpen[topic], topic != 61) << "help topic " << topic;
   }
-  EXPECT_EQ(form.EntryKind, 1);
+  EXPECT_EQ(form.Entry.Kind, 1);
   // Once moved, the depth panel shows the formatted value, not the
   // design's "0 Hz".
   EXPECT_EQ(form.LabelVibratodybde.Caption(), "0.0 Hz");
@@ -349,17 +349,17 @@ TEST_F(ResetButton, ReturnsFromTheLockedExtendedModelToTheSimpleModel) {
   form.Button2.UserClick();         // back: the simple view is locked
   window.clock.Advance(100);
   EXPECT_EQ(form.Settings.PartialLevel[kCosineRow][3], 40);
-  EXPECT_TRUE(form.SimpleModelLocked);
+  EXPECT_TRUE(form.Model.SimpleLocked);
   EXPECT_FALSE(form.SB3.Enabled());
 
   PressReset();
 
   ExpectSameSettings(form.Settings, startSettings);
-  EXPECT_FALSE(form.SimpleModelLocked);
-  EXPECT_EQ(form.EntryKind, 1);
+  EXPECT_FALSE(form.Model.SimpleLocked);
+  EXPECT_EQ(form.Entry.Kind, 1);
   EXPECT_FALSE(form.GbSinCos.Visible());
   EXPECT_TRUE(form.GbPar.Visible());
-  EXPECT_EQ(form.Button2.Caption(), form.SwitchToExtendedText);
+  EXPECT_EQ(form.Button2.Caption(), form.Model.ToExtendedText);
   EXPECT_EQ(form.SbSinCos23.Position(), 0);
   EXPECT_EQ(form.PSinCos23.Caption(), "0") << "the cosine slider's change ran";
   // The sine row keeps what the switch put there, so the extended group's
@@ -368,7 +368,7 @@ TEST_F(ResetButton, ReturnsFromTheLockedExtendedModelToTheSimpleModel) {
 }
 
 TEST_F(ResetButton, ShowsTopicZeroEvenWhenItWasTheLastTopicShown) {
-  ASSERT_EQ(form.LastHelpTopic, 0);
+  ASSERT_EQ(form.Help.LastTopic, 0);
   form.LHelp1.SetCaption("changed by hand");
   form.LHelp2.SetCaption("");
   form.plHelp0.SetVisible(false);
@@ -378,7 +378,7 @@ TEST_F(ResetButton, ShowsTopicZeroEvenWhenItWasTheLastTopicShown) {
             "På denne tonegenerator kan du regule en tones FREKVENS, tonens "
             "OVERTONESAMMENSÆTNING, tones INDHYLDNING");
   EXPECT_TRUE(form.plHelp0.Visible());
-  EXPECT_EQ(form.LastHelpTopic, 0);
+  EXPECT_EQ(form.Help.LastTopic, 0);
 }
 
 TEST_F(ResetButton, ReplacesAnotherTopicByTopicZero) {

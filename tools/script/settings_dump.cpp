@@ -50,35 +50,35 @@ void WriteToneSettings(JsonWriter& json, const ToneSettings& s) {
 }
 
 void WriteProgramState(JsonWriter& json, const TForm1& form) {
-  json.Key("HelpTopic").Int(form.HelpTopic);
-  json.Key("LastHelpTopic").Int(form.LastHelpTopic);
+  json.Key("HelpTopic").Int(form.Help.Topic);
+  json.Key("LastHelpTopic").Int(form.Help.LastTopic);
   json.Key("HelpTopicOpen").BeginArray();
-  for (const bool open : form.HelpTopicOpen) {
+  for (const bool open : form.Help.TopicOpen) {
     json.Bool(open);
   }
   json.EndArray();
-  json.Key("EntryKind").Int(form.EntryKind);
-  json.Key("EntryIndex").Int(form.EntryIndex);
-  json.Key("EntryRow").Int(form.EntryRow);
-  json.Key("ChoicesEnabled").Bool(form.ChoicesEnabled);
-  json.Key("PlayStep").Int(form.PlayStep);
-  json.Key("MaxOverlap").Int(form.MaxOverlap);
-  json.Key("SimpleModelLocked").Bool(form.SimpleModelLocked);
-  json.Key("SliderRow").Int(form.SliderRow);
-  json.Key("SliderCol").Int(form.SliderCol);
-  json.Key("VibZeroWarning").Bool(form.VibZeroWarning);
-  json.Key("HopAllowed").Bool(form.HopAllowed);
-  json.Key("ShowMainScreen").Bool(form.ShowMainScreen);
-  json.Key("HopStep").Int(form.HopStep);
-  json.Key("SavedVibDepth").Int(form.SavedVibDepth);
-  json.Key("SavedVibRate").Int(form.SavedVibRate);
-  json.Key("ChoiceCode").Int(form.ChoiceCode);
-  json.Key("PrevCurve").Int(form.PrevCurve);
-  json.Key("CurCurve").Int(form.CurCurve);
-  json.Key("CurveGlideStep").Int(form.CurveGlideStep);
-  json.Key("FormulaStep").Int(form.FormulaStep);
-  json.Key("SwitchToExtendedText").String(form.SwitchToExtendedText);
-  json.Key("SwitchToSimpleText").String(form.SwitchToSimpleText);
+  json.Key("EntryKind").Int(form.Entry.Kind);
+  json.Key("EntryIndex").Int(form.Entry.Index);
+  json.Key("EntryRow").Int(form.Entry.Row);
+  json.Key("ChoicesEnabled").Bool(form.Choices.Enabled);
+  json.Key("PlayStep").Int(form.Play.Step);
+  json.Key("MaxOverlap").Int(form.Play.MaxOverlap);
+  json.Key("SimpleModelLocked").Bool(form.Model.SimpleLocked);
+  json.Key("SliderRow").Int(form.Model.SliderRow);
+  json.Key("SliderCol").Int(form.Model.SliderCol);
+  json.Key("VibZeroWarning").Bool(form.Plots.VibZeroWarning);
+  json.Key("HopAllowed").Bool(form.Tutorial.HopAllowed);
+  json.Key("ShowMainScreen").Bool(form.Tutorial.ShowMainScreen);
+  json.Key("HopStep").Int(form.Tutorial.HopStep);
+  json.Key("SavedVibDepth").Int(form.Tutorial.SavedVibDepth);
+  json.Key("SavedVibRate").Int(form.Tutorial.SavedVibRate);
+  json.Key("ChoiceCode").Int(form.Tutorial.ChoiceCode);
+  json.Key("PrevCurve").Int(form.Tutorial.PrevCurve);
+  json.Key("CurCurve").Int(form.Tutorial.CurCurve);
+  json.Key("CurveGlideStep").Int(form.Tutorial.CurveGlideStep);
+  json.Key("FormulaStep").Int(form.Tutorial.FormulaStep);
+  json.Key("SwitchToExtendedText").String(form.Model.ToExtendedText);
+  json.Key("SwitchToSimpleText").String(form.Model.ToSimpleText);
 }
 
 }  // namespace

@@ -8,43 +8,43 @@
 namespace klangvirke {
 
 void TForm1::BtnIndhyldVolClick() {
-  PlotCurve(Form1, EnvelopeFrame, Panel1,
+  PlotCurve(Form1, Plots.EnvelopeFrame, Panel1,
             [this](double x) { return CurveValue(Settings.VolCurveNo, x); });
 }
 
 void TForm1::BtnSkiftBaereFunkClick() {
   Settings.VolCurveNo = NextCurve(Settings.VolCurveNo);
   LbIndhyldKurveNr.SetCaption("Kurve nr " + std::to_string(Settings.VolCurveNo));
-  HelpTopicOpen[kTopicEnvelopeCurve] = true;
+  Help.TopicOpen[kTopicEnvelopeCurve] = true;
   BtnIndhyldVolClick();
 }
 
 void TForm1::BtnSkiftBaereFunkMBeskedClick() {
-  HelpTopic = kTopicEnvelopeCurve;
+  Help.Topic = kTopicEnvelopeCurve;
   BtHelpClick();
   BtnSkiftBaereFunkClick();
 }
 
 void TForm1::BtOpdaterIndhyldningClick() {
-  RedrawStep = 0;
+  Plots.RedrawStep = 0;
   TimerOpdaterIndhyld.SetEnabled(true);
 }
 
 void TForm1::TimerOpdaterIndhyldTimer() {
-  ++RedrawStep;
-  if (RedrawStep == 1) {
+  ++Plots.RedrawStep;
+  if (Plots.RedrawStep == 1) {
     // Stepping from one below redraws the curve under its own number.
     --Settings.VolCurveNo;
     BtnSkiftBaereFunkClick();
-  } else if (RedrawStep == 2) {
-    VibZeroWarning = false;
+  } else if (Plots.RedrawStep == 2) {
+    Plots.VibZeroWarning = false;
     --Settings.VibCurveNo;
     BtnSkiftVibratoFunkClick();
-  } else if (RedrawStep == 3) {
-    HelpTopicOpen[kTopicEnvelopeCurve] = true;
+  } else if (Plots.RedrawStep == 3) {
+    Help.TopicOpen[kTopicEnvelopeCurve] = true;
     TimerOpdaterIndhyld.SetEnabled(false);
   }
-  VibZeroWarning = true;
+  Plots.VibZeroWarning = true;
   LbVibratoKurveNr.SetCaption("Kurve nr " +
                               std::to_string(HasVibrato(Settings) ? Settings.VibCurveNo : 0));
   Form1.SetFocus(&Button1);  // only when the button can take it

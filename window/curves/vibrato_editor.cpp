@@ -19,13 +19,13 @@ void TForm1::SBVibratoFrekvensChange() {
 }
 
 void TForm1::BtnIndhyldVibratoClick() {
-  PlotCurve(Form1, VibratoFrame, Panel2,
+  PlotCurve(Form1, Plots.VibratoFrame, Panel2,
             [this](double x) { return VibDampValue(Settings, Settings.VibCurveNo, x); });
 }
 
 void TForm1::BtnSkiftVibratoFunkClick() {
   const bool vibrato = HasVibrato(Settings);
-  if (vibrato || !VibZeroWarning) {
+  if (vibrato || !Plots.VibZeroWarning) {
     Settings.VibCurveNo = NextCurve(Settings.VibCurveNo);
     if (vibrato) {
       LbVibratoKurveNr.SetCaption("Kurve nr " + std::to_string(Settings.VibCurveNo));

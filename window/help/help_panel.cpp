@@ -20,11 +20,11 @@ void PlaceHelpPanel(platform::Window& window, platform::Panel& panel) {
 
 void TForm1::BtHelpClick() {
   PlaceHelpPanel(Form1, PlHelp);
-  if (HelpTopic < 0 || HelpTopic >= static_cast<int>(HelpTopicOpen.size()) ||
-      !HelpTopicOpen[HelpTopic]) {
+  if (Help.Topic < 0 || Help.Topic >= static_cast<int>(Help.TopicOpen.size()) ||
+      !Help.TopicOpen[Help.Topic]) {
     return;
   }
-  if (LastHelpTopic == HelpTopic) {
+  if (Help.LastTopic == Help.Topic) {
     return;
   }
   platform::Label* lines[] = {&LHelp1, &LHelp2, &LHelp3, &LHelp4,
@@ -33,8 +33,8 @@ void TForm1::BtHelpClick() {
     line->SetCaption("");
   }
   plHelp0.SetVisible(false);
-  LastHelpTopic = HelpTopic;
-  const HelpTopicText* topic = FindHelpTopic(HelpTopic);
+  Help.LastTopic = Help.Topic;
+  const HelpTopicText* topic = FindHelpTopic(Help.Topic);
   if (topic == nullptr) {
     return;
   }
@@ -42,13 +42,13 @@ void TForm1::BtHelpClick() {
   for (std::size_t k = 0; k < topic->lines.size() && k < 3; ++k) {
     lines[k + 1]->SetCaption(topic->lines[k]);
   }
-  if (HelpTopic == kTopicProgram) {
+  if (Help.Topic == kTopicProgram) {
     plHelp0.SetVisible(true);
   }
 }
 
 void TForm1::BtHelpButtonClick(int topic) {
-  HelpTopic = topic;
+  Help.Topic = topic;
   BtHelpClick();
 }
 

@@ -37,10 +37,10 @@ constexpr int kDampingBeforeSteps = 2;
 // level, which the simple view cannot hold, becomes 0, as a copying switch
 // would make it).
 void ClearSimpleModelLock(TForm1& form) {
-  if (!form.SimpleModelLocked) {
+  if (!form.Model.SimpleLocked) {
     return;
   }
-  form.SimpleModelLocked = false;
+  form.Model.SimpleLocked = false;
   for (int n = 10; n <= kPartialCount; ++n) {
     form.SimpleSlider(n).SetPosition(100 - form.Settings.PartialLevel[kSineRow][n]);
     form.PartialSliderChange(n);
@@ -48,14 +48,14 @@ void ClearSimpleModelLock(TForm1& form) {
 }
 
 void StartExample(TForm1& form, const VibratoExample& example) {
-  form.HelpTopicOpen[kTopicEnvelopeCurve] = false;
+  form.Help.TopicOpen[kTopicEnvelopeCurve] = false;
   if (form.GbSinCos.Visible()) {
     form.Button2Click();
   }
   ClearSimpleModelLock(form);
   // With every topic closed, the topics the slider handlers ask for (21 for
   // tone 1) do not reach the panel.
-  form.HelpTopicOpen.fill(false);
+  form.Help.TopicOpen.fill(false);
   for (int n = 1; n <= 9; ++n) {
     form.SimpleSlider(n).SetPosition(example.sliderPositions[n - 1]);
   }
@@ -65,10 +65,10 @@ void StartExample(TForm1& form, const VibratoExample& example) {
   form.SBVibratoDybde.SetPosition(example.vibratoDepth);
   form.SBVibratoFrekvens.SetPosition(example.vibratoRate);
   form.Settings.VibCurveNo = kDampingBeforeSteps;
-  form.HelpTopic = example.helpTopic;
-  form.HelpTopicOpen[example.helpTopic] = true;
+  form.Help.Topic = example.helpTopic;
+  form.Help.TopicOpen[example.helpTopic] = true;
   form.BtHelpClick();
-  form.ExampleStep = 0;
+  form.Example.Step = 0;
   form.EksempelTimer.SetEnabled(true);
 }
 
@@ -83,8 +83,8 @@ void TForm1::BtEksempel2Click() {
 }
 
 void TForm1::EksempelTimerTimer() {
-  ++ExampleStep;
-  switch (ExampleStep) {
+  ++Example.Step;
+  switch (Example.Step) {
     case kExampleSimpleViewTick:
       if (GbSinCos.Visible()) {
         Button2Click();
@@ -94,18 +94,18 @@ void TForm1::EksempelTimerTimer() {
       BtnSkiftBaereFunkClick();
       break;
     case kExampleVibratoTick:
-      VibZeroWarning = false;  // step even without vibrato, and say nothing
+      Plots.VibZeroWarning = false;  // step even without vibrato, and say nothing
       BtnSkiftVibratoFunkClick();
       break;
     case kExampleCloseTopicTick:
-      HelpTopicOpen[kTopicSound] = false;
+      Help.TopicOpen[kTopicSound] = false;
       break;
     case kExamplePlayTick:
       Button1Click();
       break;
     case kExampleStopTick:
       EksempelTimer.SetEnabled(false);
-      HelpTopicOpen.fill(true);
+      Help.TopicOpen.fill(true);
       break;
     default:
       break;

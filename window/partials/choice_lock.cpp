@@ -1,6 +1,6 @@
 // The lock that disables the window's choices while a value is typed or a
 // sound plays. Each application makes the lock set's state equal to
-// ChoicesEnabled; there is no count of nested uses.
+// Choices.Enabled; there is no count of nested uses.
 #include "partials/entry_kind.h"
 #include "window/form1.h"
 
@@ -55,16 +55,16 @@ void TForm1::BtnDeElAktiverValgClick() {
       &LabelVibratofrekvens,
   };
   for (platform::Control* control : lockSet) {
-    control->SetEnabled(ChoicesEnabled);
+    control->SetEnabled(Choices.Enabled);
   }
   // In the extended model the envelope and vibrato groups lie under the
   // sine/cosine group; they are hidden while the lock holds.
-  if (EntryKind == kSinCosLevel) {
+  if (Entry.Kind == kSinCosLevel) {
     for (platform::Control* control : {static_cast<platform::Control*>(&GbIndhyldning),
                                        static_cast<platform::Control*>(&GbVibrato),
                                        static_cast<platform::Control*>(&BtnSkiftBaereFunk),
                                        static_cast<platform::Control*>(&BtnSkiftVibratoFunk)}) {
-      control->SetVisible(ChoicesEnabled);
+      control->SetVisible(Choices.Enabled);
     }
   }
 }

@@ -72,7 +72,7 @@ void CarrySimpleLevelsIn(TForm1& f) {
 void LockSimpleModelIfNeeded(TForm1& f) {
   for (int k = 1; k <= kPartialCount; ++k) {
     if (f.Settings.PartialLevel[kSineRow][k] < 0 || f.Settings.PartialLevel[kCosineRow][k] != 0) {
-      f.SimpleModelLocked = true;
+      f.Model.SimpleLocked = true;
       f.BtnDisableSkydereClick();
     }
   }
@@ -103,29 +103,29 @@ void ShowCombinedLevelsOnSimplePanels(TForm1& f) {
 }  // namespace
 
 void TForm1::Button2Click() {
-  Button2.SetCaption(Button2.Caption() == SwitchToExtendedText ? SwitchToSimpleText
-                                                               : SwitchToExtendedText);
+  Button2.SetCaption(Button2.Caption() == Model.ToExtendedText ? Model.ToSimpleText
+                                                               : Model.ToExtendedText);
   GbSinCos.SetVisible(!GbSinCos.Visible());
   const bool extended = GbSinCos.Visible();
   if (extended) {
     ShowColumnHeadings(*this, true);
-    EntryKind = kSinCosLevel;
-    HelpTopic = kTopicExtendedModel;
+    Entry.Kind = kSinCosLevel;
+    Help.Topic = kTopicExtendedModel;
     BtHelpClick();
   } else {
-    EntryKind = kSimpleLevel;
+    Entry.Kind = kSimpleLevel;
     ShowColumnHeadings(*this, false);
   }
   Form1.EraseUnder(PFjernGraf);
   ShowSimpleViewControls(*this, !extended);
   ShowWaveShapePresets(*this, true);
-  if (extended && !SimpleModelLocked) {
+  if (extended && !Model.SimpleLocked) {
     CarrySimpleLevelsIn(*this);
   }
-  if (!SimpleModelLocked) {
+  if (!Model.SimpleLocked) {
     LockSimpleModelIfNeeded(*this);
   }
-  if (!extended && !SimpleModelLocked) {
+  if (!extended && !Model.SimpleLocked) {
     CarrySineLevelsBack(*this);
   }
   if (!extended) {
@@ -135,7 +135,7 @@ void TForm1::Button2Click() {
   if (extended) {
     BtTegnGrafClick();
   }
-  HelpTopicOpen[kTopicEnvelopeCurve] = false;  // the curve redraw below opens it again
+  Help.TopicOpen[kTopicEnvelopeCurve] = false;  // the curve redraw below opens it again
   BtOpdaterIndhyldningClick();
 }
 
@@ -150,14 +150,14 @@ void TForm1::BtnDisableSkydereClick() {
 }
 
 void TForm1::SinCosSliderChange(int row, int n) {
-  SliderRow = row;
-  SliderCol = n;
+  Model.SliderRow = row;
+  Model.SliderCol = n;
   BtOpdaterSbSinCosClick();
 }
 
 void TForm1::BtOpdaterSbSinCosClick() {
-  const int r = SliderRow;
-  const int k = SliderCol;
+  const int r = Model.SliderRow;
+  const int k = Model.SliderCol;
   if (r != kSineRow && r != kCosineRow) {
     return;
   }
@@ -185,9 +185,9 @@ void TForm1::BtOpdaterSbSinCosClick() {
 // resting value: the panels stay usable while another value is being typed,
 // and a click on one of them must then edit the part clicked.
 void TForm1::SinCosPanelClick(int row, int n) {
-  EntryKind = kSinCosLevel;
-  EntryRow = row;
-  EntryIndex = n;
+  Entry.Kind = kSinCosLevel;
+  Entry.Row = row;
+  Entry.Index = n;
   BtAngivVaerdiClick();
 }
 

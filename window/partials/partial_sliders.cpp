@@ -17,8 +17,8 @@ void TForm1::PartialSliderChange(int n) {
 }
 
 void TForm1::PartialPanelClick(int n) {
-  EntryKind = kSimpleLevel;
-  EntryIndex = n;
+  Entry.Kind = kSimpleLevel;
+  Entry.Index = n;
   BtAngivVaerdiClick();
 }
 

@@ -38,7 +38,7 @@ void TForm1::RBFireTonerClick() {
 }
 
 void TForm1::ChooseToneCount(int count) {
-  HelpTopic = kTopicToneFrequency;
+  Help.Topic = kTopicToneFrequency;
   BtHelpClick();
   Settings.ToneCount = count;
   const std::array<bool, 5> shown = TonesShown(count);
@@ -56,7 +56,7 @@ void TForm1::ChooseToneCount(int count) {
 
 void TForm1::ToneSliderChange(int tone) {
   if (tone == 1) {
-    HelpTopic = kTopicToneFrequency;
+    Help.Topic = kTopicToneFrequency;
     BtHelpClick();
   }
   const int position = ToneSlider(tone).Position();
@@ -66,17 +66,17 @@ void TForm1::ToneSliderChange(int tone) {
 
 void TForm1::TonePanelClick(int tone) {
   if (tone <= 2) {
-    HelpTopic = kTopicToneFrequency;
+    Help.Topic = kTopicToneFrequency;
     BtHelpClick();
   }
-  EntryKind = kToneFrequency;
-  EntryIndex = tone;
+  Entry.Kind = kToneFrequency;
+  Entry.Index = tone;
   BtAngivVaerdiClick();
 }
 
 void TForm1::StartPanelClick(int tone) {
-  EntryKind = kToneStart;
-  EntryRow = tone;
+  Entry.Kind = kToneStart;
+  Entry.Row = tone;
   BtAngivVaerdiClick();
 }
 

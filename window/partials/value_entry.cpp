@@ -1,6 +1,6 @@
 // The value-entry panel through which every value shown in a clickable
-// value panel can be typed exactly. An opener names the value (EntryKind,
-// EntryIndex, EntryRow) and opens the panel, which locks the window's
+// value panel can be typed exactly. An opener names the value (Entry.Kind,
+// Entry.Index, Entry.Row) and opens the panel, which locks the window's
 // choices; "LUK" (or Enter in the edit) reads the typed number and either
 // stores it, closes the panel and releases the lock, or says why not and
 // puts the text the panel was opened with back. There is no cancel.
@@ -35,7 +35,7 @@ struct AcceptedRange {
   }
 };
 
-// Indexed by EntryKind; the small margins let typed values such as
+// Indexed by Entry.Kind; the small margins let typed values such as
 // -0.000001 count as their whole-number neighbours.
 constexpr AcceptedRange kRanges[] = {
     {0, false, 0, false, ""},
@@ -55,25 +55,25 @@ bool IsEntryKind(int kind) {
 // The controls the current entry names; nothing when the indices name no
 // control, so that a stale or unfilled entry can never reach past a table.
 platform::ScrollBar* EnteredSimpleSlider(const TForm1& f) {
-  return f.PartialSlider[f.EntryIndex];
+  return f.PartialSlider[f.Entry.Index];
 }
 
 platform::ScrollBar* EnteredSinCosSlider(const TForm1& f) {
-  if (f.EntryRow != kSineRow && f.EntryRow != kCosineRow) {
+  if (f.Entry.Row != kSineRow && f.Entry.Row != kCosineRow) {
     return nullptr;
   }
-  return f.SinCosSlider[static_cast<std::size_t>(f.EntryRow)][f.EntryIndex];
+  return f.SinCosSlider[static_cast<std::size_t>(f.Entry.Row)][f.Entry.Index];
 }
 
 platform::ScrollBar* EnteredToneSlider(TForm1& f) {
-  if (f.EntryIndex < 1 || f.EntryIndex > kMaxTones) {
+  if (f.Entry.Index < 1 || f.Entry.Index > kMaxTones) {
     return nullptr;
   }
-  return &f.ToneSlider(f.EntryIndex);
+  return &f.ToneSlider(f.Entry.Index);
 }
 
 bool EnteredStartTone(const TForm1& f) {
-  return f.EntryRow >= 2 && f.EntryRow <= kMaxTones;
+  return f.Entry.Row >= 2 && f.Entry.Row <= kMaxTones;
 }
 
 // Tenths as the shortest decimal text: 2205 -> "220.5", 4400 -> "440".
@@ -96,7 +96,7 @@ std::optional<Prompt> ToneFrequencyPrompt(TForm1& f) {
     return std::nullopt;
   }
   return Prompt{"Angiv en ny frekvens for tone ",
-                "nummer " + std::to_string(f.EntryIndex) + " og tryk på LUK.",
+                "nummer " + std::to_string(f.Entry.Index) + " og tryk på LUK.",
                 ShortestTenthsText(slider->Position(), f.Services.decimalSeparator)};
 }
 
@@ -105,13 +105,13 @@ std::optional<Prompt> ToneStartPrompt(TForm1& f) {
     return std::nullopt;
   }
   return Prompt{"Angiv antal msek denne tone skal forsinkes i forhold", "til tonen før. ",
-                f.StartPanel(f.EntryRow).Caption()};
+                f.StartPanel(f.Entry.Row).Caption()};
 }
 
 // The prompt lines and the pre-filled text of the current entry; nothing
 // when it names no value.
 std::optional<Prompt> PromptFor(TForm1& f) {
-  switch (f.EntryKind) {
+  switch (f.Entry.Kind) {
     case kSimpleLevel:
       return SliderPrompt(EnteredSimpleSlider(f), "0 og 100", [](int p) { return 100 - p; });
     case kSinCosLevel:
@@ -138,22 +138,22 @@ std::optional<Prompt> PromptFor(TForm1& f) {
 // The message for a number outside the current kind's range. The start
 // time names the previous tone's start, although every tone accepts from 0.
 std::string RangeMessage(const TForm1& f) {
-  if (f.EntryKind != kToneStart) {
-    return kRanges[f.EntryKind].message;
+  if (f.Entry.Kind != kToneStart) {
+    return kRanges[f.Entry.Kind].message;
   }
-  const int previousStart = EnteredStartTone(f) ? f.Settings.ToneStart[f.EntryRow - 1] : 0;
+  const int previousStart = EnteredStartTone(f) ? f.Settings.ToneStart[f.Entry.Row - 1] : 0;
   return "Skriv et tal mellem " + std::to_string(previousStart) + " og 5000";
 }
 
 void ReleaseChoices(TForm1& f) {
-  f.ChoicesEnabled = true;
+  f.Choices.Enabled = true;
   f.BtnDeElAktiverValgClick();
 }
 
 // A rejected entry: say why, put the opening text back and keep typing.
 void RejectEntry(TForm1& f, const std::string& message) {
   f.Services.messages.Show(message);
-  f.EdNySinCos.SetText(f.EntryOldText);
+  f.EdNySinCos.SetText(f.Entry.OldText);
   f.Form1.SetFocus(&f.EdNySinCos);
 }
 
@@ -181,7 +181,7 @@ void StoreVibratoRate(TForm1& f, double x) {
 
 void StoreToneStart(TForm1& f, double x) {
   if (EnteredStartTone(f)) {
-    f.SetToneStart(f.EntryRow, RoundHalfEven(x));
+    f.SetToneStart(f.Entry.Row, RoundHalfEven(x));
   }
   ReleaseChoices(f);
 }
@@ -189,7 +189,7 @@ void StoreToneStart(TForm1& f, double x) {
 // Stores an accepted x through the control that holds the value (its change
 // handler does the rest) and releases the lock where each kind needs it.
 void StoreEntry(TForm1& f, double x) {
-  switch (f.EntryKind) {
+  switch (f.Entry.Kind) {
     case kSimpleLevel:
       SetPosition(EnteredSimpleSlider(f), 100 - RoundHalfEven(x));
       ReleaseChoices(f);
@@ -231,15 +231,15 @@ void TForm1::BtAngivVaerdiClick() {
   PlAngivVaerdi2.SetVisible(true);
   LbAngivVaerdi1.SetCaption(prompt->line1);
   LbAngivVaerdi2.SetCaption(prompt->line2);
-  EntryOldText = prompt->text;
-  EdNySinCos.SetText(EntryOldText);
-  ChoicesEnabled = false;
+  Entry.OldText = prompt->text;
+  EdNySinCos.SetText(Entry.OldText);
+  Choices.Enabled = false;
   BtnDeElAktiverValgClick();
   Form1.SetFocus(&EdNySinCos);
 }
 
 void TForm1::BtLukNySinCosClick() {
-  if (!IsEntryKind(EntryKind)) {
+  if (!IsEntryKind(Entry.Kind)) {
     return;
   }
   const NumberReading reading = ReadNumber(EdNySinCos.Text());
@@ -247,26 +247,26 @@ void TForm1::BtLukNySinCosClick() {
     RejectEntry(*this, "Ulovligt valg");
     return;
   }
-  if (reading.outcome == ReadOutcome::OutOfRange || !kRanges[EntryKind].Contains(reading.value)) {
+  if (reading.outcome == ReadOutcome::OutOfRange || !kRanges[Entry.Kind].Contains(reading.value)) {
     RejectEntry(*this, RangeMessage(*this));
     return;
   }
   PlAngivVaerdi.SetVisible(false);
   PlAngivVaerdi2.SetVisible(false);
   StoreEntry(*this, reading.value);
-  // After a value that is not a partial's, EntryKind names the model shown.
-  if (EntryKind >= kToneFrequency) {
-    EntryKind = GbSinCos.Visible() ? kSinCosLevel : kSimpleLevel;
+  // After a value that is not a partial's, Entry.Kind names the model shown.
+  if (Entry.Kind >= kToneFrequency) {
+    Entry.Kind = GbSinCos.Visible() ? kSinCosLevel : kSimpleLevel;
   }
 }
 
 void TForm1::LabelVibratodybdeClick() {
-  EntryKind = kVibratoDepth;
+  Entry.Kind = kVibratoDepth;
   BtAngivVaerdiClick();
 }
 
 void TForm1::LabelVibratofrekvensClick() {
-  EntryKind = kVibratoRate;
+  Entry.Kind = kVibratoRate;
   BtAngivVaerdiClick();
 }
 

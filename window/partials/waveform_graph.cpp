@@ -22,9 +22,9 @@ void TForm1::BtTegnGrafClick() {
   platform::Surface& s = Form1.Drawing();
   s.SetPen(platform::kBlack, 1);
   const int height = Form1.Height();
-  DrawFrame(s, GraphFrame, height);
+  DrawFrame(s, Plots.GraphFrame, height);
   BtnJusterParClick(Settings);
-  const GraphPoints points = WaveformPoints(Settings.PartialCoef, GraphFrame, height);
+  const GraphPoints points = WaveformPoints(Settings.PartialCoef, Plots.GraphFrame, height);
   s.MoveTo(points.front().x, points.front().y);
   for (std::size_t i = 1; i < points.size(); ++i) {
     s.LineTo(points[i].x, points[i].y);

@@ -35,10 +35,10 @@ void FinishPendingCurveSteps(TForm1& form) {
     return;
   }
   ToneSettings& s = form.Settings;
-  if (form.ExampleStep < kExampleEnvelopeTick) {
+  if (form.Example.Step < kExampleEnvelopeTick) {
     s.VolCurveNo = NextCurve(s.VolCurveNo);
   }
-  if (form.ExampleStep < kExampleVibratoTick) {
+  if (form.Example.Step < kExampleVibratoTick) {
     s.VibCurveNo = NextCurve(s.VibCurveNo);
   }
 }
@@ -64,20 +64,20 @@ void TForm1::PresetClick(platform::PushButton& button) {
   if (preset == nullptr) {
     return;
   }
-  SimpleModelLocked = false;
+  Model.SimpleLocked = false;
   ApplyLevels(*this, preset->levels);
   FinishPendingCurveSteps(*this);
   PrepareCurveSteps(Settings, *preset);
-  HelpTopic = preset->helpTopic;
+  Help.Topic = preset->helpTopic;
   BtLukBeskedClick();
-  ExampleStep = kExampleSimpleViewTick;  // leaves out the switch back to the simple view
+  Example.Step = kExampleSimpleViewTick;  // leaves out the switch back to the simple view
   EksempelTimer.SetEnabled(true);
 }
 
 void TForm1::BtLukBeskedClick() {
-  HelpTopicOpen.fill(false);
-  if (HelpTopic >= 0 && HelpTopic < static_cast<int>(HelpTopicOpen.size())) {
-    HelpTopicOpen[HelpTopic] = true;
+  Help.TopicOpen.fill(false);
+  if (Help.Topic >= 0 && Help.Topic < static_cast<int>(Help.TopicOpen.size())) {
+    Help.TopicOpen[Help.Topic] = true;
   }
 }
 

@@ -11,16 +11,16 @@ void TForm1::EvaluateTutorialChoices() {
 }
 
 void TForm1::BtBestemNummerClick() {
-  ChoiceCode = -1;
+  Tutorial.ChoiceCode = -1;
   if (RbSNej.Checked()) {
-    ChoiceCode = 0;
+    Tutorial.ChoiceCode = 0;
   }
   if (RbSJa.Checked()) {
-    ChoiceCode = 1;
+    Tutorial.ChoiceCode = 1;
   }
-  ChoiceCode +=
+  Tutorial.ChoiceCode +=
       (RbSIJa.Checked() ? 10 : 0) + (RbSIVJa.Checked() ? 100 : 0) + (RbSIVIJa.Checked() ? 1000 : 0);
-  if (const int curve = CurveForChoiceCode(ChoiceCode); curve != 0) {
+  if (const int curve = CurveForChoiceCode(Tutorial.ChoiceCode); curve != 0) {
     TutorialCurveClick(curve);
   }
 }
@@ -28,9 +28,9 @@ void TForm1::BtBestemNummerClick() {
 // The formula sequence is not restarted: it goes on from wherever it is,
 // with the new pair of formulas.
 void TForm1::TutorialCurveClick(int curve) {
-  PrevCurve = CurCurve;
-  CurCurve = curve;
-  CurveGlideStep = 0;
+  Tutorial.PrevCurve = Tutorial.CurCurve;
+  Tutorial.CurCurve = curve;
+  Tutorial.CurveGlideStep = 0;
   KurveGlid.SetEnabled(true);
 }
 

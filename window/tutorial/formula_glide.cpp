@@ -24,14 +24,14 @@ void SetFontColor(platform::Control& control, platform::Color color) {
 template <typename Action>
 void ForPieces(TForm1& f, PieceRole role, Action action) {
   for (int k = 1; k <= kFormulaPieceCount; ++k) {
-    if (RoleOf(f.Placement, f.PrevCurve, f.CurCurve, k) == role) {
+    if (RoleOf(f.Tutorial.Placement, f.Tutorial.PrevCurve, f.Tutorial.CurCurve, k) == role) {
       f.FormulaPanel.With(k, [&](platform::Panel& piece) { action(piece, k); });
     }
   }
 }
 
 bool InNewFormula(const TForm1& f, int k) {
-  return f.Placement.PiecePresent[f.CurCurve][k] == 1;
+  return f.Tutorial.Placement.PiecePresent[f.Tutorial.CurCurve][k] == 1;
 }
 
 void FadeLeaving(TForm1& f, platform::Color color) {
@@ -46,8 +46,8 @@ void HideLeaving(TForm1& f) {
 void GlideStaying(TForm1& f, int s) {
   ForPieces(f, PieceRole::Staying, [&f, s](platform::Panel& piece, int k) {
     piece.SetVisible(true);
-    piece.SetLeft(GlidingLeft(s, f.Placement.PieceLeft[f.PrevCurve][k],
-                              f.Placement.PieceLeft[f.CurCurve][k]));
+    piece.SetLeft(GlidingLeft(s, f.Tutorial.Placement.PieceLeft[f.Tutorial.PrevCurve][k],
+                              f.Tutorial.Placement.PieceLeft[f.Tutorial.CurCurve][k]));
   });
 }
 
@@ -60,8 +60,8 @@ void HideAllButStaying(TForm1& f) {
 // The short form of the glide skips ahead, so that the pieces move in six
 // frames instead of fifteen.
 void ShortGlideTest(TForm1& f, int s) {
-  if (TakesShortGlide(f.PrevCurve, f.CurCurve)) {
-    f.FormulaStep += ShortGlideSkip(s);
+  if (TakesShortGlide(f.Tutorial.PrevCurve, f.Tutorial.CurCurve)) {
+    f.Tutorial.FormulaStep += ShortGlideSkip(s);
   }
 }
 
@@ -72,7 +72,7 @@ void ShowNewFormula(TForm1& f) {
     f.FormulaPanel.With(k, [present](platform::Panel& piece) { piece.SetVisible(present); });
   }
   ForPieces(f, PieceRole::New, [&f](platform::Panel& piece, int k) {
-    piece.SetLeft(f.Placement.PieceLeft[f.CurCurve][k]);
+    piece.SetLeft(f.Tutorial.Placement.PieceLeft[f.Tutorial.CurCurve][k]);
     SetFontColor(piece, kPieceSilver);
   });
 }
@@ -99,7 +99,7 @@ void PlayExampleTone(TForm1& f) {
   const bool tutorialClosed = f.GbLyd.Visible();
   const int userVibDepth = f.Settings.VibDepth;
   const int userVibRate = f.Settings.VibRate;
-  if (const auto args = PrepareExampleTone(f.Settings, f.CurCurve)) {
+  if (const auto args = PrepareExampleTone(f.Settings, f.Tutorial.CurCurve)) {
     PlayTones(f.Settings, *args, f.Services.messages, f.Services.sound);
   }
   if (tutorialClosed) {
@@ -116,7 +116,7 @@ void PlayExampleTone(TForm1& f) {
 
 void FinishSequence(TForm1& f) {
   f.TimerFormelglid.SetEnabled(false);
-  f.FormulaStep = 0;
+  f.Tutorial.FormulaStep = 0;
   if (!f.CheckboxLyd.Checked()) {
     PlayExampleTone(f);
   }
@@ -183,12 +183,12 @@ void TieLabelsToPieces(TForm1& f) {
 }  // namespace
 
 void TForm1::BtBeregneFormelplaceringClick() {
-  Placement = ComputeFormulaPlacement();
+  Tutorial.Placement = ComputeFormulaPlacement();
 }
 
 void TForm1::TimerFormelglidTimer() {
-  ++FormulaStep;
-  RunFormulaStep(*this, FormulaStep);
+  ++Tutorial.FormulaStep;
+  RunFormulaStep(*this, Tutorial.FormulaStep);
   if (GbLyd.Visible()) {
     HideAllPieces(*this);  // the tutorial has closed: nothing over the main screen
   }

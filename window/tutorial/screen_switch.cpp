@@ -1,5 +1,5 @@
 // Switching between the main screen and the tutorial screen: the main
-// screen's controls take the value of ShowMainScreen, the tutorial's the
+// screen's controls take the value of Tutorial.ShowMainScreen, the tutorial's the
 // opposite, and the whole window's drawings are cleared.
 #include "partials/entry_kind.h"
 #include "window/form1.h"
@@ -29,14 +29,14 @@ void SetMainControls(TForm1& f, bool v) {
          v);
 }
 
-// What only the model shown (EntryKind kSimpleLevel or kSinCosLevel) has.
+// What only the model shown (Entry.Kind kSimpleLevel or kSinCosLevel) has.
 void SetModelControls(TForm1& f, bool v) {
-  if (f.EntryKind == kSimpleLevel) {
+  if (f.Entry.Kind == kSimpleLevel) {
     SetAll({&f.GbFrekvens, &f.GbIndhyldning, &f.GbVibrato, &f.RBEnToner, &f.RBToToner,
             &f.RBTreToner, &f.RBFireToner, &f.SBToneEn, &f.LbVibratoKurveNr, &f.LbIndhyldKurveNr},
            v);
   }
-  if (f.EntryKind == kSinCosLevel) {
+  if (f.Entry.Kind == kSinCosLevel) {
     SetAll({&f.GbSinCos}, v);
     SetTable(f.CbPanel, v);
     SetAll({&f.BtSavtak, &f.BtFirkant, &f.BtTrekant}, v);
@@ -57,7 +57,7 @@ void SetTutorialControls(TForm1& f, bool visible) {
 }  // namespace
 
 void TForm1::BtFjernClick() {
-  const bool v = ShowMainScreen;
+  const bool v = Tutorial.ShowMainScreen;
   SetMainControls(*this, v);
   SetModelControls(*this, v);
   SetTutorialControls(*this, !v);

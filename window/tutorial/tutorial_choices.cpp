@@ -7,7 +7,7 @@ namespace klangvirke {
 
 void TForm1::TutorialChoiceClick(platform::RadioButton& button) {
   if (&button == &RbSNej || &button == &RbSJa) {
-    HelpTopic = kTopicTutorialSine;
+    Help.Topic = kTopicTutorialSine;
     BtHelpClick();
     RbSIJa.SetEnabled(true);
     RbSIVJa.SetEnabled(true);
@@ -16,11 +16,11 @@ void TForm1::TutorialChoiceClick(platform::RadioButton& button) {
     LbGrafInf2.SetVisible(true);
     EvaluateTutorialChoices();
   } else if (&button == &RbSINej || &button == &RbSIJa) {
-    HelpTopic = kTopicTutorialEnvelope;
+    Help.Topic = kTopicTutorialEnvelope;
     BtHelpClick();
     EvaluateTutorialChoices();
   } else if (&button == &RbSIVNej) {
-    HelpTopic = kTopicTutorialVibrato;
+    Help.Topic = kTopicTutorialVibrato;
     BtHelpClick();
     if (RbSIVINej.Checked()) {
       EvaluateTutorialChoices();
@@ -28,13 +28,13 @@ void TForm1::TutorialChoiceClick(platform::RadioButton& button) {
     RbSIVINej.SetChecked(true);  // runs its own click if it was unchecked
     RbSIVIJa.SetEnabled(false);
   } else if (&button == &RbSIVJa) {
-    HelpTopic = kTopicTutorialVibrato;
+    Help.Topic = kTopicTutorialVibrato;
     BtHelpClick();
     RbSIVIJa.SetEnabled(true);
     RbSIVINej.SetChecked(true);
     EvaluateTutorialChoices();
   } else {  // RbSIVINej, RbSIVIJa
-    HelpTopic = kTopicTutorialDamping;
+    Help.Topic = kTopicTutorialDamping;
     BtHelpClick();
     EvaluateTutorialChoices();
   }

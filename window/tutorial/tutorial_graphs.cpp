@@ -32,13 +32,14 @@ std::pair<int, int> GlidePoint(const TutorialCurves& c, int p, int q, double t, 
 }  // namespace
 
 void TForm1::NyBtGivPladsClick() {
-  TutorialFrame = {50, Form1.Width() - 50, 570, 400};
+  Tutorial.Frame = {50, Form1.Width() - 50, 570, 400};
   NyPanelFjern.SetBounds(48, 42, 610, 180);
   NyPanelFjern.SetVisible(false);
-  PrevCurve = 0;
-  CurCurve = 0;
-  Curves = ComputeTutorialCurves({TutorialFrame.Left, TutorialFrame.Right, TutorialFrame.Top,
-                                  TutorialFrame.Bottom, Form1.Height()});
+  Tutorial.PrevCurve = 0;
+  Tutorial.CurCurve = 0;
+  Tutorial.Curves =
+      ComputeTutorialCurves({Tutorial.Frame.Left, Tutorial.Frame.Right, Tutorial.Frame.Top,
+                             Tutorial.Frame.Bottom, Form1.Height()});
 }
 
 // Runs right after the preparation, so the curve drawn is the centre line.
@@ -48,11 +49,12 @@ void TForm1::NyBtTegnGrafClick() {
   Form1.EraseUnder(NyPanelFjern);
   platform::Surface& s = Form1.Drawing();
   s.SetPen(platform::kBlack, 1);
-  DrawFrame(s, TutorialFrame, Form1.Height());
-  const int width = TutorialFrame.Right - TutorialFrame.Left;
-  s.MoveTo(TutorialFrame.Left, Curves.CurveY[PrevCurve][0]);
+  DrawFrame(s, Tutorial.Frame, Form1.Height());
+  const int width = Tutorial.Frame.Right - Tutorial.Frame.Left;
+  s.MoveTo(Tutorial.Frame.Left, Tutorial.Curves.CurveY[Tutorial.PrevCurve][0]);
   for (int j = 1; j <= 200; ++j) {
-    s.LineTo(RoundHalfEven(j * width / 200.0) + TutorialFrame.Left, Curves.CurveY[PrevCurve][j]);
+    s.LineTo(RoundHalfEven(j * width / 200.0) + Tutorial.Frame.Left,
+             Tutorial.Curves.CurveY[Tutorial.PrevCurve][j]);
   }
 }
 
@@ -65,20 +67,20 @@ void TForm1::KurveGlidTimer() {
     TimerFormelglid.SetEnabled(true);
     return;
   }
-  ++CurveGlideStep;
-  const double t = CurveGlideStep / static_cast<double>(kGlideFrames);
+  ++Tutorial.CurveGlideStep;
+  const double t = Tutorial.CurveGlideStep / static_cast<double>(kGlideFrames);
   Form1.EraseUnder(NyPanelFjern);
   platform::Surface& s = Form1.Drawing();
   // Thin and black like the graph's frame, also when a curve plot of the
   // main screen ran since (its red pen stays set after drawing).
   s.SetPen(platform::kBlack, 1);
-  const auto [x0, y0] = GlidePoint(Curves, PrevCurve, CurCurve, t, 0);
+  const auto [x0, y0] = GlidePoint(Tutorial.Curves, Tutorial.PrevCurve, Tutorial.CurCurve, t, 0);
   s.MoveTo(x0, y0);
   for (int i = 1; i < kTutorialCurvePoints; ++i) {
-    const auto [x, y] = GlidePoint(Curves, PrevCurve, CurCurve, t, i);
+    const auto [x, y] = GlidePoint(Tutorial.Curves, Tutorial.PrevCurve, Tutorial.CurCurve, t, i);
     s.LineTo(x, y);
   }
-  if (CurveGlideStep == kGlideFrames) {
+  if (Tutorial.CurveGlideStep == kGlideFrames) {
     KurveGlid.SetEnabled(false);
   }
   TimerFormelglid.SetEnabled(true);

@@ -7,21 +7,21 @@
 namespace klangvirke {
 
 void TForm1::BtVisFormlerMouseMove() {
-  if (HopAllowed) {
+  if (Tutorial.HopAllowed) {
     Timerhop.SetEnabled(true);
   }
 }
 
 void TForm1::TimerhopTimer() {
-  const HopPlace place = HopPlaceAt(HopStep);
+  const HopPlace place = HopPlaceAt(Tutorial.HopStep);
   BtVisFormler.SetLeft(place.left);
   BtVisFormler.SetTop(place.top);
-  if (HopStep == kLastHopStep) {
+  if (Tutorial.HopStep == kLastHopStep) {
     Timerhop.SetEnabled(false);
-    HopAllowed = false;
-    HopStep = 0;
+    Tutorial.HopAllowed = false;
+    Tutorial.HopStep = 0;
   }
-  ++HopStep;
+  ++Tutorial.HopStep;
 }
 
 }  // namespace klangvirke

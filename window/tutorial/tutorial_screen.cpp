@@ -9,7 +9,7 @@ namespace klangvirke {
 namespace {
 
 // A value entry left open when the play sequence freed the choices is
-// given up without storing, as the tutorial covers its panel; EntryKind then
+// given up without storing, as the tutorial covers its panel; Entry.Kind then
 // names the model shown again, which the screen switch and the closing go by.
 void AbandonValueEntry(TForm1& f) {
   if (!f.PlAngivVaerdi.Visible()) {
@@ -17,22 +17,22 @@ void AbandonValueEntry(TForm1& f) {
   }
   f.PlAngivVaerdi.SetVisible(false);
   f.PlAngivVaerdi2.SetVisible(false);
-  f.EntryKind = f.GbSinCos.Visible() ? kSinCosLevel : kSimpleLevel;
-  f.ChoicesEnabled = true;
+  f.Entry.Kind = f.GbSinCos.Visible() ? kSinCosLevel : kSimpleLevel;
+  f.Choices.Enabled = true;
   f.BtnDeElAktiverValgClick();
 }
 
 // Everything of an opening but the note that asks for the tone kind first.
 void OpenTutorial(TForm1& f) {
   AbandonValueEntry(f);
-  f.HelpTopic = kTopicTutorial;
+  f.Help.Topic = kTopicTutorial;
   f.BtHelpClick();
-  f.FormulaStep = 30;  // the first formula only fades in
-  f.SavedVibRate = f.Settings.VibRate;
-  f.SavedVibDepth = f.Settings.VibDepth;
+  f.Tutorial.FormulaStep = 30;  // the first formula only fades in
+  f.Tutorial.SavedVibRate = f.Settings.VibRate;
+  f.Tutorial.SavedVibDepth = f.Settings.VibDepth;
   f.BtVisFormler.SetVisible(false);
   f.BtTilbage.SetVisible(true);
-  f.ShowMainScreen = false;
+  f.Tutorial.ShowMainScreen = false;
   f.BtFjernClick();
   f.NyBtGivPladsClick();
   f.NyBtTegnGrafClick();
@@ -67,21 +67,21 @@ void TForm1::BtTilbageClick() {
   PlVaelgFoerst.SetVisible(false);
   LbGrafInf1.SetVisible(false);
   LbGrafInf2.SetVisible(false);
-  HelpTopic = kTopicProgram;
+  Help.Topic = kTopicProgram;
   BtHelpClick();
-  Settings.VibRate = SavedVibRate;
-  Settings.VibDepth = SavedVibDepth;
+  Settings.VibRate = Tutorial.SavedVibRate;
+  Settings.VibDepth = Tutorial.SavedVibDepth;
   BtVisFormler.SetVisible(true);
   BtTilbage.SetVisible(false);
   LabelHVOR.SetVisible(false);
-  ShowMainScreen = true;
+  Tutorial.ShowMainScreen = true;
   BtFjernClick();
-  ShowMainScreen = false;
+  Tutorial.ShowMainScreen = false;
   ResetChoices(*this);
   for (int k = 1; k <= 12; ++k) {
     FormulaPanel.With(k, [](platform::Panel& piece) { piece.SetVisible(false); });
   }
-  if (EntryKind == kSimpleLevel) {
+  if (Entry.Kind == kSimpleLevel) {
     BtOpdaterIndhyldningClick();
   } else {
     BtTegnGrafClick();
