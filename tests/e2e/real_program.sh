@@ -93,7 +93,10 @@ stop
 
 # 4. The icon and window class a taskbar uses to show and group the window.
 start SDL_AUDIODRIVER=dummy
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (48 x 48)" || fail "the window has no 48-pixel icon"
+# Qt may set the icon just after the window appears.
+has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q "Icon (48 x 48)"; }
+for _ in $(seq 40); do has_icon && break; sleep 0.05; done
+has_icon || fail "the window has no 48-pixel icon"
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
 [ -n "$class" ] && [ "$class" = "$wm_class" ] \

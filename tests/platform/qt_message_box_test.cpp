@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -20,6 +21,7 @@ struct SeenBox {
   QString text;
   int buttons = 0;
   bool okButton = false;
+  int width = 0;
 };
 
 // Polls for the modal box, and closes it with its OK button once ready()
@@ -37,6 +39,7 @@ void CloseBoxWhen(SeenBox& seen, std::function<bool()> ready) {
     seen.buttons = static_cast<int>(box->buttons().size());
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     seen.okButton = ok != nullptr;
+    seen.width = box->width();
     (ok != nullptr ? ok : box->buttons().front())->click();
     poll->deleteLater();
   });
@@ -53,6 +56,8 @@ TEST(QtMessageBoxTest, ShowsTheTextUnderTheApplicationsTitleWithOneOkButton) {
   EXPECT_EQ(seen.text, "Ulovligt valg");
   EXPECT_EQ(seen.buttons, 1);
   EXPECT_TRUE(seen.okButton);
+  // Wide enough for the title beside a title bar's buttons.
+  EXPECT_GE(seen.width, QFontMetrics(QApplication::font()).horizontalAdvance(seen.title) + 150);
 }
 
 TEST(QtMessageBoxTest, TimersTickWhileTheBoxIsOpen) {
