@@ -94,7 +94,9 @@ stop
 # 4. The icon and window class a taskbar uses to show and group the window.
 start SDL_AUDIODRIVER=dummy
 # Qt may set the icon just after the window appears.
-has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q "Icon (48 x 48)"; }
+# (grep -q on xprop's long output would end xprop early, a failure under
+# pipefail.)
+has_icon() { [[ $(xprop -id "$window" _NET_WM_ICON) == *"Icon (48 x 48)"* ]]; }
 for _ in $(seq 40); do has_icon && break; sleep 0.05; done
 has_icon || fail "the window has no 48-pixel icon"
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
