@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/lesson_dialogs.h"
 #include "app/qt_start_guard.h"
 #include "app/save_shortcut.h"
 #include "klangvirke_version.h"
@@ -24,7 +25,7 @@ namespace {
 
 using namespace klangvirke;
 
-int RunWindow(char* programName, const CommandLine&) {
+int RunWindow(char* programName, const CommandLine& line) {
   // Qt sees no arguments: the command line is the program's own.
   int qtArgc = 1;
   char* qtArgv[] = {programName, nullptr};
@@ -48,6 +49,10 @@ int RunWindow(char* programName, const CommandLine&) {
   form.FormCreate();
   InstallSaveShortcut(host.ClientArea(), form, messages);
   host.Show();
+  if (line.lessonFile) {
+    // A bad file is told over the shown window, which keeps the start values.
+    OpenLessonWhenShown(host.ClientArea(), form, QString::fromStdString(*line.lessonFile));
+  }
   return QApplication::exec();
 }
 

@@ -12,13 +12,19 @@ void InstallSaveShortcut(QWidget& window, TForm1& form, platform::MessageBox& me
   auto* shortcut = new QShortcut(QKeySequence::Save, &window);
   shortcut->setContext(Qt::WindowShortcut);
   QObject::connect(shortcut, &QShortcut::activated, &window, [&window, &form, &messages] {
-    const QString path = QFileDialog::getSaveFileName(
-        &window, "Gem lyden", QString::fromStdString(ProposedSoundFileName(form.Settings)),
-        "WAVE-lyd (*.wav)");
-    if (path.isEmpty()) {
+    QFileDialog dialog(&window, "Gem lyden",
+                       QString::fromStdString(ProposedSoundFileName(form.Settings)),
+                       "WAVE-lyd (*.wav)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Qt's own dialog adds the extension before it asks about replacing a
+    // file; the name is checked again below for dialogs that do not.
+    dialog.setDefaultSuffix("wav");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
       return;
     }
-    if (const auto problem = SaveLydSound(form.Settings, path.toStdString())) {
+    const std::string path =
+        WithDefaultExtension(dialog.selectedFiles().constFirst().toStdString(), ".wav");
+    if (const auto problem = SaveLydSound(form.Settings, path)) {
       messages.Show(*problem);
     }
   });

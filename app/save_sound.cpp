@@ -26,14 +26,25 @@ std::string ProposedSoundFileName(const ToneSettings& settings) {
   return name + ".wav";
 }
 
+std::string WithDefaultExtension(const std::string& path, std::string_view extension) {
+  const auto slash = path.rfind('/');
+  const std::string_view name =
+      std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+  // A dot that only starts the name (".lyd") is no extension.
+  if (name.empty() || name.find('.', 1) != std::string_view::npos) {
+    return path;
+  }
+  return path + std::string(extension);
+}
+
 std::optional<std::string> SaveLydSound(const ToneSettings& settings, const std::string& path) {
   const LydSound sound = LydSoundFor(settings);
   const auto image = ImageToPlay(sound.settings, sound.args);
   if (const auto* refusal = std::get_if<std::string>(&image)) {
     return "Lyden kunne ikke gemmes: " + *refusal;
   }
-  if (const auto problem = platform::WriteFileReplacing(path, std::get<WaveImage>(image))) {
-    return "Lyden kunne ikke gemmes: " + *problem;
+  if (const auto failure = platform::WriteOutputFile(path, std::get<WaveImage>(image))) {
+    return "Lyden kunne ikke gemmes: " + platform::DanishLine(*failure) + ".";
   }
   return std::nullopt;
 }

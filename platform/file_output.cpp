@@ -1,15 +1,55 @@
 #include "platform/file_output.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <variant>
 #include <vector>
+
+#include "platform/danish_errors.h"
+#include "platform/quoted.h"
 
 namespace klangvirke::platform {
 namespace {
+
+// The temporary file being written, for the signal handler: a fixed buffer,
+// since a handler may not allocate, and a flag saying that it names a file.
+char temporaryName[8192];
+volatile std::sig_atomic_t temporaryExists = 0;
+
+extern "C" void RemoveTemporaryAndEnd(int signal) {
+  if (temporaryExists != 0) {
+    unlink(temporaryName);
+  }
+  // The handler was reset to the default action; the signal, blocked until
+  // this handler returns, then ends the program as it would have.
+  raise(signal);
+}
+
+// Holds SIGINT, SIGTERM and SIGHUP back while the temporary file appears or
+// disappears, so that the handler never sees it half registered.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      sigaddset(&held, signal);
+    }
+    sigprocmask(SIG_BLOCK, &held, &before_);
+  }
+  ~SignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
 
 std::string DirectoryOf(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -19,26 +59,54 @@ std::string DirectoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string Reason(std::string_view what, const std::string& path, int error) {
-  return std::string(what) + " \"" + path + "\": " + std::strerror(error);
+WriteFailure Failure(WriteFailure::Step step, std::string path, int error) {
+  return WriteFailure{step, std::move(path), error};
 }
 
-// A file made by mkstemp, removed again unless it has been renamed into place.
+// 0 when every byte was written, otherwise the errno of the failing write.
+int WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written < 0) {
+      return errno;
+    }
+    if (written == 0) {
+      return EIO;
+    }
+    bytes = bytes.subspan(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+// A new file made by mkstemp next to the file it will replace; removed
+// again unless it has been renamed into place.
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::string& directory) {
-    std::string pattern = directory + "/.klangvirke-wav-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    fd_ = mkstemp(name.data());
+    const std::string pattern = directory + "/.klangvirke-XXXXXX";
+    if (pattern.size() >= sizeof temporaryName) {
+      errno = ENAMETOOLONG;
+      return;
+    }
+    SignalsHeld held;
+    std::memcpy(temporaryName, pattern.c_str(), pattern.size() + 1);
+    fd_ = mkstemp(temporaryName);
     if (fd_ >= 0) {
-      name_ = name.data();
+      name_ = temporaryName;
+      temporaryExists = 1;
     }
   }
   ~TemporaryFile() {
-    Close();
+    if (fd_ >= 0) {
+      close(fd_);
+    }
     if (!name_.empty()) {
+      SignalsHeld held;
       unlink(name_.c_str());
+      temporaryExists = 0;
     }
   }
   TemporaryFile(const TemporaryFile&) = delete;
@@ -46,70 +114,205 @@ class TemporaryFile {
 
   bool IsOpen() const { return fd_ >= 0; }
 
+  // The mode and owner the file will have; an owner the user may not give
+  // away is left as it is.
+  int Take(mode_t mode, const struct stat* existing) {
+    if (existing != nullptr && fchown(fd_, existing->st_uid, existing->st_gid) != 0) {
+      // Only the mode is kept then.
+    }
+    return fchmod(fd_, mode) == 0 ? 0 : errno;
+  }
+
   // 0 when every byte is on disk, otherwise the errno of the failing step.
   int Write(std::span<const std::uint8_t> bytes) {
-    // mkstemp makes the file readable by its owner alone; give it the
-    // permissions any new file would get.
-    const mode_t mask = umask(0);
-    umask(mask);
-    if (fchmod(fd_, 0666 & ~mask) != 0) {
-      return errno;
-    }
-    while (!bytes.empty()) {
-      const ssize_t written = write(fd_, bytes.data(), bytes.size());
-      if (written < 0 && errno != EINTR) {
-        return errno;
-      }
-      if (written == 0) {
-        return EIO;
-      }
-      bytes = bytes.subspan(written < 0 ? 0 : static_cast<std::size_t>(written));
+    if (const int error = WriteAll(fd_, bytes); error != 0) {
+      return error;
     }
     if (fsync(fd_) != 0) {
       return errno;
     }
-    return Close();
+    const int closed = close(fd_);
+    fd_ = -1;
+    return closed == 0 ? 0 : errno;
   }
 
   // 0 when renamed, otherwise the errno of rename.
   int RenameTo(const std::string& path) {
+    SignalsHeld held;
     if (std::rename(name_.c_str(), path.c_str()) != 0) {
       return errno;
     }
     name_.clear();
+    temporaryExists = 0;
     return 0;
   }
 
  private:
-  int Close() {
-    if (fd_ < 0) {
-      return 0;
-    }
-    const int result = close(fd_);
-    fd_ = -1;
-    return result == 0 ? 0 : errno;
-  }
-
   int fd_ = -1;
   std::string name_;
 };
 
-}  // namespace
+// The file a path names once every symbolic link on its last part is
+// followed: links to links are followed too, and a link to a file that does
+// not exist yet names that file.
+std::variant<std::string, WriteFailure> FollowLinks(const std::string& path) {
+  std::string current = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat info {};
+    if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      return current;  // what is missing or unreachable is reported later
+    }
+    std::vector<char> target(static_cast<std::size_t>(info.st_size) + 2);
+    const ssize_t length = readlink(current.c_str(), target.data(), target.size());
+    if (length < 0 || static_cast<std::size_t>(length) >= target.size()) {
+      return Failure(WriteFailure::Step::Resolve, current, length < 0 ? errno : EIO);
+    }
+    const std::string named(target.data(), static_cast<std::size_t>(length));
+    current = named.starts_with('/') ? named : DirectoryOf(current) + "/" + named;
+  }
+  return Failure(WriteFailure::Step::Resolve, path, ELOOP);
+}
 
-std::optional<std::string> WriteFileReplacing(const std::string& path,
-                                              std::span<const std::uint8_t> bytes) {
+std::optional<WriteFailure> WriteDirectly(const std::string& path,
+                                          std::span<const std::uint8_t> bytes) {
+  // O_NONBLOCK makes a FIFO without a reader an error (ENXIO) instead of a
+  // wait; it is cleared again for the writes.
+  const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    return Failure(WriteFailure::Step::Write, path, errno);
+  }
+  int error = fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 ? 0 : errno;
+  if (error == 0) {
+    error = WriteAll(fd, bytes);
+  }
+  // Devices and FIFOs that cannot be synchronised say so with EINVAL.
+  if (error == 0 && fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+    error = errno;
+  }
+  if (close(fd) != 0 && error == 0) {
+    error = errno;
+  }
+  if (error != 0) {
+    return Failure(WriteFailure::Step::Write, path, error);
+  }
+  return std::nullopt;
+}
+
+std::optional<WriteFailure> ReplaceFile(const std::string& path,
+                                        std::span<const std::uint8_t> bytes,
+                                        const struct stat* existing) {
   const std::string directory = DirectoryOf(path);
   TemporaryFile file(directory);
   if (!file.IsOpen()) {
-    return Reason("cannot create a file in", directory, errno);
+    return Failure(WriteFailure::Step::CreateTemporary, directory, errno);
+  }
+  mode_t mode = 0;
+  if (existing != nullptr) {
+    mode = existing->st_mode & 07777;
+  } else {
+    // mkstemp makes the file readable by its owner alone; a new file gets
+    // the permissions any new file would get.
+    mode = umask(0);
+    umask(mode);
+    mode = 0666 & ~mode;
+  }
+  if (const int error = file.Take(mode, existing); error != 0) {
+    return Failure(WriteFailure::Step::Write, path, error);
   }
   if (const int error = file.Write(bytes); error != 0) {
-    return Reason("cannot write", path, error);
+    return Failure(WriteFailure::Step::Write, path, error);
   }
   if (const int error = file.RenameTo(path); error != 0) {
-    return Reason("cannot replace", path, error);
+    return Failure(WriteFailure::Step::Replace, path, error);
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<WriteFailure> WriteOutputFile(const std::string& path,
+                                            std::span<const std::uint8_t> bytes) {
+  auto followed = FollowLinks(path);
+  if (auto* failure = std::get_if<WriteFailure>(&followed)) {
+    return *failure;
+  }
+  const std::string& target = std::get<std::string>(followed);
+  struct stat info {};
+  if (stat(target.c_str(), &info) != 0) {
+    if (errno == ENOENT) {
+      return ReplaceFile(target, bytes, nullptr);
+    }
+    return Failure(WriteFailure::Step::Resolve, target, errno);
+  }
+  if (S_ISDIR(info.st_mode)) {
+    return Failure(WriteFailure::Step::NotAFile, target, EISDIR);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    return WriteDirectly(target, bytes);
+  }
+  if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    return Failure(WriteFailure::Step::NotWritable, target, errno);
+  }
+  return ReplaceFile(target, bytes, &info);
+}
+
+std::string EnglishLine(const WriteFailure& failure) {
+  const char* what = "cannot write";
+  switch (failure.step) {
+    case WriteFailure::Step::Resolve:
+      what = "cannot reach";
+      break;
+    case WriteFailure::Step::NotWritable:
+      what = "may not write";
+      break;
+    case WriteFailure::Step::NotAFile:
+      what = "cannot write a file over the directory";
+      break;
+    case WriteFailure::Step::CreateTemporary:
+      what = "cannot create a file in";
+      break;
+    case WriteFailure::Step::Write:
+      break;
+    case WriteFailure::Step::Replace:
+      what = "cannot replace";
+      break;
+  }
+  return std::string(what) + " " + Quoted(failure.path) + ": " + std::strerror(failure.error);
+}
+
+std::string DanishLine(const WriteFailure& failure) {
+  const std::string path = Quoted(failure.path);
+  const std::string reason = DanishReason(failure.error);
+  switch (failure.step) {
+    case WriteFailure::Step::Resolve:
+      return path + " kan ikke nås: " + reason;
+    case WriteFailure::Step::NotWritable:
+      return "du har ikke lov til at skrive i " + path;
+    case WriteFailure::Step::NotAFile:
+      return path + " er en mappe, ikke en fil";
+    case WriteFailure::Step::CreateTemporary:
+      return "der kan ikke laves en fil i mappen " + path + ": " + reason;
+    case WriteFailure::Step::Write:
+      break;
+    case WriteFailure::Step::Replace:
+      return path + " kan ikke erstattes: " + reason;
+  }
+  return path + " kan ikke skrives: " + reason;
+}
+
+void RemoveTemporaryFileOnSignals() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction current {};
+    sigaction(signal, nullptr, &current);
+    if (current.sa_handler == SIG_IGN) {
+      continue;  // as under nohup: the signal stays ignored
+    }
+    struct sigaction action {};
+    action.sa_handler = RemoveTemporaryAndEnd;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(signal, &action, nullptr);
+  }
 }
 
 std::optional<std::string> WriteToStandardOutput(std::span<const std::uint8_t> bytes) {

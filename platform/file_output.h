@@ -1,4 +1,14 @@
-// Writing the finished image, so that a failure never leaves a file behind.
+// The one way the program and its tools write a file the user named (a
+// sound from klangvirke-wav -o, Ctrl+S or klangvirke-script's dump sounds, a
+// lesson):
+// - a symbolic link is followed to the file it names, and that is written;
+// - a device or a FIFO is written directly, and its errors are reported (a
+//   FIFO nobody reads from is an error, not a wait);
+// - an existing file the user may not write is refused and left untouched;
+// - an ordinary file is replaced all or nothing: the bytes go to a hidden
+//   temporary file in the same directory, which is renamed over the file
+//   only once it is complete; an existing file keeps its mode (and, where
+//   the user may give it, its owner).
 #pragma once
 
 #include <cstdint>
@@ -8,11 +18,34 @@
 
 namespace klangvirke::platform {
 
-// Writes the bytes to a new temporary file in the directory of path and
-// renames it over path. On failure the temporary file is removed, path is as
-// it was, and the result is a line saying what went wrong.
-std::optional<std::string> WriteFileReplacing(const std::string& path,
-                                              std::span<const std::uint8_t> bytes);
+struct WriteFailure {
+  enum class Step {
+    Resolve,          // following a symbolic link
+    NotWritable,      // the existing file may not be written by the user
+    NotAFile,         // the path names a directory
+    CreateTemporary,  // in the directory of path
+    Write,
+    Replace,  // renaming the temporary file over path
+  };
+  Step step = Step::Write;
+  std::string path;  // the file or directory concerned
+  int error = 0;     // errno
+};
+
+std::optional<WriteFailure> WriteOutputFile(const std::string& path,
+                                            std::span<const std::uint8_t> bytes);
+
+// One line for klangvirke-wav and klangvirke-script, the path quoted so
+// that it stays one line: "cannot write \"a.wav\": No space left on device".
+std::string EnglishLine(const WriteFailure& failure);
+
+// The same in Danish for the window's messages, without a full stop:
+// "\"a.wav\" kan ikke skrives: disken er fuld" and the like.
+std::string DanishLine(const WriteFailure& failure);
+
+// Makes SIGINT, SIGTERM and SIGHUP remove a temporary file that is being
+// written, before the signal ends the program as it otherwise would.
+void RemoveTemporaryFileOnSignals();
 
 // Writes the bytes to standard output and flushes it; on failure a line
 // saying so.

@@ -26,7 +26,7 @@ packages=(
   qt6-base-dev libsdl2-dev
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  desktop-file-utils appstream help2man lintian
+  desktop-file-utils appstream shared-mime-info help2man lintian
   xvfb xauth xdotool x11-utils
   clang libclang-rt-14-dev
 )
@@ -107,6 +107,9 @@ staging=$(mktemp -d)
 DESTDIR="$staging" cmake --install build --prefix /usr >/dev/null
 desktop-file-validate "$staging/usr/share/applications/dk.klangvirke.Klangvirke.desktop"
 appstreamcli validate --no-net "$staging/usr/share/metainfo/dk.klangvirke.Klangvirke.metainfo.xml"
+# The lesson type is read by the MIME database and names the lesson files.
+XDG_DATA_DIRS="$staging/usr/share" update-mime-database "$staging/usr/share/mime"
+grep -q 'pattern="\*.klangvirke"' "$staging/usr/share/mime/application/x-klangvirke.xml"
 rm -rf "$staging"
 
 # The Debian package: lintian finds no error and no warning in it.

@@ -1,8 +1,21 @@
 #include "platform/headless/virtual_clock.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace klangvirke::platform {
+namespace {
+
+constexpr std::int64_t kEndOfTime = std::numeric_limits<std::int64_t>::max();
+
+}  // namespace
+
+std::int64_t VirtualClock::Later(std::int64_t at, std::int64_t ms) {
+  if (ms <= 0) {
+    return at;
+  }
+  return at > kEndOfTime - ms ? kEndOfTime : at + ms;
+}
 
 VirtualClock::VirtualClock(Window& window) : window_(window) {
   for (Control* c : window.AllControls()) {
@@ -21,7 +34,7 @@ void VirtualClock::Changed(Control& control, Property what) {
   }
   auto& timer = static_cast<Timer&>(control);
   if (timer.Enabled() && timer.Interval() > 0) {
-    due_[&timer] = now_ + timer.Interval();
+    due_[&timer] = Later(now_, timer.Interval());
   } else {
     due_.erase(&timer);
   }
@@ -36,7 +49,9 @@ Timer* VirtualClock::NextDue(std::int64_t until) {
       continue;
     }
     const auto it = due_.find(static_cast<Timer*>(c));
-    if (it != due_.end() && it->second <= until && (next == nullptr || it->second < nextAt)) {
+    // A tick at the end of time would never let time go on; it never comes.
+    if (it != due_.end() && it->second <= until && it->second < kEndOfTime &&
+        (next == nullptr || it->second < nextAt)) {
       next = it->first;
       nextAt = it->second;
     }
@@ -45,13 +60,13 @@ Timer* VirtualClock::NextDue(std::int64_t until) {
 }
 
 void VirtualClock::Advance(std::int64_t ms) {
-  const std::int64_t until = now_ + ms;
+  const std::int64_t until = Later(now_, ms);
   // A timer that fell due while a handler blocked ticks too, once.
   while (Timer* timer = NextDue(std::max(until, now_))) {
     now_ = std::max(now_, due_[timer]);
     // The next tick counts from this one, so ticks missed while a handler
     // blocked are not made up for.
-    due_[timer] = now_ + timer->Interval();
+    due_[timer] = Later(now_, timer->Interval());
     if (timer->OnTimer) {
       timer->OnTimer();
     }

@@ -21,11 +21,15 @@ class VirtualClock final : public ControlObserver {
   // Lets ms milliseconds pass; due timers tick.
   void Advance(std::int64_t ms);
   // Called inside a handler that keeps the window busy for ms milliseconds.
-  void Block(std::int64_t ms) { now_ += ms; }
+  void Block(std::int64_t ms) { now_ = Later(now_, ms); }
 
   void Changed(Control& control, Property what) override;
 
  private:
+  // at + ms, stopping at the largest time the clock can hold: a script's
+  // long waits add up, and time then stands still there instead of
+  // overflowing.
+  static std::int64_t Later(std::int64_t at, std::int64_t ms);
   Timer* NextDue(std::int64_t until);
 
   Window& window_;

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "lesson/lesson.h"
+#include "lesson/setting_keys.h"
 #include "tools/wav/help_text.h"
 #include "tools/wav/option_table.h"
 
@@ -292,13 +299,136 @@ std::string HelpFor(const std::string& help, std::string_view name) {
   return help.substr(from, next == std::string::npos ? next : next + 1 - from);
 }
 
+// A lesson file for the tests of --settings, removed at the end of the test.
+class LessonFile {
+ public:
+  explicit LessonFile(const std::string& text)
+      : path_((std::filesystem::temp_directory_path() /
+               ("klangvirke-wav-options-" + std::to_string(getpid()) + ".klangvirke"))
+                  .string()) {
+    std::ofstream(path_, std::ios::binary) << text;
+  }
+  ~LessonFile() { std::filesystem::remove(path_); }
+  LessonFile(const LessonFile&) = delete;
+  LessonFile& operator=(const LessonFile&) = delete;
+  const char* Path() const { return path_.c_str(); }
+
+ private:
+  std::string path_;
+};
+
+TEST(ParseWavOptions, ASettingsFileLiesUnderEveryOtherOptionWhereverItStands) {
+  const LessonFile file(R"({"format": "klangvirke", "version": 1, "view": "extended",
+      "rate": 11025, "tones": 2, "volume": 30, "length": 700, "vibrato-rate": 5,
+      "sine": [10, 20, 30, 40, 50, 60, 70, 80, 90, 100, -10, -20], "envelope": 7})");
+  const WavOptions options =
+      ParseGood({"--volume", "80", "--settings", file.Path(), "--length", "900"});
+  ToneSettings expected = StartToneSettings();
+  expected.SampleRate = 11025;
+  expected.ToneCount = 2;
+  expected.Volume = 80;
+  expected.ToneLength = 900;
+  expected.VibRate = 5;
+  expected.PartialLevel[kSineRow] = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, -10, -20};
+  expected.VolCurveNo = 7;
+  ExpectSameSettings(options.settings, expected);
+
+  // A preset goes on top of the file, and the options on top of both.
+  const WavOptions preset =
+      ParseGood({"--damping", "3", "--settings", file.Path(), "--preset", "Sinus-tone"});
+  expected = StartToneSettings();
+  expected.SampleRate = 11025;
+  expected.ToneCount = 2;
+  expected.Volume = 30;
+  expected.ToneLength = 700;
+  expected.VibRate = 5;
+  expected.PartialLevel[kSineRow] = {0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  expected.VolCurveNo = 1;
+  expected.VibCurveNo = 3;
+  ExpectSameSettings(preset.settings, expected);
+}
+
+TEST(ParseWavOptions, ABadSettingsFileIsBadInputOnOneLine) {
+  const LessonFile file(R"({"format": "klangvirke", "version": 1, "tones": 9})");
+  const auto parsed = Parse({"--settings", file.Path(), "-o", "out.wav"});
+  ASSERT_TRUE(std::holds_alternative<OptionError>(parsed));
+  const std::string& line = std::get<OptionError>(parsed).line;
+  EXPECT_EQ(line, "--settings: \"" + std::string(file.Path()) +
+                      R"(": "tones": expected a whole number 1..4)");
+
+  const auto missing = Parse({"-o", "out.wav", "--settings", "/nonexistent/a\nb.klangvirke"});
+  ASSERT_TRUE(std::holds_alternative<OptionError>(missing));
+  EXPECT_EQ(
+      std::get<OptionError>(missing).line,
+      R"(--settings: cannot read "/nonexistent/a\x0ab.klangvirke": No such file or directory)");
+}
+
+// The lesson keys and the options of the same names take the same values:
+// both accept the ends of each range and refuse one step beyond them.
+TEST(LessonKeys, EveryKeyIsTheOptionOfTheSameNameWithTheSameRange) {
+  for (const lesson::SettingKey& key : lesson::SettingKeys()) {
+    const std::string option = "--" + std::string(key.key);
+    SCOPED_TRACE(option);
+    ASSERT_NE(FindOption(option), nullptr);
+    const bool starts = key.rule == lesson::ListRule::StartTimes;
+    const auto text = [&key, starts](int value) {
+      std::ostringstream number;
+      if (starts) {
+        number << "0,";  // a list of starts begins with tone 1 at 0
+      }
+      number << (key.unit == lesson::ValueUnit::Tenths ? value / 10 : value);
+      if (key.unit == lesson::ValueUnit::Tenths && value % 10 != 0) {
+        number << "." << value % 10;
+      }
+      return number.str();
+    };
+    const auto lessonTakes = [&key, &text, starts](int value) {
+      std::ostringstream json;
+      json << R"({"format": "klangvirke", "version": 1, ")" << key.key << "\": ";
+      if (key.count == 1) {
+        json << text(value);
+      } else {
+        json << "[" << text(value);
+        for (int k = starts ? 3 : 2; k <= key.count; ++k) {
+          json << "," << text(value).substr(starts ? 2 : 0);
+        }
+        json << "]";
+      }
+      json << "}";
+      return std::holds_alternative<lesson::Lesson>(lesson::ParseLesson(json.str()));
+    };
+    const auto optionTakes = [&option, &text](int value) {
+      const std::string argument = text(value);
+      return std::holds_alternative<WavOptions>(
+          Parse({option.c_str(), argument.c_str(), "-o", "out.wav"}));
+    };
+    for (const int value : {key.range.low, key.range.high}) {
+      EXPECT_TRUE(lessonTakes(value)) << value;
+      EXPECT_TRUE(optionTakes(value)) << value;
+    }
+    for (const int value : {key.range.low - 1, key.range.high + 1}) {
+      if (value < 0 && key.range.low >= 0) {
+        continue;  // a minus is no number of either
+      }
+      EXPECT_FALSE(lessonTakes(value)) << value;
+      EXPECT_FALSE(optionTakes(value)) << value;
+    }
+    if (key.sampleRates) {
+      for (const int rate : kSampleRates) {
+        EXPECT_TRUE(lessonTakes(rate) && optionTakes(rate)) << rate;
+      }
+      EXPECT_FALSE(lessonTakes(22051) || optionTakes(22051));
+    }
+  }
+}
+
 TEST(HelpText, ListsEveryOptionWithWhatItAcceptsAndItsDefault) {
   const std::string help = HelpText();
   const char* const names[] = {
-      "-o",        "--rate",          "--tones",        "--freq",   "--start",
-      "--length",  "--volume",        "--sine",         "--cosine", "--envelope",
-      "--damping", "--vibrato-depth", "--vibrato-rate", "--factor", "--play",
-      "--help",    "--version",       "--preset"};
+      "-o",        "--rate",          "--tones",        "--freq",    "--start",
+      "--length",  "--volume",        "--sine",         "--cosine",  "--envelope",
+      "--damping", "--vibrato-depth", "--vibrato-rate", "--factor",  "--play",
+      "--help",    "--version",       "--preset",       "--settings"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     const OptionEntry* entry = FindOption(name);

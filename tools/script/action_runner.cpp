@@ -5,20 +5,21 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/file_output.h"
+#include "platform/quoted.h"
 #include "platform/reach.h"
 #include "tools/script/control_dump.h"
 #include "tools/script/json_writer.h"
 #include "tools/script/settings_dump.h"
 #include "tools/script/surface_dump.h"
+#include "window/lesson_window.h"
 
 namespace klangvirke::script {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
-}
+using platform::Quoted;
 
 RunError UnknownControl(const std::string& name) {
   return {kBadScript, "unknown control " + Quoted(name)};
@@ -36,26 +37,29 @@ bool InsideClientArea(const platform::Window& window, const DumpPixelsAction& re
          bottom <= window.ClientHeight();
 }
 
-std::optional<std::string> WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) {
-    return "dump sounds: cannot write " + Quoted(path.string());
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<RunError> ActionRunner::Run(const Action& action) {
   return std::visit([this](const auto& a) { return Do(a); }, action);
 }
 
-void ActionRunner::WriteLine(const std::string& json) {
+std::optional<RunError> ActionRunner::WriteLine(const std::string& json) {
   out_ << json << '\n';
   out_.flush();
+  if (!out_) {
+    return RunError{kFileProblem, "cannot write to standard output"};
+  }
+  return std::nullopt;
+}
+
+std::optional<RunError> ActionRunner::Do(const OpenLessonAction& action) {
+  OpenLesson(window_.Form(), action.path);
+  return std::nullopt;
+}
+
+std::optional<RunError> ActionRunner::Do(const SaveLessonAction& action) {
+  SaveLesson(window_.Form(), action.path);
+  return std::nullopt;
 }
 
 std::optional<RunError> ActionRunner::Do(const ClickAction& action) {
@@ -124,7 +128,9 @@ std::optional<RunError> ActionRunner::Do(const DumpControlsAction& action) {
   for (const platform::Control* control : controls) {
     JsonWriter json;
     WriteControl(json, *control, window_.Window().Focused() == control);
-    WriteLine(json.Text());
+    if (auto problem = WriteLine(json.Text())) {
+      return problem;
+    }
   }
   return std::nullopt;
 }
@@ -136,15 +142,13 @@ std::optional<RunError> ActionRunner::Do(const DumpFocusAction&) {
   } else {
     WriteNoControl(json);
   }
-  WriteLine(json.Text());
-  return std::nullopt;
+  return WriteLine(json.Text());
 }
 
 std::optional<RunError> ActionRunner::Do(const DumpSettingsAction&) {
   JsonWriter json;
   WriteSettings(json, window_.Form());
-  WriteLine(json.Text());
-  return std::nullopt;
+  return WriteLine(json.Text());
 }
 
 std::optional<RunError> ActionRunner::Do(const DumpMessagesAction&) {
@@ -155,8 +159,7 @@ std::optional<RunError> ActionRunner::Do(const DumpMessagesAction&) {
   }
   json.EndArray().EndObject();
   window_.Messages().Clear();
-  WriteLine(json.Text());
-  return std::nullopt;
+  return WriteLine(json.Text());
 }
 
 std::optional<RunError> ActionRunner::Do(const DumpSoundsAction& action) {
@@ -174,23 +177,21 @@ std::optional<RunError> ActionRunner::Do(const DumpSoundsAction& action) {
   for (const auto& image : played) {
     const fs::path path =
         fs::path(action.directory) / ("sound-" + std::to_string(soundsWritten_ + 1) + ".wav");
-    if (auto problem = WriteFile(path, image)) {
-      return RunError{kFileProblem, *problem};
+    if (const auto failure = platform::WriteOutputFile(path.string(), image)) {
+      return RunError{kFileProblem, "dump sounds: " + platform::EnglishLine(*failure)};
     }
     ++soundsWritten_;
     json.String(path.string());
   }
   json.EndArray().EndObject();
   window_.Sounds().Clear();
-  WriteLine(json.Text());
-  return std::nullopt;
+  return WriteLine(json.Text());
 }
 
 std::optional<RunError> ActionRunner::Do(const DumpDrawingAction&) {
   JsonWriter json;
   WriteDrawing(json, window_.Surface());
-  WriteLine(json.Text());
-  return std::nullopt;
+  return WriteLine(json.Text());
 }
 
 std::optional<RunError> ActionRunner::Do(const DumpPixelsAction& action) {
@@ -202,8 +203,7 @@ std::optional<RunError> ActionRunner::Do(const DumpPixelsAction& action) {
   }
   JsonWriter json;
   WritePixels(json, window_.Surface(), {action.left, action.top, action.width, action.height});
-  WriteLine(json.Text());
-  return std::nullopt;
+  return WriteLine(json.Text());
 }
 
 }  // namespace klangvirke::script

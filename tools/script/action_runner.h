@@ -13,8 +13,10 @@ namespace klangvirke::script {
 
 // Exit statuses of the tool.
 constexpr int kScriptDone = 0;
-constexpr int kFileProblem = 1;  // the script could not be read or a sound not written
-constexpr int kBadScript = 2;    // a bad line, or bad use of the tool
+// The script could not be read, a sound not written, or standard output
+// not written.
+constexpr int kFileProblem = 1;
+constexpr int kBadScript = 2;  // a bad line, or bad use of the tool
 
 struct RunError {
   int status = kBadScript;
@@ -42,8 +44,11 @@ class ActionRunner {
   std::optional<RunError> Do(const DumpSoundsAction& action);
   std::optional<RunError> Do(const DumpDrawingAction& action);
   std::optional<RunError> Do(const DumpPixelsAction& action);
+  std::optional<RunError> Do(const OpenLessonAction& action);
+  std::optional<RunError> Do(const SaveLessonAction& action);
 
-  void WriteLine(const std::string& json);
+  // Nothing when the line reached standard output.
+  std::optional<RunError> WriteLine(const std::string& json);
 
   ScriptedWindow& window_;
   std::ostream& out_;

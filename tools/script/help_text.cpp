@@ -50,6 +50,9 @@ std::string HelpText() {
          "  key KEY               presses KEY, one of\n" +
          KeyList() +
          "  wait MS               lets MS milliseconds pass; due timers tick\n"
+         "  open FILE             opens the lesson FILE as \"Åbn lektion…\" does; a\n"
+         "                        file that cannot be used is told in a message box\n"
+         "  save FILE             saves the lesson as \"Gem lektion…\" does\n"
          "  dump NAME...          the named controls, one object each\n"
          "  dump focus            the control that has the keyboard focus\n"
          "  dump settings         the tone settings and the program state\n"
@@ -64,7 +67,8 @@ std::string HelpText() {
          "  --version             print the version and licence and exit\n"
          "\n"
          "Exit status: 0 when the whole script ran, 1 when the script could not be\n"
-         "read or a sound not written, 2 for a bad line or bad use of the tool.\n";
+         "read (or is a directory), a sound not written or standard output not\n"
+         "written, 2 for a bad line or bad use of the tool.\n";
 }
 
 }  // namespace klangvirke::script

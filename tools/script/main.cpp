@@ -1,10 +1,12 @@
 // klangvirke-script: drives the window headless by a script of user actions
 // and prints what it shows.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "klangvirke_version.h"
+#include "platform/quoted.h"
 #include "tools/script/action_runner.h"
 #include "tools/script/help_text.h"
 #include "tools/script/run_script.h"
@@ -17,8 +19,8 @@ int main(int argc, char* argv[]) {
   }
   const std::string source = argc == 2 ? argv[1] : "-";
   if (source == "--help" || source == "-h") {
-    std::cout << HelpText();
-    return kScriptDone;
+    std::cout << HelpText() << std::flush;
+    return std::cout ? kScriptDone : kFileProblem;
   }
   if (source == "--version") {
     std::cout << klangvirke::VersionText("klangvirke-script");
@@ -28,12 +30,19 @@ int main(int argc, char* argv[]) {
     return RunScript(std::cin, std::cout, std::cerr);
   }
   if (source.starts_with("-")) {
-    ReportProblem(std::cerr, "unknown option \"" + source + "\"; see --help");
+    ReportProblem(std::cerr,
+                  "unknown option " + klangvirke::platform::Quoted(source) + "; see --help");
     return kBadScript;
+  }
+  std::error_code error;
+  if (std::filesystem::is_directory(source, error)) {
+    ReportProblem(std::cerr, "cannot read the script " + klangvirke::platform::Quoted(source) +
+                                 ": it is a directory");
+    return kFileProblem;
   }
   std::ifstream script(source);
   if (!script) {
-    ReportProblem(std::cerr, "cannot read the script \"" + source + "\"");
+    ReportProblem(std::cerr, "cannot read the script " + klangvirke::platform::Quoted(source));
     return kFileProblem;
   }
   return RunScript(script, std::cout, std::cerr);

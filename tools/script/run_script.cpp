@@ -35,7 +35,15 @@ int RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
       return FailAt(out, err, line->number, problem->status, problem->message);
     }
   }
+  if (in.bad()) {
+    ReportProblem(err, "cannot read the rest of the script");
+    return kFileProblem;
+  }
   out.flush();
+  if (!out) {
+    ReportProblem(err, "cannot write to standard output");
+    return kFileProblem;
+  }
   return kScriptDone;
 }
 

@@ -63,9 +63,19 @@ struct DumpPixelsAction {
   bool operator==(const DumpPixelsAction&) const = default;
 };
 
-using Action =
-    std::variant<ClickAction, HoverAction, ScrollAction, TypeAction, KeyAction, WaitAction,
-                 DumpControlsAction, DumpFocusAction, DumpSettingsAction, DumpMessagesAction,
-                 DumpSoundsAction, DumpDrawingAction, DumpPixelsAction>;
+// What "Åbn lektion…" and "Gem lektion…" do once FILE is chosen.
+struct OpenLessonAction {
+  std::string path;
+  bool operator==(const OpenLessonAction&) const = default;
+};
+struct SaveLessonAction {
+  std::string path;
+  bool operator==(const SaveLessonAction&) const = default;
+};
+
+using Action = std::variant<ClickAction, HoverAction, ScrollAction, TypeAction, KeyAction,
+                            WaitAction, DumpControlsAction, DumpFocusAction, DumpSettingsAction,
+                            DumpMessagesAction, DumpSoundsAction, DumpDrawingAction,
+                            DumpPixelsAction, OpenLessonAction, SaveLessonAction>;
 
 }  // namespace klangvirke::script

@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/quoted.h"
+
 namespace klangvirke::script {
 namespace {
 
@@ -31,9 +33,7 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
-std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
-}
+using platform::Quoted;
 
 // Digits with an optional leading minus, within min..max.
 std::optional<std::int64_t> WholeNumber(std::string_view text, std::int64_t min, std::int64_t max) {
@@ -212,12 +212,29 @@ ParsedLine ParseDump(const Arguments& args) {
   return dump;
 }
 
+// A file name is the rest of the line, so that it may hold spaces.
+template <typename LessonAction>
+ParsedLine ParseLessonFile(const Arguments& args) {
+  const std::string_view path = Trim(args.Rest());
+  if (path.empty()) {
+    return args.Missing("the lesson file");
+  }
+  return LessonAction{std::string(path)};
+}
+
 using ActionParser = ParsedLine (*)(const Arguments&);
 
 const std::map<std::string_view, ActionParser>& ActionParsers() {
   static const std::map<std::string_view, ActionParser> parsers{
-      {"click", ParseClick}, {"hover", ParseHover}, {"scroll", ParseScroll}, {"type", ParseType},
-      {"key", ParseKey},     {"wait", ParseWait},   {"dump", ParseDump},
+      {"click", ParseClick},
+      {"hover", ParseHover},
+      {"scroll", ParseScroll},
+      {"type", ParseType},
+      {"key", ParseKey},
+      {"wait", ParseWait},
+      {"dump", ParseDump},
+      {"open", ParseLessonFile<OpenLessonAction>},
+      {"save", ParseLessonFile<SaveLessonAction>},
   };
   return parsers;
 }

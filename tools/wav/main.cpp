@@ -25,6 +25,8 @@ int Fail(int status, const std::string& line) {
 
 int main(int argc, char* argv[]) {
   using namespace klangvirke::wav;
+  // A Ctrl+C or a kill while the sound is written leaves no temporary file.
+  klangvirke::platform::RemoveTemporaryFileOnSignals();
   const auto parsed = ParseWavOptions(argc, argv);
   if (const auto* error = std::get_if<OptionError>(&parsed)) {
     return Fail(kBadInput, error->line);
@@ -43,11 +45,12 @@ int main(int argc, char* argv[]) {
     return Fail(kBadInput, *refusal);
   }
   const auto& bytes = std::get<klangvirke::WaveImage>(image);
-  const auto problem = options.output == "-"
-                           ? klangvirke::platform::WriteToStandardOutput(bytes)
-                           : klangvirke::platform::WriteFileReplacing(options.output, bytes);
-  if (problem) {
-    return Fail(kNotWritten, *problem);
+  if (options.output == "-") {
+    if (const auto problem = klangvirke::platform::WriteToStandardOutput(bytes)) {
+      return Fail(kNotWritten, *problem);
+    }
+  } else if (const auto failure = klangvirke::platform::WriteOutputFile(options.output, bytes)) {
+    return Fail(kNotWritten, klangvirke::platform::EnglishLine(*failure));
   }
   if (options.play) {
     // A missing sound device is reported by the service; the file is written.

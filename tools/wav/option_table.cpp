@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/value_ranges.h"
 #include "presets/preset_table.h"
 #include "tools/wav/number_parsing.h"
 
@@ -18,24 +19,25 @@ std::optional<int> InRange(std::optional<int> value, int low, int high) {
   return std::nullopt;
 }
 
-std::optional<int> Whole(std::string_view text, int low, int high) {
-  return InRange(ParseWhole(text, low < 0 ? Sign::MayBeNegative : Sign::NonNegative), low, high);
+std::optional<int> Whole(std::string_view text, ValueRange range) {
+  return InRange(ParseWhole(text, range.low < 0 ? Sign::MayBeNegative : Sign::NonNegative),
+                 range.low, range.high);
 }
 
-std::optional<int> Tenths(std::string_view text, int low, int high) {
-  return InRange(ParseTenths(text), low, high);
+std::optional<int> Tenths(std::string_view text, ValueRange range) {
+  return InRange(ParseTenths(text), range.low, range.high);
 }
 
-bool SetWhole(std::string_view text, int low, int high, int& into) {
-  const auto value = Whole(text, low, high);
+bool SetWhole(std::string_view text, ValueRange range, int& into) {
+  const auto value = Whole(text, range);
   if (value) {
     into = *value;
   }
   return value.has_value();
 }
 
-bool SetTenths(std::string_view text, int low, int high, int& into) {
-  const auto value = Tenths(text, low, high);
+bool SetTenths(std::string_view text, ValueRange range, int& into) {
+  const auto value = Tenths(text, range);
   if (value) {
     into = *value;
   }
@@ -66,7 +68,7 @@ int SetList(std::string_view text, Parse parse, std::array<int, Size>& into) {
 bool SetStarts(std::string_view text, OneBased<int, kMaxTones>& starts) {
   OneBased<int, kMaxTones> values = starts;
   const int given = SetList(
-      text, [](std::string_view t) { return Whole(t, 0, 5000); }, values);
+      text, [](std::string_view t) { return Whole(t, kToneStartRange); }, values);
   if (given == 0 || values[1] != 0 ||
       !std::is_sorted(values.begin() + 1, values.begin() + 1 + given)) {
     return false;
@@ -78,7 +80,7 @@ bool SetStarts(std::string_view text, OneBased<int, kMaxTones>& starts) {
 
 bool SetLevels(std::string_view text, OneBased<int, kPartialCount>& levels) {
   return SetList(
-             text, [](std::string_view t) { return Whole(t, -100, 100); }, levels) > 0;
+             text, [](std::string_view t) { return Whole(t, kPartialLevelRange); }, levels) > 0;
 }
 
 std::string WholeText(int value) {
@@ -122,6 +124,15 @@ const std::array kOptions = {
                   o.output = v;
                   return !v.empty();
                 }},
+    OptionEntry{"--settings", "FILE",
+                "a lesson file (.klangvirke) read before every other option, which all go on top "
+                "of it, --preset included",
+                "a lesson file as the program saves it",
+                [](const ToneSettings&) -> std::string { return "none"; },
+                [](std::string_view v, WavOptions& o) {
+                  o.settingsFile = v;
+                  return !v.empty();
+                }},
     OptionEntry{"--preset", "NAME",
                 "the partial levels and curve numbers of a preset button, under every other option",
                 PresetNamesAccepted(), [](const ToneSettings&) -> std::string { return "none"; },
@@ -130,7 +141,7 @@ const std::array kOptions = {
                 [](const ToneSettings& s) { return WholeText(s.SampleRate); },
                 [](std::string_view v, WavOptions& o) {
                   const auto rate = ParseWhole(v);
-                  if (rate != 11025 && rate != 22050 && rate != 44100) {
+                  if (!rate || !IsSampleRate(*rate)) {
                     return false;
                   }
                   o.settings.SampleRate = *rate;
@@ -139,7 +150,7 @@ const std::array kOptions = {
     OptionEntry{"--tones", "N", "how many tones sound", "a whole number 1..4",
                 [](const ToneSettings& s) { return WholeText(s.ToneCount); },
                 [](std::string_view v, WavOptions& o) {
-                  return SetWhole(v, 1, kMaxTones, o.settings.ToneCount);
+                  return SetWhole(v, kToneCountRange, o.settings.ToneCount);
                 }},
     OptionEntry{
         "--freq", "F1[,F2,F3,F4]",
@@ -147,7 +158,7 @@ const std::array kOptions = {
         "up to 4 frequencies in hertz, 0..1760 with at most one decimal, separated by commas",
         [](const ToneSettings& s) { return ListText(s.ToneFreq, TenthsText); },
         [](std::string_view v, WavOptions& o) {
-          const auto parse = [](std::string_view t) { return Tenths(t, 0, 17600); };
+          const auto parse = [](std::string_view t) { return Tenths(t, kToneFreqRange); };
           return SetList(v, parse, o.settings.ToneFreq) > 0;
         }},
     OptionEntry{
@@ -161,12 +172,13 @@ const std::array kOptions = {
                 "a whole number of milliseconds 100..5000",
                 [](const ToneSettings& s) { return WholeText(s.ToneLength); },
                 [](std::string_view v, WavOptions& o) {
-                  return SetWhole(v, 100, 5000, o.settings.ToneLength);
+                  return SetWhole(v, kToneLengthRange, o.settings.ToneLength);
                 }},
-    OptionEntry{
-        "--volume", "P", "the volume in percent", "a whole number 1..100",
-        [](const ToneSettings& s) { return WholeText(s.Volume); },
-        [](std::string_view v, WavOptions& o) { return SetWhole(v, 1, 100, o.settings.Volume); }},
+    OptionEntry{"--volume", "P", "the volume in percent", "a whole number 1..100",
+                [](const ToneSettings& s) { return WholeText(s.Volume); },
+                [](std::string_view v, WavOptions& o) {
+                  return SetWhole(v, kVolumeRange, o.settings.Volume);
+                }},
     OptionEntry{"--sine", "L1,...,L12",
                 "the sine row: the levels of partials 1..12 in hundredths; partials not listed "
                 "keep their default",
@@ -185,24 +197,25 @@ const std::array kOptions = {
     OptionEntry{"--envelope", "N", "the envelope curve", "a curve number 1..10",
                 [](const ToneSettings& s) { return WholeText(s.VolCurveNo); },
                 [](std::string_view v, WavOptions& o) {
-                  return SetWhole(v, 1, 10, o.settings.VolCurveNo);
+                  return SetWhole(v, kCurveNoRange, o.settings.VolCurveNo);
                 }},
     OptionEntry{"--damping", "N", "the vibrato's damping curve", "a curve number 1..10",
                 [](const ToneSettings& s) { return WholeText(s.VibCurveNo); },
                 [](std::string_view v, WavOptions& o) {
-                  return SetWhole(v, 1, 10, o.settings.VibCurveNo);
+                  return SetWhole(v, kCurveNoRange, o.settings.VibCurveNo);
                 }},
     OptionEntry{"--vibrato-depth", "HZ", "how far the vibrato swings",
                 "hertz 0..200 with at most one decimal",
                 [](const ToneSettings& s) { return TenthsText(s.VibDepth); },
                 [](std::string_view v, WavOptions& o) {
-                  return SetTenths(v, 0, 2000, o.settings.VibDepth);
+                  return SetTenths(v, kVibDepthRange, o.settings.VibDepth);
                 }},
-    OptionEntry{
-        "--vibrato-rate", "HZ", "how many times a second the vibrato swings",
-        "a whole number of hertz 0..440",
-        [](const ToneSettings& s) { return WholeText(s.VibRate); },
-        [](std::string_view v, WavOptions& o) { return SetWhole(v, 0, 440, o.settings.VibRate); }},
+    OptionEntry{"--vibrato-rate", "HZ", "how many times a second the vibrato swings",
+                "a whole number of hertz 0..440",
+                [](const ToneSettings& s) { return WholeText(s.VibRate); },
+                [](std::string_view v, WavOptions& o) {
+                  return SetWhole(v, kVibRateRange, o.settings.VibRate);
+                }},
     OptionEntry{"--factor", "N", "the volume factor of every tone", "a whole number 0..255",
                 [](const ToneSettings&) -> std::string {
                   return "as the LYD button computes it: 50 times the number of tones, divided by "
@@ -210,7 +223,7 @@ const std::array kOptions = {
                 },
                 [](std::string_view v, WavOptions& o) {
                   int factor = 0;
-                  if (!SetWhole(v, 0, 255, factor)) {
+                  if (!SetWhole(v, {0, 255}, factor)) {
                     return false;
                   }
                   o.factor = static_cast<std::uint8_t>(factor);

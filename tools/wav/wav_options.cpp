@@ -1,32 +1,16 @@
 #include "tools/wav/wav_options.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <string_view>
 
+#include "lesson/lesson.h"
+#include "platform/quoted.h"
 #include "tools/wav/option_table.h"
 
 namespace klangvirke::wav {
 namespace {
 
-// The text in double quotes, with quotes, backslashes and control characters
-// escaped so that the error stays on one line.
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(c));
-      quoted += escape;
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
-}
+using platform::Quoted;
 
 OptionError Problem(std::string_view name, std::initializer_list<std::string_view> what) {
   std::string line(name);
@@ -71,13 +55,23 @@ std::variant<WavOptions, OptionError> ReadOptions(int argc, const char* const ar
 std::variant<WavOptions, OptionError> ParseWavOptions(int argc, const char* const argv[]) {
   auto read = ReadOptions(argc, argv, WavOptions{});
   const auto* first = std::get_if<WavOptions>(&read);
-  if (first == nullptr || first->help || first->version || first->preset == nullptr) {
+  if (first == nullptr || first->help || first->version ||
+      (first->preset == nullptr && first->settingsFile.empty())) {
     return read;
   }
-  // Every option was accepted; read them again on top of the preset, so that
-  // the preset's values count only where no other option sets them.
+  // Every option was accepted; read them again on top of the lesson and the
+  // preset, so that those count only where no other option sets a value.
   WavOptions base;
-  ApplyPresetOutcome(*first->preset, base.settings);
+  if (!first->settingsFile.empty()) {
+    const auto lesson = lesson::LoadLesson(first->settingsFile);
+    if (const auto* error = std::get_if<lesson::LessonError>(&lesson)) {
+      return Problem("--settings", {lesson::EnglishMessage(*error, first->settingsFile)});
+    }
+    base.settings = std::get<lesson::Lesson>(lesson).settings;
+  }
+  if (first->preset != nullptr) {
+    ApplyPresetOutcome(*first->preset, base.settings);
+  }
   return ReadOptions(argc, argv, base);
 }
 

@@ -23,6 +23,9 @@ struct WavOptions {
   // The preset named by --preset (the last one, if several are). Its levels
   // and curve numbers are in settings already, under every other option.
   const PresetRow* preset = nullptr;
+  // The lesson file named by --settings (the last one, if several are). Its
+  // settings are in settings already, under every other option.
+  std::string settingsFile;
 };
 
 // One line saying which option is wrong and what it accepts, without the
@@ -32,8 +35,10 @@ struct OptionError {
 };
 
 // Reads argv[1..argc-1] left to right. Stops at the first problem, or at
-// --help or --version, which then need nothing else. A --preset is applied to the start
-// values before every other option, wherever it stands.
+// --help or --version, which then need nothing else. The lesson of
+// --settings is read first, wherever it stands, and a --preset is applied on
+// top of it (or of the start values) before every other option. A lesson
+// file that cannot be used is an error like a bad option.
 std::variant<WavOptions, OptionError> ParseWavOptions(int argc, const char* const argv[]);
 
 }  // namespace klangvirke::wav

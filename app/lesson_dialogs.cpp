@@ -1,0 +1,49 @@
+#include "app/lesson_dialogs.h"
+
+#include <QFileDialog>
+#include <QTimer>
+
+#include "app/save_sound.h"
+#include "lesson/lesson.h"
+#include "window/lesson_window.h"
+
+namespace klangvirke {
+namespace {
+
+const QString kLessonFilter = "Klangvirke-lektion (*.klangvirke)";
+
+}  // namespace
+
+void AskAndOpenLesson(QWidget& window, TForm1& form) {
+  // Asked before the dialog too, so that nobody picks a file in vain.
+  if (const auto busy = LessonBusyMessage(form, "åbnes")) {
+    form.Services.messages.Show(*busy);
+    return;
+  }
+  const QString path = QFileDialog::getOpenFileName(&window, "Åbn lektion", QString(),
+                                                    kLessonFilter + ";;Alle filer (*)");
+  if (!path.isEmpty()) {
+    OpenLesson(form, path.toStdString());
+  }
+}
+
+void AskAndSaveLesson(QWidget& window, TForm1& form) {
+  if (const auto busy = LessonBusyMessage(form, "gemmes")) {
+    form.Services.messages.Show(*busy);
+    return;
+  }
+  QFileDialog dialog(&window, "Gem lektion", "lektion.klangvirke", kLessonFilter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QString::fromUtf8(lesson::kLessonExtension.substr(1)));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return;
+  }
+  SaveLesson(form, WithDefaultExtension(dialog.selectedFiles().constFirst().toStdString(),
+                                        lesson::kLessonExtension));
+}
+
+void OpenLessonWhenShown(QWidget& window, TForm1& form, const QString& path) {
+  QTimer::singleShot(0, &window, [&form, path] { OpenLesson(form, path.toStdString()); });
+}
+
+}  // namespace klangvirke

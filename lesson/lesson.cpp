@@ -1,0 +1,317 @@
+#include "lesson/lesson.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "lesson/exact_number.h"
+#include "lesson/setting_keys.h"
+#include "platform/danish_errors.h"
+#include "platform/quoted.h"
+
+namespace klangvirke::lesson {
+namespace {
+
+using platform::Quoted;
+using Kind = JsonValue::Kind;
+
+LessonError BadValue(std::string_view key, int element = 0) {
+  LessonError error;
+  error.kind = LessonError::Kind::BadValue;
+  error.key = key;
+  error.element = element;
+  return error;
+}
+
+LessonError OfKind(LessonError::Kind kind) {
+  LessonError error;
+  error.kind = kind;
+  return error;
+}
+
+// One number of a key in the settings' units, if it is one the key accepts.
+std::optional<int> SettingValue(const SettingKey& key, const JsonValue& value) {
+  if (value.kind != Kind::Number) {
+    return std::nullopt;
+  }
+  const auto scaled = ScaledWhole(value.text, key.unit == ValueUnit::Tenths ? 1 : 0);
+  if (!scaled || *scaled < key.range.low || *scaled > key.range.high) {
+    return std::nullopt;
+  }
+  const int number = static_cast<int>(*scaled);
+  if (key.sampleRates && !IsSampleRate(number)) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+std::optional<LessonError> ReadKey(const SettingKey& key, const JsonValue& value,
+                                   ToneSettings& settings) {
+  if (key.count == 1) {
+    const auto number = SettingValue(key, value);
+    if (!number) {
+      return BadValue(key.key);
+    }
+    key.field(settings, 1) = *number;
+    return std::nullopt;
+  }
+  if (value.kind != Kind::Array || static_cast<int>(value.items.size()) != key.count) {
+    return BadValue(key.key);
+  }
+  for (int k = 1; k <= key.count; ++k) {
+    const auto number = SettingValue(key, value.items[static_cast<std::size_t>(k - 1)]);
+    if (!number) {
+      return BadValue(key.key, k);
+    }
+    key.field(settings, k) = *number;
+  }
+  if (!Accepts(key, settings)) {
+    return BadValue(key.key);
+  }
+  return std::nullopt;
+}
+
+// "format" and "version" say whether the rest can be read at all.
+std::optional<LessonError> CheckFormatAndVersion(const JsonValue& root) {
+  const JsonValue* format = root.Find("format");
+  if (root.kind != Kind::Object || format == nullptr || format->kind != Kind::String ||
+      format->text != kLessonFormat) {
+    return OfKind(LessonError::Kind::NotALesson);
+  }
+  const JsonValue* version = root.Find("version");
+  const auto number = version != nullptr && version->kind == Kind::Number
+                          ? ScaledWhole(version->text, 0)
+                          : std::nullopt;
+  if (!number || *number < 1) {
+    return BadValue("version");
+  }
+  if (*number > kLessonVersion) {
+    LessonError error = OfKind(LessonError::Kind::NewerVersion);
+    error.version = *number;
+    return error;
+  }
+  return std::nullopt;
+}
+
+std::optional<LessonError> ReadView(const JsonValue& root, LessonView& view) {
+  const JsonValue* value = root.Find("view");
+  if (value == nullptr) {
+    return std::nullopt;
+  }
+  if (value->kind == Kind::String && value->text == "simple") {
+    view = LessonView::Simple;
+  } else if (value->kind == Kind::String && value->text == "extended") {
+    view = LessonView::Extended;
+  } else {
+    return BadValue("view");
+  }
+  return std::nullopt;
+}
+
+std::string ValueText(const SettingKey& key, int value) {
+  if (key.unit == ValueUnit::Whole) {
+    return std::to_string(value);
+  }
+  return std::to_string(value / 10) + "." + std::to_string(value % 10);
+}
+
+std::string DanishReadReason(const LessonError& error) {
+  if (error.errorNumber == 0) {
+    return "filen er større, end en lektion kan være (" + std::to_string(kMaxLessonBytes / 1024) +
+           " kB)";
+  }
+  return platform::DanishReason(error.errorNumber);
+}
+
+const SettingKey* FindKey(std::string_view name) {
+  for (const SettingKey& key : SettingKeys()) {
+    if (key.key == name) {
+      return &key;
+    }
+  }
+  return nullptr;
+}
+
+std::string DanishBadValue(const LessonError& error) {
+  const std::string key = Quoted(error.key);
+  if (error.key == "version") {
+    return key + " skal være et helt tal fra 1 og op";
+  }
+  if (error.key == "view") {
+    return key + " skal være \"simple\" eller \"extended\"";
+  }
+  const SettingKey* setting = FindKey(error.key);
+  if (setting == nullptr) {
+    return key + " har en værdi, som ikke kan bruges";
+  }
+  if (setting->count == 1) {
+    return key + " skal være " + std::string(setting->acceptedDanish);
+  }
+  if (error.element > 0) {
+    return "tal nummer " + std::to_string(error.element) + " i " + key + " skal være " +
+           std::string(setting->acceptedDanish);
+  }
+  return key + " skal være en liste med " + std::to_string(setting->count) + " tal, hvert " +
+         std::string(setting->acceptedDanish);
+}
+
+std::string EnglishBadValue(const LessonError& error) {
+  const std::string key = Quoted(error.key);
+  if (error.key == "version") {
+    return key + ": expected a whole number from 1";
+  }
+  if (error.key == "view") {
+    return key + R"(: expected "simple" or "extended")";
+  }
+  const SettingKey* setting = FindKey(error.key);
+  if (setting == nullptr) {
+    return key + ": a value that cannot be used";
+  }
+  if (setting->count == 1) {
+    return key + ": expected " + std::string(setting->acceptedEnglish);
+  }
+  if (error.element > 0) {
+    return key + ": element " + std::to_string(error.element) + ": expected " +
+           std::string(setting->acceptedEnglish);
+  }
+  return key + ": expected a list of " + std::to_string(setting->count) + " numbers, each " +
+         std::string(setting->acceptedEnglish);
+}
+
+}  // namespace
+
+std::variant<Lesson, LessonError> ParseLesson(std::string_view text) {
+  auto read = ReadJson(text);
+  if (const auto* bad = std::get_if<JsonError>(&read)) {
+    LessonError error = OfKind(LessonError::Kind::NotJson);
+    error.json = *bad;
+    return error;
+  }
+  const JsonValue& root = std::get<JsonValue>(read);
+  if (auto error = CheckFormatAndVersion(root)) {
+    return *error;
+  }
+  Lesson lesson;
+  if (auto error = ReadView(root, lesson.view)) {
+    return *error;
+  }
+  for (const SettingKey& key : SettingKeys()) {
+    if (const JsonValue* value = root.Find(std::string(key.key))) {
+      if (auto error = ReadKey(key, *value, lesson.settings)) {
+        return *error;
+      }
+    }
+  }
+  BtnJusterParClick(lesson.settings);
+  return lesson;
+}
+
+std::variant<Lesson, LessonError> LoadLesson(const std::string& path) {
+  LessonError error = OfKind(LessonError::Kind::Unreadable);
+  // Without O_NONBLOCK a FIFO that nobody writes to would hold the program
+  // in open(); with it such a FIFO reads as empty.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error.errorNumber = errno;
+    return error;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) ||
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    error.errorNumber = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    close(fd);
+    return error;
+  }
+  std::string text;
+  char buffer[65536];
+  while (text.size() <= kMaxLessonBytes) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got <= 0) {
+      error.errorNumber = got < 0 ? errno : 0;
+      break;
+    }
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(fd);
+  if (error.errorNumber != 0 || text.size() > kMaxLessonBytes) {
+    return error;
+  }
+  return ParseLesson(text);
+}
+
+std::string LessonText(const Lesson& lesson) {
+  std::string text = "{\n";
+  text += "  \"format\": \"" + std::string(kLessonFormat) + "\",\n";
+  text += "  \"version\": " + std::to_string(kLessonVersion) + ",\n";
+  text += "  \"view\": \"";
+  text += lesson.view == LessonView::Extended ? "extended" : "simple";
+  text += "\"";
+  ToneSettings settings = lesson.settings;
+  for (const SettingKey& key : SettingKeys()) {
+    text += ",\n  \"" + std::string(key.key) + "\": ";
+    if (key.count > 1) {
+      text += "[";
+    }
+    for (int k = 1; k <= key.count; ++k) {
+      text += (k > 1 ? ", " : "") + ValueText(key, key.field(settings, k));
+    }
+    if (key.count > 1) {
+      text += "]";
+    }
+  }
+  return text + "\n}\n";
+}
+
+std::string DanishMessage(const LessonError& error, std::string_view path) {
+  const std::string file = Quoted(path);
+  switch (error.kind) {
+    case LessonError::Kind::Unreadable:
+      return "Lektionen " + file + " kan ikke læses: " + DanishReadReason(error) + ".";
+    case LessonError::Kind::NotJson:
+      return "Filen " + file + " er ikke en lektion: den er ikke gyldig JSON (linje " +
+             std::to_string(error.json.line) + ", tegn " + std::to_string(error.json.column) +
+             ": " + error.json.what + ").";
+    case LessonError::Kind::NotALesson:
+      return "Filen " + file +
+             " er ikke en lektion fra Klangvirke: den skal være et JSON-objekt med "
+             "\"format\": \"klangvirke\".";
+    case LessonError::Kind::NewerVersion:
+      return "Lektionen " + file + " er skrevet af en nyere udgave af Klangvirke (version " +
+             std::to_string(error.version) + "); denne udgave kan åbne version " +
+             std::to_string(kLessonVersion) + ".";
+    case LessonError::Kind::BadValue:
+      return "Lektionen " + file + " kan ikke åbnes: " + DanishBadValue(error) + ".";
+  }
+  return "Lektionen " + file + " kan ikke åbnes.";
+}
+
+std::string EnglishMessage(const LessonError& error, std::string_view path) {
+  const std::string file = Quoted(path);
+  switch (error.kind) {
+    case LessonError::Kind::Unreadable:
+      return "cannot read " + file + ": " +
+             (error.errorNumber == 0 ? "larger than a lesson can be (" +
+                                           std::to_string(kMaxLessonBytes / 1024) + " kB)"
+                                     : std::string(std::strerror(error.errorNumber)));
+    case LessonError::Kind::NotJson:
+      return file + " is not JSON (line " + std::to_string(error.json.line) + ", column " +
+             std::to_string(error.json.column) + ")";
+    case LessonError::Kind::NotALesson:
+      return file + R"( is not a Klangvirke lesson: expected a JSON object with "format": )" +
+             R"("klangvirke")";
+    case LessonError::Kind::NewerVersion:
+      return file + " is a lesson of version " + std::to_string(error.version) +
+             ", newer than the version this program reads (" + std::to_string(kLessonVersion) + ")";
+    case LessonError::Kind::BadValue:
+      return file + ": " + EnglishBadValue(error);
+  }
+  return file + ": cannot be opened";
+}
+
+}  // namespace klangvirke::lesson

@@ -1,0 +1,152 @@
+#include "window/lesson_window.h"
+
+#include <span>
+#include <variant>
+
+#include "platform/file_output.h"
+
+namespace klangvirke {
+namespace {
+
+using lesson::Lesson;
+using lesson::LessonView;
+
+// Whether the simple view can show every partial: no negative sine part and
+// no cosine part.
+bool SimpleViewShows(const ToneSettings& settings) {
+  for (int k = 1; k <= kPartialCount; ++k) {
+    if (settings.PartialLevel[kSineRow][k] < 0 || settings.PartialLevel[kCosineRow][k] != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void ApplySoundControls(TForm1& f, const ToneSettings& s) {
+  f.SBVol.SetPosition(s.Volume);
+  f.SBLength.SetPosition(s.ToneLength);
+  f.Settings.SampleRate = s.SampleRate;
+  f.LbSamplerate.SetCaption(std::to_string(s.SampleRate));
+}
+
+platform::RadioButton& ToneCountButton(TForm1& f, int count) {
+  platform::RadioButton* buttons[] = {&f.RBEnToner, &f.RBToToner, &f.RBTreToner, &f.RBFireToner};
+  return *buttons[count - 1];
+}
+
+void ApplyTones(TForm1& f, const ToneSettings& s) {
+  for (int tone = 1; tone <= kMaxTones; ++tone) {
+    f.ToneSlider(tone).SetPosition(s.ToneFreq[tone]);
+  }
+  f.Settings.ToneStart = s.ToneStart;
+  for (int tone = 2; tone <= kMaxTones; ++tone) {
+    f.StartPanel(tone).SetCaption(std::to_string(s.ToneStart[tone]));
+  }
+  ToneCountButton(f, s.ToneCount).SetChecked(true);
+}
+
+void ApplyVibratoAndCurves(TForm1& f, const ToneSettings& s) {
+  f.SBVibratoDybde.SetPosition(s.VibDepth);
+  f.SBVibratoFrekvens.SetPosition(s.VibRate);
+  // The redraw that the next step asks for draws both curves under these
+  // numbers and shows them on their labels.
+  f.Settings.VolCurveNo = s.VolCurveNo;
+  f.Settings.VibCurveNo = s.VibCurveNo;
+}
+
+void SetExtendedLevels(TForm1& f, const ToneSettings& s) {
+  for (int row : {kSineRow, kCosineRow}) {
+    for (int k = 1; k <= kPartialCount; ++k) {
+      f.SinCosSlider[static_cast<std::size_t>(row)].With(
+          k, [&](platform::ScrollBar& slider) { slider.SetPosition(-s.PartialLevel[row][k]); });
+    }
+  }
+}
+
+void ApplyLevelsAndView(TForm1& f, const Lesson& lesson) {
+  const ToneSettings& s = lesson.settings;
+  if (lesson.view == LessonView::Simple && SimpleViewShows(s)) {
+    for (int k = 1; k <= kPartialCount; ++k) {
+      f.PartialSlider.With(k, [&](platform::ScrollBar& slider) {
+        slider.SetPosition(100 - s.PartialLevel[kSineRow][k]);
+      });
+    }
+    return;
+  }
+  f.Button2Click();  // to the extended view
+  SetExtendedLevels(f, s);
+  if (lesson.view == LessonView::Simple) {
+    f.Button2Click();  // back, which locks the simple sliders
+  }
+}
+
+}  // namespace
+
+Lesson CurrentLesson(const TForm1& form) {
+  Lesson lesson;
+  lesson.settings = form.Settings;
+  BtnJusterParClick(lesson.settings);
+  lesson.view = form.GbSinCos.Visible() ? LessonView::Extended : LessonView::Simple;
+  return lesson;
+}
+
+void ApplyLesson(TForm1& form, const Lesson& lesson) {
+  form.FormCreate();
+  ApplySoundControls(form, lesson.settings);
+  ApplyTones(form, lesson.settings);
+  ApplyVibratoAndCurves(form, lesson.settings);
+  ApplyLevelsAndView(form, lesson);
+  BtnJusterParClick(form.Settings);
+  form.BtOpdaterIndhyldningClick();
+  form.HelpTopic = 0;
+  form.LastHelpTopic = -1;
+  form.BtHelpClick();
+}
+
+std::optional<std::string> LessonBusyMessage(const TForm1& form, const std::string& verb) {
+  const char* reason = nullptr;
+  if (form.BtTilbage.Visible()) {
+    reason = "mens formlerne vises";
+  } else if (form.PlAngivVaerdi.Visible()) {
+    reason = "mens en værdi indtastes";
+  } else if (form.LydTimer.Enabled() || form.EksempelTimer.Enabled() || !form.BtReset.Enabled()) {
+    reason = "mens en lyd spiller";
+  }
+  if (reason == nullptr) {
+    return std::nullopt;
+  }
+  return "Lektionen kan ikke " + verb + ", " + reason + ".";
+}
+
+bool OpenLesson(TForm1& form, const std::string& path) {
+  if (const auto busy = LessonBusyMessage(form, "åbnes")) {
+    form.Services.messages.Show(*busy);
+    return false;
+  }
+  const auto loaded = lesson::LoadLesson(path);
+  if (const auto* error = std::get_if<lesson::LessonError>(&loaded)) {
+    form.Services.messages.Show(lesson::DanishMessage(*error, path));
+    return false;
+  }
+  ApplyLesson(form, std::get<Lesson>(loaded));
+  return true;
+}
+
+bool SaveLesson(TForm1& form, const std::string& path) {
+  if (const auto busy = LessonBusyMessage(form, "gemmes")) {
+    form.Services.messages.Show(*busy);
+    return false;
+  }
+  const std::string text = lesson::LessonText(CurrentLesson(form));
+  const auto bytes = std::as_bytes(std::span(text));
+  const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                           bytes.size());
+  if (const auto failure = platform::WriteOutputFile(path, data)) {
+    form.Services.messages.Show("Lektionen kunne ikke gemmes: " + platform::DanishLine(*failure) +
+                                ".");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace klangvirke

@@ -1,0 +1,39 @@
+// Lessons in the window: what "Åbn lektion…" and "Gem lektion…" do once a
+// file has been chosen, and what klangvirke-script's open and save do
+// without the dialogs. Every failure is told in a message box, in Danish,
+// and changes nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "lesson/lesson.h"
+#include "window/form1.h"
+
+namespace klangvirke {
+
+// The settings the window holds now and the view of the partials shown.
+lesson::Lesson CurrentLesson(const TForm1& form);
+
+// Puts the window where a fresh start followed by the user's own moves
+// would put it: Reset, then the sliders, panels, sample rate, tone count and
+// start times, the curve numbers (both curves redrawn) and the levels. The
+// levels go onto the view the lesson names; levels the simple view cannot
+// show (a negative sine part, any cosine part) are set in the extended view,
+// and switching back to a simple view then locks its sliders as it always
+// does. Help topic 0 is shown at the end.
+void ApplyLesson(TForm1& form, const lesson::Lesson& lesson);
+
+// Why no lesson can be opened or saved just now (a sound or example plays,
+// a value is being typed, the formula tutorial is shown), for the message
+// box; nullopt when one can. verb is "åbnes" or "gemmes".
+std::optional<std::string> LessonBusyMessage(const TForm1& form, const std::string& verb);
+
+// Reads the lesson at path and applies it. True when it was opened.
+bool OpenLesson(TForm1& form, const std::string& path);
+
+// Writes the lesson of the window to path (as the one file writer writes
+// every file). True when it was saved.
+bool SaveLesson(TForm1& form, const std::string& path);
+
+}  // namespace klangvirke
