@@ -16,7 +16,7 @@ const QString kLessonFilter = "Klangvirke-lektion (*.klangvirke)";
 
 void AskAndOpenLesson(QWidget& window, TForm1& form) {
   // Asked before the dialog too, so that nobody picks a file in vain.
-  if (const auto busy = LessonBusyMessage(form, "åbnes")) {
+  if (const auto busy = LessonBusyMessage(form, LessonAction::Open)) {
     form.Services.messages.Show(*busy);
     return;
   }
@@ -28,7 +28,7 @@ void AskAndOpenLesson(QWidget& window, TForm1& form) {
 }
 
 void AskAndSaveLesson(QWidget& window, TForm1& form) {
-  if (const auto busy = LessonBusyMessage(form, "gemmes")) {
+  if (const auto busy = LessonBusyMessage(form, LessonAction::Save)) {
     form.Services.messages.Show(*busy);
     return;
   }

@@ -91,35 +91,37 @@ Lesson CurrentLesson(const TForm1& form) {
 }
 
 void ApplyLesson(TForm1& form, const Lesson& lesson) {
-  form.FormCreate();
+  form.BtResetClick();
   ApplySoundControls(form, lesson.settings);
   ApplyTones(form, lesson.settings);
   ApplyVibratoAndCurves(form, lesson.settings);
   ApplyLevelsAndView(form, lesson);
   BtnJusterParClick(form.Settings);
   form.BtOpdaterIndhyldningClick();
-  form.HelpTopic = 0;
-  form.LastHelpTopic = -1;
+  form.Help.Topic = 0;
+  form.Help.LastTopic = -1;
   form.BtHelpClick();
 }
 
-std::optional<std::string> LessonBusyMessage(const TForm1& form, const std::string& verb) {
+std::optional<std::string> LessonBusyMessage(const TForm1& form, LessonAction action) {
   const char* reason = nullptr;
   if (form.BtTilbage.Visible()) {
     reason = "mens formlerne vises";
   } else if (form.PlAngivVaerdi.Visible()) {
     reason = "mens en værdi indtastes";
-  } else if (form.LydTimer.Enabled() || form.EksempelTimer.Enabled() || !form.BtReset.Enabled()) {
+  } else if (!form.BtReset.Enabled() ||
+             (action == LessonAction::Save && form.EksempelTimer.Enabled())) {
     reason = "mens en lyd spiller";
   }
   if (reason == nullptr) {
     return std::nullopt;
   }
-  return "Lektionen kan ikke " + verb + ", " + reason + ".";
+  return std::string("Lektionen kan ikke ") + (action == LessonAction::Open ? "åbnes" : "gemmes") +
+         ", " + reason + ".";
 }
 
 bool OpenLesson(TForm1& form, const std::string& path) {
-  if (const auto busy = LessonBusyMessage(form, "åbnes")) {
+  if (const auto busy = LessonBusyMessage(form, LessonAction::Open)) {
     form.Services.messages.Show(*busy);
     return false;
   }
@@ -133,7 +135,7 @@ bool OpenLesson(TForm1& form, const std::string& path) {
 }
 
 bool SaveLesson(TForm1& form, const std::string& path) {
-  if (const auto busy = LessonBusyMessage(form, "gemmes")) {
+  if (const auto busy = LessonBusyMessage(form, LessonAction::Save)) {
     form.Services.messages.Show(*busy);
     return false;
   }

@@ -15,8 +15,8 @@ namespace klangvirke {
 // The settings the window holds now and the view of the partials shown.
 lesson::Lesson CurrentLesson(const TForm1& form);
 
-// Puts the window where a fresh start followed by the user's own moves
-// would put it: Reset, then the sliders, panels, sample rate, tone count and
+// Puts the window where Reset followed by the user's own moves would put it:
+// Reset (which also ends a pending sequence), then the sliders, panels, sample rate, tone count and
 // start times, the curve numbers (both curves redrawn) and the levels. The
 // levels go onto the view the lesson names; levels the simple view cannot
 // show (a negative sine part, any cosine part) are set in the extended view,
@@ -24,10 +24,15 @@ lesson::Lesson CurrentLesson(const TForm1& form);
 // does. Help topic 0 is shown at the end.
 void ApplyLesson(TForm1& form, const lesson::Lesson& lesson);
 
-// Why no lesson can be opened or saved just now (a sound or example plays,
-// a value is being typed, the formula tutorial is shown), for the message
-// box; nullopt when one can. verb is "åbnes" or "gemmes".
-std::optional<std::string> LessonBusyMessage(const TForm1& form, const std::string& verb);
+enum class LessonAction { Open, Save };
+
+// Why a lesson cannot be opened or saved just now, for the message box;
+// nullopt when it can. Neither can while the choices are locked (a sound
+// plays, a value is being typed) or the formula tutorial is shown. Opening
+// is Reset first, so it may interrupt a preset's or example's sequence as
+// Reset does; saving waits for its end, since the sequence holds the curve
+// numbers one below what they will be.
+std::optional<std::string> LessonBusyMessage(const TForm1& form, LessonAction action);
 
 // Reads the lesson at path and applies it. True when it was opened.
 bool OpenLesson(TForm1& form, const std::string& path);

@@ -96,8 +96,8 @@ TEST_F(LessonWindow, OpeningGivesTheSettingsTheViewAndHelpTopicZero) {
     Open(w, lesson);
     EXPECT_EQ(CurrentLesson(w.form), lesson) << lesson::LessonText(lesson);
     EXPECT_EQ(w.form.GbSinCos.Visible(), lesson.view == LessonView::Extended);
-    EXPECT_EQ(w.form.EntryKind, lesson.view == LessonView::Extended ? 2 : 1);
-    EXPECT_EQ(w.form.LastHelpTopic, 0);
+    EXPECT_EQ(w.form.Entry.Kind, lesson.view == LessonView::Extended ? 2 : 1);
+    EXPECT_EQ(w.form.Help.LastTopic, 0);
     EXPECT_TRUE(w.form.plHelp0.Visible());
     EXPECT_TRUE(w.messages.Shown().empty());
   }
@@ -126,20 +126,20 @@ TEST_F(LessonWindow, OpeningShowsEveryValueOnItsControls) {
   EXPECT_EQ(f.PSinCos22.Caption(), "0.4");
   EXPECT_EQ(f.LabelVibratodybde.Caption(), "5.5 Hz");
   EXPECT_EQ(f.LabelVibratofrekvens.Caption(), "6 Hz");
-  EXPECT_EQ(f.Button2.Caption(), f.SwitchToSimpleText);
+  EXPECT_EQ(f.Button2.Caption(), f.Model.ToSimpleText);
   EXPECT_FALSE(f.GbFrekvens.Visible());
 }
 
 TEST_F(LessonWindow, ASimpleViewWithCosinePartsLocksTheSimpleSlidersAsTheSwitchDoes) {
   testing::HeadlessForm w;
   Open(w, SimpleWithCosineParts());
-  EXPECT_TRUE(w.form.SimpleModelLocked);
+  EXPECT_TRUE(w.form.Model.SimpleLocked);
   EXPECT_FALSE(w.form.SB1.Enabled());
   EXPECT_FALSE(w.form.P2.Enabled());
   EXPECT_EQ(w.form.P2.Caption(), "1.08");  // partial 2 combined: sine -100, cosine 40
 
   Open(w, SimpleFourTones());  // starts over: the lock is gone
-  EXPECT_FALSE(w.form.SimpleModelLocked);
+  EXPECT_FALSE(w.form.Model.SimpleLocked);
   EXPECT_TRUE(w.form.SB1.Enabled());
   EXPECT_TRUE(w.form.P2.Enabled());
 }
@@ -172,7 +172,7 @@ TEST_F(LessonWindow, SavingWhatTheUserDidKeepsIt) {
   f.SbSinCos25.SetPosition(-70);
   f.SbSinCos21.SetPosition(20);
   f.Button2Click();  // back to a locked simple view
-  ASSERT_TRUE(f.SimpleModelLocked);
+  ASSERT_TRUE(f.Model.SimpleLocked);
   ASSERT_TRUE(SaveLesson(f, Path("mine.klangvirke")));
   const auto loaded = lesson::LoadLesson(Path("mine.klangvirke"));
   ASSERT_TRUE(std::holds_alternative<Lesson>(loaded));
@@ -205,22 +205,28 @@ TEST_F(LessonWindow, ABadFileIsToldInDanishAndChangesNothing) {
                                        "\" kan ikke læses: filen eller mappen findes ikke.");
 }
 
-TEST_F(LessonWindow, NeitherOpensNorSavesWhileTheWindowIsBusy) {
+TEST_F(LessonWindow, NeitherOpensNorSavesWhileTheChoicesAreLockedOrTheTutorialIsShown) {
   struct Case {
     const char* name;
-    void (*make)(TForm1&);
+    void (*make)(testing::HeadlessForm&);
     const char* reason;
   };
   const Case cases[] = {
-      {"value entry", [](TForm1& f) { f.LbSekClick(); }, "mens en værdi indtastes"},
-      {"tutorial", [](TForm1& f) { f.BtVisFormlerClick(); }, "mens formlerne vises"},
-      {"preset", [](TForm1& f) { f.PresetClick(f.BtKlaver); }, "mens en lyd spiller"},
-      {"LYD", [](TForm1& f) { f.Button1Click(); }, "mens en lyd spiller"},
+      {"value entry", [](testing::HeadlessForm& w) { w.form.LbSekClick(); },
+       "mens en værdi indtastes"},
+      {"tutorial", [](testing::HeadlessForm& w) { w.form.BtVisFormlerClick(); },
+       "mens formlerne vises"},
+      {"LYD, once the choices are locked",
+       [](testing::HeadlessForm& w) {
+         w.form.Button1Click();
+         w.clock.Advance(35);
+       },
+       "mens en lyd spiller"},
   };
   const std::string good = Write("good.klangvirke", lesson::LessonText(SimpleFourTones()));
   for (const Case& c : cases) {
     testing::HeadlessForm w;
-    c.make(w.form);
+    c.make(w);
     const ToneSettings before = w.form.Settings;
     EXPECT_FALSE(OpenLesson(w.form, good)) << c.name;
     EXPECT_FALSE(SaveLesson(w.form, Path("not-saved.klangvirke"))) << c.name;
@@ -230,6 +236,24 @@ TEST_F(LessonWindow, NeitherOpensNorSavesWhileTheWindowIsBusy) {
     EXPECT_EQ(w.messages.Shown()[0], std::string("Lektionen kan ikke åbnes, ") + c.reason + ".");
     EXPECT_EQ(w.messages.Shown()[1], std::string("Lektionen kan ikke gemmes, ") + c.reason + ".");
   }
+}
+
+// A preset's sequence holds the curve numbers one below their end until its
+// steps have run: a lesson saved then would hold the wrong curves. Opening
+// is Reset first, which ends the sequence, so the lesson's values stand.
+TEST_F(LessonWindow, DuringAPresetsSequenceOpeningEndsItAndSavingWaits) {
+  testing::HeadlessForm w;
+  w.form.PresetClick(w.form.BtKlaver);
+  EXPECT_FALSE(SaveLesson(w.form, Path("not-saved.klangvirke")));
+  ASSERT_EQ(w.messages.Shown().size(), 1u);
+  EXPECT_EQ(w.messages.Shown()[0], "Lektionen kan ikke gemmes, mens en lyd spiller.");
+  EXPECT_FALSE(fs::exists(Path("not-saved.klangvirke")));
+
+  Open(w, SimpleFourTones());
+  w.clock.Advance(5000);
+  EXPECT_TRUE(w.sound.Played().empty());
+  EXPECT_EQ(CurrentLesson(w.form), SimpleFourTones());
+  EXPECT_TRUE(SaveLesson(w.form, Path("saved.klangvirke")));
 }
 
 TEST_F(LessonWindow, AFailedSaveSaysWhyInDanish) {
