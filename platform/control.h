@@ -49,6 +49,7 @@ class Control;
 // What a back end is told when a control changes. Focus is reported by the
 // window itself whenever code gives a control the keyboard focus.
 // Accessible: where the control's accessible name or value comes from.
+// Selection: whether an edit's whole text is selected.
 enum class Property {
   Geometry,
   Visible,
@@ -60,7 +61,8 @@ enum class Property {
   Value,
   Picture,
   Focus,
-  Accessible
+  Accessible,
+  Selection  // an edit's whole text selected or not
 };
 
 class ControlObserver {

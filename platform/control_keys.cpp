@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/focus_order.h"
+#include "platform/window.h"
 
 namespace klangvirke::platform {
 namespace {
@@ -38,6 +39,53 @@ bool ClickOn(Control& control) {
   return true;
 }
 
+Window* WindowOf(Control& control) {
+  Control* root = &control;
+  while (root->Parent() != nullptr) {
+    root = root->Parent();
+  }
+  return root->Kind() == ControlKind::Window ? static_cast<Window*>(root) : nullptr;
+}
+
+// The arrow keys move the choice within the group, as a click on the
+// neighbour does.
+bool MoveChoice(RadioButton& radio, bool forward) {
+  Window* window = WindowOf(radio);
+  if (window == nullptr || !radio.TakesInput()) {
+    return true;
+  }
+  Control* next = NextInRadioGroup(*window, radio, forward);
+  if (next != nullptr && next != &radio && window->SetFocus(next)) {
+    next->UserClick();
+  }
+  return true;
+}
+
+bool PressOnRadioButton(RadioButton& radio, Key key) {
+  switch (key) {
+    case Key::Space:
+      return ClickOn(radio);
+    case Key::Left:
+    case Key::Up:
+      return MoveChoice(radio, false);
+    case Key::Right:
+    case Key::Down:
+      return MoveChoice(radio, true);
+    default:
+      return false;
+  }
+}
+
+bool PressOnEdit(Edit& edit, Key key) {
+  if (key != Key::Escape) {
+    return false;
+  }
+  if (edit.TakesInput() && edit.OnEscape) {
+    edit.OnEscape();
+  }
+  return true;
+}
+
 }  // namespace
 
 bool PressKeyOn(Control& control, Key key) {
@@ -46,8 +94,11 @@ bool PressKeyOn(Control& control, Key key) {
     case ControlKind::VerticalScrollBar:
       return PressOnScrollBar(static_cast<ScrollBar&>(control), key);
     case ControlKind::RadioButton:
+      return PressOnRadioButton(static_cast<RadioButton&>(control), key);
     case ControlKind::CheckBox:
       return key == Key::Space && ClickOn(control);
+    case ControlKind::Edit:
+      return PressOnEdit(static_cast<Edit&>(control), key);
     case ControlKind::PushButton:
     case ControlKind::BitmapButton:
     case ControlKind::Panel:

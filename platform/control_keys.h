@@ -1,5 +1,5 @@
-// What a key does to the focused control, for every kind but the edit
-// (whose typing each back end handles with its own text field). A key does
+// What a key does to the focused control; of an edit's keys only Escape
+// (typing is left to each back end's own text field). A key does
 // what the matching mouse action does, through the same User... operation
 // and so under the same rules: a hidden, disabled or locked control takes
 // nothing.
@@ -9,8 +9,12 @@
 //                          to the minimum / maximum
 //   button, clickable      Space and Enter click it
 //   panel
-//   radio button,          Space clicks it; Enter is left to the window
-//   check box
+//   radio button           Space clicks it; Left, Up / Right, Down move the
+//                          focus to the previous / next radio button of its
+//                          group and click that one; Enter is left to the
+//                          window
+//   check box              Space clicks it; Enter is left to the window
+//   edit                   Escape runs its Escape action
 #pragma once
 
 #include "platform/control.h"

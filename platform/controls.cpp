@@ -94,14 +94,41 @@ void CheckBox::Click() {
   }
 }
 
+void Edit::SetText(const std::string& text) {
+  selected_ = false;
+  SetCaption(text);
+}
+
+void Edit::SetSelected(bool selected) {
+  if (selected != selected_) {
+    selected_ = selected;
+    Notify(Property::Selection);
+  }
+}
+
+void Edit::SelectAll() {
+  SetSelected(true);
+}
+
+void Edit::Deselect() {
+  SetSelected(false);
+}
+
 void Edit::UserType(const std::string& text) {
   if (TakesInput()) {
-    SetText(Text() + text);
+    SetText(selected_ ? text : Text() + text);
   }
 }
 
 void Edit::UserBackspace() {
-  if (!TakesInput() || Text().empty()) {
+  if (!TakesInput()) {
+    return;
+  }
+  if (selected_) {
+    SetText("");
+    return;
+  }
+  if (Text().empty()) {
     return;
   }
   std::string text = Text();

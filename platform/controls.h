@@ -125,22 +125,34 @@ class CheckBox final : public Control {
   bool checked_ = false;
 };
 
-// A one-line edit; its caption is its text.
+// A one-line edit; its caption is its text. Its whole text can be
+// selected, so that the next typing replaces it; any new text, and the
+// focus leaving the edit, end the selection.
 class Edit final : public Control {
  public:
   Edit(std::string name, Control* parent) : Control(ControlKind::Edit, std::move(name), parent) {}
   const std::string& Text() const { return Caption(); }
-  void SetText(const std::string& text) { SetCaption(text); }
-  // The user types text at the end of what is there.
+  void SetText(const std::string& text);
+  bool WholeTextSelected() const { return selected_; }
+  void SelectAll();
+  void Deselect();
+  // The user types text: it replaces a selected text, else it goes at the
+  // end of what is there.
   void UserType(const std::string& text);
   void UserBackspace();
   // Enter pressed while the edit has the focus.
   std::function<void()> OnEnter;
+  // Escape pressed while the edit has the focus.
+  std::function<void()> OnEscape;
 
  protected:
   // The text is the edit's value; its name comes from the labels beside it.
   std::string OwnAccessibleName() const override { return {}; }
   std::optional<std::string> OwnAccessibleValue() const override { return Text(); }
+
+ private:
+  void SetSelected(bool selected);
+  bool selected_ = false;
 };
 
 // A window timer. The event clock of the back end runs it.

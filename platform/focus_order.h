@@ -23,12 +23,35 @@ bool TakesFocus(const Control& control);
 // to bottom and a line from left to right (by left edge, then top edge).
 // Each control is followed by its own children, ordered so. A line starts
 // with the topmost control left and takes every control that begins above
-// that one's bottom edge. Timers take no place.
+// that one's bottom edge; when it starts with a control that holds others
+// (a group), the first control of the line that holds none and lies beside
+// (not over) the line's groups sets that edge instead, so that a group
+// beside a column of rows does not merge the rows.
+// Timers take no place.
 std::vector<Control*> ReadingOrder(const Window& window);
 
 // The controls Tab visits, in reading order: those that take the focus and
-// that the mouse can reach inside the client area.
+// that the mouse can reach inside the client area. The radio buttons of one
+// parent form one group and one stop of the chain: the checked one, or the
+// first in reading order when none of those that can be reached is checked.
 std::vector<Control*> TabChain(const Window& window);
+
+// Where an arrow key moves the choice from radio button `from`: the next
+// (or previous) radio button of its group that takes the focus and can be
+// reached, in reading order and wrapping round; null when there is none.
+Control* NextInRadioGroup(const Window& window, const Control& from, bool forward);
+
+// Whether the focused control is one a user can still use: it takes the
+// focus and the mouse can reach it. False when no control has the focus.
+bool FocusIsUsable(const Window& window);
+
+// Gives the focus to the first control of the Tab chain, as when the
+// window opens a new screen; nothing when the chain is empty.
+void FocusFirstInTabChain(Window& window);
+
+// Gives the focus to control when a user can reach it there, else to the
+// first control of the Tab chain: after a control a user was on disappears.
+void FocusOrFirst(Window& window, Control* control);
 
 // Where Tab (forward) or Shift+Tab moves the focus from `from`: the next
 // control of the Tab chain after it in reading order, wrapping round; a

@@ -27,6 +27,9 @@ bool Window::SetFocus(Control* control) {
   if (control == nullptr || !control->TakesInput()) {
     return false;
   }
+  if (focused_ != nullptr && focused_ != control && focused_->Kind() == ControlKind::Edit) {
+    static_cast<Edit*>(focused_)->Deselect();
+  }
   focused_ = control;
   Notify(Property::Focus);
   return true;

@@ -29,7 +29,8 @@ class Window final : public Control {
   Control* Focused() const { return focused_; }
   // Moves the keyboard focus to control if it can take input, and tells the
   // window's observer (Property::Focus) so that a back end moves its own
-  // focus too, even when the control already had it in the model.
+  // focus too, even when the control already had it in the model. An edit
+  // that loses the focus loses its selection.
   bool SetFocus(Control* control);
 
   void AttachSurface(Surface* surface) { surface_ = surface; }

@@ -65,6 +65,7 @@ void TForm1::WireEvents() {
   }
   BtLukNySinCos.OnClick = [this] { BtLukNySinCosClick(); };
   EdNySinCos.OnEnter = [this] { BtLukNySinCosClick(); };
+  EdNySinCos.OnEscape = [this] { CancelEntry(); };
   LabelVibratodybde.OnClick = [this] { LabelVibratodybdeClick(); };
   LabelVibratofrekvens.OnClick = [this] { LabelVibratofrekvensClick(); };
 

@@ -438,6 +438,8 @@ class TForm1 {
   void SetToneStart(int tone, int ms);
   void BtAngivVaerdiClick();
   void BtLukNySinCosClick();
+  // Escape in the value entry: closes it without storing anything.
+  void CancelEntry();
   void LabelVibratodybdeClick();
   void LabelVibratofrekvensClick();
   void BtnDeElAktiverValgClick();

@@ -85,10 +85,6 @@ void Keyboard::Type(const std::string& text) {
   if (edit == nullptr || !edit->TakesInput()) {
     return;
   }
-  if (WholeTextSelected(*edit)) {
-    edit->SetText("");
-  }
-  selectedEdit_ = nullptr;
   edit->UserType(text);
 }
 
@@ -98,32 +94,26 @@ Edit* Keyboard::FocusedEdit() const {
                                                                     : nullptr;
 }
 
-bool Keyboard::WholeTextSelected(const Edit& edit) const {
-  return selectedEdit_ == &edit && edit.Text() == selectedText_;
-}
-
 void Keyboard::PressOnEdit(Edit& edit, Key key) {
-  const bool selected = WholeTextSelected(edit);
-  selectedEdit_ = nullptr;
   switch (key) {
     case Key::Enter:
+      edit.Deselect();
       if (edit.OnEnter) {
         edit.OnEnter();
       }
       break;
     case Key::Backspace:
-      if (selected) {
-        edit.SetText("");
-      } else {
-        edit.UserBackspace();
-      }
+      edit.UserBackspace();
       break;
     case Key::SelectAll:
-      selectedEdit_ = &edit;
-      selectedText_ = edit.Text();
+      edit.SelectAll();
+      break;
+    case Key::Escape:
+      PressKeyOn(edit, key);
       break;
     default:
       // Caret keys only end the selection: typing always goes to the end.
+      edit.Deselect();
       break;
   }
 }
@@ -132,13 +122,8 @@ void Keyboard::PressOnEdit(Edit& edit, Key key) {
 // text selected, as desktop toolkits do.
 void Keyboard::MoveFocus(bool forward) {
   Control* next = NextInTabChain(window_, window_.Focused(), forward);
-  if (next == nullptr || !window_.SetFocus(next)) {
-    return;
-  }
-  selectedEdit_ = nullptr;
-  if (next->Kind() == ControlKind::Edit) {
-    selectedEdit_ = static_cast<Edit*>(next);
-    selectedText_ = selectedEdit_->Text();
+  if (next != nullptr && window_.SetFocus(next) && next->Kind() == ControlKind::Edit) {
+    static_cast<Edit*>(next)->SelectAll();
   }
 }
 

@@ -33,20 +33,15 @@ class Keyboard {
 
   void Press(Key key);
   // Text typed into the focused edit; nothing when no edit has the focus.
-  // A selected text (Ctrl+A) is replaced.
+  // A selected text (Ctrl+A, or selected by the program) is replaced.
   void Type(const std::string& text);
 
  private:
   Edit* FocusedEdit() const;
-  bool WholeTextSelected(const Edit& edit) const;
   void PressOnEdit(Edit& edit, Key key);
   void MoveFocus(bool forward);
 
   Window& window_;
-  // Ctrl+A selects the whole text of the focused edit; the selection lasts
-  // while that edit keeps the focus and its text is unchanged.
-  const Edit* selectedEdit_ = nullptr;
-  std::string selectedText_;
 };
 
 }  // namespace klangvirke::platform

@@ -22,6 +22,8 @@ std::optional<Key> KeyOf(const QKeyEvent& event) {
       return Key::ShiftTab;
     case Qt::Key_Space:
       return Key::Space;
+    case Qt::Key_Escape:
+      return Key::Escape;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return Key::Enter;
@@ -69,7 +71,7 @@ bool QtKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   }
   Control& control = *found->second;
   if (control.Kind() == ControlKind::Edit) {
-    return false;
+    return *key == Key::Escape && PressKeyOn(control, *key);
   }
   // A click is one press of the key, however long it is held.
   if (keyEvent.isAutoRepeat() && (*key == Key::Space || *key == Key::Enter)) {

@@ -2,7 +2,8 @@
 // along the model's Tab chain; on every control but an edit a key does what
 // platform/control_keys.h says, through the model's User... operations, and
 // Qt's own handling of that key is held back. An edit's typing, Backspace,
-// Ctrl+A and Enter are left to Qt's line edit (see qt_user_input.h).
+// Ctrl+A and Enter are left to Qt's line edit (see qt_user_input.h); its
+// Escape goes to the model.
 #pragma once
 
 #include <QObject>

@@ -183,6 +183,18 @@ void SyncPicture(const Control& control, QWidget& widget) {
   button.setIconSize(QSize(picture.width, picture.height));
 }
 
+void SyncSelection(const Control& control, QWidget& widget) {
+  if (control.Kind() != ControlKind::Edit) {
+    return;
+  }
+  auto& edit = static_cast<QLineEdit&>(widget);
+  if (static_cast<const Edit&>(control).WholeTextSelected()) {
+    edit.selectAll();
+  } else if (edit.hasSelectedText()) {
+    edit.deselect();
+  }
+}
+
 }  // namespace
 
 void SyncWidget(const Control& control, QWidget& widget, Property what) {
@@ -217,6 +229,9 @@ void SyncWidget(const Control& control, QWidget& widget, Property what) {
       return;
     case Property::Accessible:
       SyncAccessible(control, widget);
+      return;
+    case Property::Selection:
+      SyncSelection(control, widget);
       return;
     case Property::Focus:
       return;

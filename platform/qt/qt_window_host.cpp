@@ -86,6 +86,7 @@ void QtWindowHost::Show() {
     const QRect desktop = screen->availableGeometry();
     client_->move(desktop.center() - QPoint(window_.Width() / 2, window_.Height() / 2));
   }
+  ShowFocusFrames();
   client_->show();
   client_->raise();
   client_->activateWindow();
@@ -104,6 +105,15 @@ void QtWindowHost::Changed(Control& control, Property what) {
   }
   if (what == Property::Caption || what == Property::Value) {
     UpdateAccessibleReaders(control, what);
+  }
+  // Qt drops the focus of a widget that is disabled or hidden; the model
+  // keeps it, and Qt's focus comes back when the control is usable again
+  // (the LYD button after its sound).
+  if (what == Property::Enabled || what == Property::Visible) {
+    const Control* focused = window_.Focused();
+    if (focused != nullptr && TakesFocus(*focused)) {
+      FollowModelFocus();
+    }
   }
 }
 
@@ -124,7 +134,15 @@ void QtWindowHost::UpdateAccessibleReaders(const Control& changed, Property what
   }
 }
 
+// The focus frame shows from the start, not only after the first Tab: the
+// window is used with the keyboard as much as with the mouse. Qt clears the
+// flag again on a window's activation, so it is set at every focus move.
+void QtWindowHost::ShowFocusFrames() {
+  client_->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void QtWindowHost::FollowModelFocus() {
+  ShowFocusFrames();
   const Control* focused = window_.Focused();
   QWidget* widget = focused != nullptr ? WidgetOf(*focused) : nullptr;
   if (widget != nullptr && !widget->hasFocus()) {
@@ -144,6 +162,7 @@ void QtWindowHost::MoveFocusAlongTabChain(bool forward) {
 
 // The user moved the focus (a click or the Tab key): the model follows.
 void QtWindowHost::FollowUserFocus(QWidget* widget) {
+  ShowFocusFrames();
   if (movingFocus_ || widget == nullptr) {
     return;
   }

@@ -42,6 +42,7 @@ class QtWindowHost final : public QObject, public ControlObserver {
   void AddWidget(Control& control);
   void Register(Control& control, QWidget& widget);
   void StackLabelsBeneath();
+  void ShowFocusFrames();
   void FollowModelFocus();
   void FollowUserFocus(QWidget* widget);
   void MoveFocusAlongTabChain(bool forward);

@@ -136,6 +136,104 @@ TEST_F(FocusOrder, AnEmptyChainGivesNoControl) {
   EXPECT_EQ(NextInTabChain(window, &left, false), nullptr);
 }
 
+// Rows of a slider and a value panel beside a tall group, as the tone rows
+// stand beside the group of start times: each row is a line of its own.
+TEST(ReadingLines, AGroupBesideRowsDoesNotMergeThem) {
+  Window window{"W"};
+  window.SetBounds(0, 0, 300 + 2 * Window::kFrame, 200 + 2 * Window::kFrame + Window::kCaptionBar);
+  GroupBox starts{"Starts", &window};
+  ScrollBar bar1{"Bar1", &window, false};
+  ScrollBar bar2{"Bar2", &window, false};
+  Panel panel1{"Panel1", &window};
+  Panel panel2{"Panel2", &window};
+  PushButton inside{"Inside", &starts};
+  // A button lying over the group does not bound the line: it stays with
+  // the group's line.
+  PushButton over{"Over", &window};
+  starts.SetBounds(200, 5, 60, 100);
+  inside.SetBounds(5, 20, 40, 20);
+  bar1.SetBounds(10, 15, 90, 9);
+  panel1.SetBounds(110, 10, 50, 17);
+  bar2.SetBounds(10, 39, 90, 9);
+  panel2.SetBounds(110, 34, 50, 17);
+  over.SetBounds(210, 60, 30, 20);
+  for (Panel* panel : {&panel1, &panel2}) {
+    panel->OnClick = [] {};
+  }
+  EXPECT_EQ(NamesOf(TabChain(window)),
+            (std::vector<std::string>{"Bar1", "Panel1", "Inside", "Bar2", "Panel2", "Over"}));
+  // Without a plain control beside it, the group bounds its own line.
+  bar1.SetLeft(205);
+  panel1.SetVisible(false);
+  EXPECT_EQ(NamesOf(TabChain(window)),
+            (std::vector<std::string>{"Bar2", "Panel2", "Inside", "Bar1", "Over"}));
+}
+
+// Three radio buttons of one parent and one of another: each group is one
+// stop of the chain, and the arrows go round within a group only.
+class RadioGroups : public testing::Test {
+ protected:
+  void SetUp() override {
+    window.SetBounds(0, 0, 200 + 2 * Window::kFrame,
+                     150 + 2 * Window::kFrame + Window::kCaptionBar);
+    first.SetBounds(10, 10, 60, 17);
+    second.SetBounds(10, 30, 60, 17);
+    third.SetBounds(10, 50, 60, 17);
+    after.SetBounds(10, 80, 60, 20);
+    box.SetBounds(100, 105, 90, 40);
+    alone.SetBounds(5, 15, 60, 17);
+  }
+
+  Window window{"W"};
+  RadioButton third{"Third", &window};  // created first, read last
+  RadioButton first{"First", &window};
+  RadioButton second{"Second", &window};
+  PushButton after{"After", &window};
+  GroupBox box{"Box", &window};
+  RadioButton alone{"Alone", &box};
+};
+
+TEST_F(RadioGroups, AGroupIsOneStopAtItsCheckedButtonOrItsFirst) {
+  EXPECT_EQ(NamesOf(TabChain(window)), (std::vector<std::string>{"First", "After", "Alone"}));
+  second.SetChecked(true);
+  EXPECT_EQ(NamesOf(TabChain(window)), (std::vector<std::string>{"Second", "After", "Alone"}));
+  // A checked button that cannot be used leaves the stop to the first one.
+  second.SetEnabled(false);
+  EXPECT_EQ(NamesOf(TabChain(window)), (std::vector<std::string>{"First", "After", "Alone"}));
+}
+
+TEST_F(RadioGroups, ArrowsGoRoundTheUsableButtonsOfTheGroup) {
+  struct Step {
+    const Control* from;
+    bool forward;
+    const Control* expected;
+  };
+  const Step steps[] = {
+      {&first, true, &second}, {&second, true, &third}, {&third, true, &first},
+      {&first, false, &third}, {&alone, true, &alone},  {&after, true, nullptr},
+  };
+  for (const Step& step : steps) {
+    EXPECT_EQ(NextInRadioGroup(window, *step.from, step.forward), step.expected)
+        << step.from->Name() << (step.forward ? " +" : " -");
+  }
+  second.SetEnabled(false);
+  EXPECT_EQ(NextInRadioGroup(window, first, true), &third);
+}
+
+TEST_F(RadioGroups, TheFocusGoesToAUsableControlOrTheFirstOfTheChain) {
+  EXPECT_FALSE(FocusIsUsable(window));
+  FocusOrFirst(window, &after);
+  EXPECT_EQ(window.Focused(), &after);
+  EXPECT_TRUE(FocusIsUsable(window));
+  after.SetVisible(false);
+  EXPECT_FALSE(FocusIsUsable(window));
+  FocusOrFirst(window, &after);
+  EXPECT_EQ(window.Focused(), &first);
+  box.SetLeft(500);  // out of the client area: shown, but out of reach
+  FocusOrFirst(window, &alone);
+  EXPECT_EQ(window.Focused(), &first);
+}
+
 TEST(FocusKinds, ControlsThatCanHoldTheFocus) {
   Window window{"W"};
   const PushButton button{"Button", &window};

@@ -128,6 +128,39 @@ TEST_F(QtKeyboard, ALockedControlTakesNoKey) {
 // A widget grabbed before and after it gets the focus by Tab looks
 // different: the style's focus frame on a button, ours on a clickable
 // panel and a scroll bar.
+// The value entry through Qt's line edit: its text is selected when it
+// opens, so typing replaces it; Escape closes it without storing and gives
+// the focus back to the value panel, in Qt as in the model.
+TEST_F(QtKeyboard, TheEntryOpensSelectedAndEscapeLeavesIt) {
+  ASSERT_TRUE(form.Form1.SetFocus(&form.P7));
+  Press(Qt::Key_Return);
+  auto& edit = WidgetAs<QLineEdit>(form.EdNySinCos);
+  ASSERT_TRUE(edit.isVisible());
+  ExpectFocusOn(form.EdNySinCos);
+  EXPECT_EQ(edit.selectedText(), "0");
+  platform::testing::SendKey(edit, Qt::Key_7, "7");
+  platform::testing::SendKey(edit, Qt::Key_5, "5");
+  EXPECT_EQ(form.EdNySinCos.Text(), "75");
+  Press(Qt::Key_Escape);
+  EXPECT_FALSE(edit.isVisible());
+  EXPECT_EQ(form.Settings.PartialLevel[kSineRow][7], 0);
+  ExpectFocusOn(form.P7);
+}
+
+// Qt drops the focus of a widget while it is disabled; the model's focus
+// brings it back when the lock of the sound is released.
+TEST_F(QtKeyboard, TheFocusComesBackAfterTheSound) {
+  ASSERT_TRUE(form.Form1.SetFocus(&form.BtKlaver));
+  form.Choices.Enabled = false;
+  form.BtnDeElAktiverValgClick();
+  EXPECT_NE(host.ClientArea().focusWidget(), &WidgetOf(form.BtKlaver));
+  form.Choices.Enabled = true;
+  form.BtnDeElAktiverValgClick();
+  ExpectFocusOn(form.BtKlaver);
+  // The focus frame shows without a Tab first.
+  EXPECT_TRUE(host.ClientArea().testAttribute(Qt::WA_KeyboardFocusChange));
+}
+
 TEST_F(QtKeyboard, TheFocusShowsOnEveryKindThatTakesIt) {
   for (const Control* control : std::vector<const Control*>{
            &form.LbSek, &form.SB3, &form.SBVol, &form.Button2, &form.BtHelp4, &form.RBEnToner}) {

@@ -41,10 +41,11 @@ class WindowKeyboard : public ::testing::Test {
 };
 
 TEST_F(WindowKeyboard, TabGoesGroupByGroupAndLineByLineFromTheTopLeft) {
-  EXPECT_EQ(Walk(Key::Tab, 16), (std::vector<std::string>{
-                                    "Button1", "BtHelp1", "SBVol", "SBLength", "LbSek", "SBToneEn",
-                                    "LblToneEn", "BtHelp2", "RBEnToner", "RBToToner", "RBTreToner",
-                                    "RBFireToner", "BtHelp3", "BtnSamplerate", "SB1", "SB2"}));
+  // The tone-count radio buttons are one stop, at the checked one.
+  EXPECT_EQ(Walk(Key::Tab, 13),
+            (std::vector<std::string>{"Button1", "BtHelp1", "SBVol", "SBLength", "LbSek",
+                                      "SBToneEn", "LblToneEn", "BtHelp2", "RBEnToner", "BtHelp3",
+                                      "BtnSamplerate", "SB1", "SB2"}));
   const auto chain = platform::TabChain(form.Form1);
   ASSERT_FALSE(chain.empty());
   EXPECT_EQ(chain.back()->Name(), "BtReset");
@@ -67,15 +68,39 @@ TEST_F(WindowKeyboard, TabVisitsEveryControlOfTheChainOnceAndShiftTabGoesBack) {
   EXPECT_EQ(backward, names);
 }
 
+bool Usable(const platform::Window& window, const Control& control) {
+  return platform::TakesFocus(control) && platform::MouseReaches(window, control);
+}
+
+// A radio button is its group's stop when it is checked, or when none of
+// the usable buttons of its parent is checked and it comes first of them.
+bool IsRadioGroupStop(const platform::Window& window, const Control& radio) {
+  const Control* first = nullptr;
+  for (const Control* sibling : radio.Parent()->Children()) {
+    if (sibling->Kind() != platform::ControlKind::RadioButton || !Usable(window, *sibling)) {
+      continue;
+    }
+    if (static_cast<const platform::RadioButton*>(sibling)->Checked()) {
+      return sibling == &radio;
+    }
+    if (first == nullptr || sibling->Top() < first->Top()) {
+      first = sibling;
+    }
+  }
+  return first == &radio;
+}
+
 // Every control a user can reach and that takes input is in the chain, and
 // nothing else: the shown controls outside the client area and the button
-// that lies exactly under another stay out.
+// that lies exactly under another stay out, and of a group of radio buttons
+// only one is in it.
 void ExpectTheChainIsWhatAUserCanReach(const platform::Window& window) {
   const auto chain = platform::TabChain(window);
   for (const Control* control : window.AllControls()) {
     const bool inChain = std::find(chain.begin(), chain.end(), control) != chain.end();
-    EXPECT_EQ(inChain, platform::TakesFocus(*control) && platform::MouseReaches(window, *control))
-        << control->Name();
+    const bool stop =
+        control->Kind() != platform::ControlKind::RadioButton || IsRadioGroupStop(window, *control);
+    EXPECT_EQ(inChain, Usable(window, *control) && stop) << control->Name();
     if (inChain) {
       EXPECT_TRUE(control->TakesInput()) << control->Name();
     }

@@ -3,6 +3,7 @@
 #include "curves/plot_curve.h"
 #include "engine/curves.h"
 #include "help/help_topic_numbers.h"
+#include "platform/focus_order.h"
 #include "window/form1.h"
 
 namespace klangvirke {
@@ -47,7 +48,13 @@ void TForm1::TimerOpdaterIndhyldTimer() {
   Plots.VibZeroWarning = true;
   LbVibratoKurveNr.SetCaption("Kurve nr " +
                               std::to_string(HasVibrato(Settings) ? Settings.VibCurveNo : 0));
-  Form1.SetFocus(&Button1);  // only when the button can take it
+  // The LYD button takes a focus that is nowhere or on a control a user can
+  // no longer use (at start-up, after the tutorial); a user working on a
+  // control keeps it, or every change of a vibrato slider would throw the
+  // focus away from that slider.
+  if (!platform::FocusIsUsable(Form1)) {
+    Form1.SetFocus(&Button1);  // only when the button can take it
+  }
 }
 
 void TForm1::GroupBoxClick() {

@@ -3,7 +3,10 @@
 // Entry.Index, Entry.Row) and opens the panel, which locks the window's
 // choices; "LUK" (or Enter in the edit) reads the typed number and either
 // stores it, closes the panel and releases the lock, or says why not and
-// puts the text the panel was opened with back. There is no cancel.
+// puts the text the panel was opened with back. Escape closes the panel
+// without storing anything. The edit's text is selected whenever the panel
+// gives it the focus, so that typing replaces it; when the panel closes, the
+// focus goes back to the value panel the entry was opened from.
 #include <optional>
 #include <string>
 
@@ -11,6 +14,7 @@
 #include "partials/entry_kind.h"
 #include "partials/number_reader.h"
 #include "partials/number_text.h"
+#include "platform/focus_order.h"
 #include "window/form1.h"
 
 namespace klangvirke {
@@ -150,11 +154,53 @@ void ReleaseChoices(TForm1& f) {
   f.BtnDeElAktiverValgClick();
 }
 
+void FocusEdit(TForm1& f) {
+  f.Form1.SetFocus(&f.EdNySinCos);
+  f.EdNySinCos.SelectAll();
+}
+
 // A rejected entry: say why, put the opening text back and keep typing.
 void RejectEntry(TForm1& f, const std::string& message) {
   f.Services.messages.Show(message);
   f.EdNySinCos.SetText(f.Entry.OldText);
-  f.Form1.SetFocus(&f.EdNySinCos);
+  FocusEdit(f);
+}
+
+// The value panel that opens the current entry.
+platform::Control* EntryOpener(TForm1& f) {
+  switch (f.Entry.Kind) {
+    case kSimpleLevel:
+      return f.PartialPanel[f.Entry.Index];
+    case kSinCosLevel:
+      return f.Entry.Row == kSineRow || f.Entry.Row == kCosineRow
+                 ? f.SinCosPanel[static_cast<std::size_t>(f.Entry.Row)][f.Entry.Index]
+                 : nullptr;
+    case kToneFrequency:
+      return f.Entry.Index >= 1 && f.Entry.Index <= kMaxTones ? &f.TonePanel(f.Entry.Index)
+                                                              : nullptr;
+    case kVibratoDepth:
+      return &f.LabelVibratodybde;
+    case kVibratoRate:
+      return &f.LabelVibratofrekvens;
+    case kToneLength:
+      return &f.LbSek;
+    case kToneStart:
+      return EnteredStartTone(f) ? &f.StartPanel(f.Entry.Row) : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+void HidePanel(TForm1& f) {
+  f.PlAngivVaerdi.SetVisible(false);
+  f.PlAngivVaerdi2.SetVisible(false);
+}
+
+// After a value that is not a partial's, Entry.Kind names the model shown.
+void EndEntryKind(TForm1& f) {
+  if (f.Entry.Kind >= kToneFrequency) {
+    f.Entry.Kind = f.GbSinCos.Visible() ? kSinCosLevel : kSimpleLevel;
+  }
 }
 
 void SetPosition(platform::ScrollBar* slider, int position) {
@@ -235,7 +281,7 @@ void TForm1::BtAngivVaerdiClick() {
   EdNySinCos.SetText(Entry.OldText);
   Choices.Enabled = false;
   BtnDeElAktiverValgClick();
-  Form1.SetFocus(&EdNySinCos);
+  FocusEdit(*this);
 }
 
 void TForm1::BtLukNySinCosClick() {
@@ -251,13 +297,22 @@ void TForm1::BtLukNySinCosClick() {
     RejectEntry(*this, RangeMessage(*this));
     return;
   }
-  PlAngivVaerdi.SetVisible(false);
-  PlAngivVaerdi2.SetVisible(false);
+  HidePanel(*this);
   StoreEntry(*this, reading.value);
-  // After a value that is not a partial's, Entry.Kind names the model shown.
-  if (Entry.Kind >= kToneFrequency) {
-    Entry.Kind = GbSinCos.Visible() ? kSinCosLevel : kSimpleLevel;
+  platform::Control* opener = EntryOpener(*this);
+  EndEntryKind(*this);
+  platform::FocusOrFirst(Form1, opener);
+}
+
+void TForm1::CancelEntry() {
+  if (!IsEntryKind(Entry.Kind) || !PlAngivVaerdi.Visible()) {
+    return;
   }
+  platform::Control* opener = EntryOpener(*this);
+  HidePanel(*this);
+  ReleaseChoices(*this);
+  EndEntryKind(*this);
+  platform::FocusOrFirst(Form1, opener);
 }
 
 void TForm1::LabelVibratodybdeClick() {

@@ -3,6 +3,7 @@
 // the way in and puts them back on the way out.
 #include "help/help_topic_numbers.h"
 #include "partials/entry_kind.h"
+#include "platform/focus_order.h"
 #include "window/form1.h"
 
 namespace klangvirke {
@@ -39,6 +40,9 @@ void OpenTutorial(TForm1& f) {
   // Only the tone kind can be chosen first.
   f.RbSIVJa.SetEnabled(false);
   f.RbSIJa.SetEnabled(false);
+  // The button that opened the tutorial is gone: the focus starts on the
+  // new screen.
+  platform::FocusFirstInTabChain(f.Form1);
 }
 
 // Back to no tone kind and "UDEN" everywhere; each "UDEN" that was not
@@ -86,6 +90,8 @@ void TForm1::BtTilbageClick() {
   } else {
     BtTegnGrafClick();
   }
+  // Back where the user left the main screen.
+  platform::FocusOrFirst(Form1, &BtVisFormler);
 }
 
 }  // namespace klangvirke
