@@ -16,6 +16,7 @@
 #include "platform/qt/qt_event_clock.h"
 #include "platform/qt/qt_look.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_playback_wait.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_window_host.h"
 #include "platform/sdl/sdl_sound_service.h"
@@ -45,6 +46,9 @@ int RunWindow(char* programName, const CommandLine& line) {
   platform::QtEventClock clock(form.Form1);
   platform::QtSurface surface(form.Form1.ClientWidth(), form.Form1.ClientHeight());
   platform::QtWindowHost host(form.Form1, surface);
+  // While a sound plays the window repaints and can be closed.
+  platform::QtPlaybackWait playbackWait(clock, host.ClientArea());
+  sound.SetWait(&playbackWait);
   messages.SetOwner(&host.ClientArea());
   form.FormCreate();
   InstallSaveShortcut(host.ClientArea(), form, messages);

@@ -39,10 +39,24 @@ void QtEventClock::Restart(const Timer& timer) {
   if (found == timers_.end()) {
     return;
   }
-  if (timer.Enabled() && timer.Interval() > 0) {
+  if (timer.Enabled() && timer.Interval() > 0 && !paused_) {
     found->second->start(timer.Interval());
   } else {
     found->second->stop();
+  }
+}
+
+void QtEventClock::Pause() {
+  paused_ = true;
+  for (const auto& [timer, qtimer] : timers_) {
+    qtimer->stop();
+  }
+}
+
+void QtEventClock::Resume() {
+  paused_ = false;
+  for (const auto& [timer, qtimer] : timers_) {
+    Restart(*timer);
   }
 }
 

@@ -23,6 +23,11 @@ class QtEventClock final : public QObject, public ControlObserver {
 
   void Changed(Control& control, Property what) override;
 
+  // Holds every timer while a sound plays: no tick arrives between Pause
+  // and Resume, and the enabled timers start again at Resume.
+  void Pause();
+  void Resume();
+
   // The QTimer that runs timer; none for a control of another window.
   const QTimer* QTimerOf(const Timer& timer) const;
 
@@ -31,6 +36,7 @@ class QtEventClock final : public QObject, public ControlObserver {
 
   std::unordered_map<const Timer*, QTimer*> timers_;
   std::vector<Timer*> observed_;
+  bool paused_ = false;
 };
 
 }  // namespace klangvirke::platform

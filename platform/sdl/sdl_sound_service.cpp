@@ -10,16 +10,26 @@
 namespace klangvirke::platform {
 namespace {
 
+// How long the service sleeps at most between two questions to the wait:
+// short enough for the window to repaint smoothly and close at once.
+constexpr Uint32 kWaitStepMs = 10;
+
 // Sleeps until the device has played what is queued, in steps no longer than
 // the time the queue still holds, so the wait costs no processor time.
-void WaitUntilQueueDrained(SDL_AudioDeviceID device, int sampleRate) {
+// keepPlaying is asked before every step; false ends the wait early.
+template <typename KeepPlaying>
+bool WaitUntilQueueDrained(SDL_AudioDeviceID device, int sampleRate, Uint32 longestStep,
+                           KeepPlaying keepPlaying) {
   for (;;) {
     const Uint32 queued = SDL_GetQueuedAudioSize(device);
     if (queued == 0) {
-      return;
+      return true;
+    }
+    if (!keepPlaying()) {
+      return false;
     }
     const Uint32 ms = static_cast<Uint32>(std::uint64_t{queued} * 1000 / sampleRate);
-    SDL_Delay(std::clamp<Uint32>(ms, 1, 100));
+    SDL_Delay(std::clamp<Uint32>(ms, 1, longestStep));
   }
 }
 
@@ -79,13 +89,38 @@ bool SdlSoundService::PlayWaveImage(const std::vector<std::uint8_t>& image) {
   const bool queued =
       SDL_QueueAudio(device, pcm->samples.data(), static_cast<Uint32>(pcm->samples.size())) == 0;
   if (queued) {
-    SDL_PauseAudioDevice(device, 0);
-    WaitUntilQueueDrained(device, pcm->sampleRate);
-    // The device's own buffer still holds the last piece.
-    SDL_Delay(static_cast<Uint32>(std::uint64_t{obtained.samples} * 1000 / obtained.freq + 1));
+    if (wait_ != nullptr) {
+      wait_->Begin();
+    }
+    const auto deviceMs =
+        static_cast<int>(std::uint64_t{obtained.samples} * 1000 / std::max(1, obtained.freq) + 1);
+    PlayQueued(device, pcm->sampleRate, deviceMs);
+    if (wait_ != nullptr) {
+      wait_->End();
+    }
   }
   SDL_CloseAudioDevice(device);
   return queued;
+}
+
+// Plays what is queued to its end, or until the wait says stop; then the
+// device's own buffer still holds the last piece for deviceMs.
+bool SdlSoundService::PlayQueued(unsigned device, int sampleRate, int deviceMs) {
+  SDL_PauseAudioDevice(device, 0);
+  const auto keepPlaying = [this] { return wait_ == nullptr || wait_->KeepPlaying(); };
+  const Uint32 step = wait_ != nullptr ? kWaitStepMs : 100;
+  if (!WaitUntilQueueDrained(device, sampleRate, step, keepPlaying)) {
+    SDL_PauseAudioDevice(device, 1);
+    SDL_ClearQueuedAudio(device);
+    return false;
+  }
+  for (int left = deviceMs; left > 0; left -= static_cast<int>(step)) {
+    if (!keepPlaying()) {
+      return false;
+    }
+    SDL_Delay(std::min(step, static_cast<Uint32>(left)));
+  }
+  return true;
 }
 
 }  // namespace klangvirke::platform

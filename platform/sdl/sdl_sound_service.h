@@ -2,6 +2,7 @@
 // SDL_AUDIODRIVER chooses the driver, so tests can use "dummy" or "disk".
 #pragma once
 
+#include "platform/playback_wait.h"
 #include "platform/sound_service.h"
 
 namespace klangvirke::platform {
@@ -15,12 +16,18 @@ class SdlSoundService final : public SoundService {
 
   bool PlayWaveImage(const std::vector<std::uint8_t>& image) override;
 
+  // What to do while a sound plays (see playback_wait.h); none: just wait.
+  void SetWait(PlaybackWait* wait) { wait_ = wait; }
+
  private:
+  bool PlayQueued(unsigned device, int sampleRate, int deviceMs);
+
   bool StartAudio();
   void ReportSilence(const char* reason);
 
   bool audioStarted_ = false;
   bool silenceReported_ = false;
+  PlaybackWait* wait_ = nullptr;
 };
 
 }  // namespace klangvirke::platform

@@ -58,6 +58,41 @@ TEST(SdlSoundService, ReturnsOnlyWhenTheSoundHasHadTimeToPlay) {
   EXPECT_GE(elapsed, std::chrono::milliseconds(390));
 }
 
+// A wait that says stop after a number of questions.
+struct StoppingWait final : PlaybackWait {
+  explicit StoppingWait(int answers) : yesLeft(answers) {}
+  void Begin() override { ++begun; }
+  void End() override { ++ended; }
+  bool KeepPlaying() override {
+    ++asked;
+    return yesLeft-- > 0;
+  }
+  int yesLeft;
+  int begun = 0;
+  int ended = 0;
+  int asked = 0;
+};
+
+TEST(SdlSoundService, AsksTheWaitWhilePlayingAndStopsAtOnceWhenItSaysSo) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlSoundService sound;
+  StoppingWait playsOn(1000000);
+  sound.SetWait(&playsOn);
+  ASSERT_TRUE(sound.PlayWaveImage(ShortTone(300)));
+  // Asked every 10 ms or so, begun and ended once.
+  EXPECT_GE(playsOn.asked, 10);
+  EXPECT_EQ(playsOn.begun, 1);
+  EXPECT_EQ(playsOn.ended, 1);
+
+  StoppingWait stops(3);
+  sound.SetWait(&stops);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(sound.PlayWaveImage(ShortTone(5000)));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_EQ(stops.asked, 4);
+  EXPECT_EQ(stops.ended, 1);
+}
+
 TEST(SdlSoundService, RefusesWhatIsNotAnEightBitMonoWaveImage) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   SdlSoundService sound;

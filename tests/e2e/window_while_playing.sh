@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The real window while a long sound plays (SDL's dummy driver): it repaints
+# when it is uncovered, and a close request (the window manager's close box,
+# Ctrl+Q, SIGTERM) stops the sound and ends the program within half a
+# second, long before the sound would have ended.
+#
+#   window_while_playing.sh PROGRAM X_PROBE
+set -euo pipefail
+program=$1
+probe=$2
+work=$(mktemp -d)
+trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+lyd=(131 41)     # the LYD button
+length=(200 98)  # the tone-length value panel
+face=(6 200)     # a point of plain window background, left of the groups
+
+# Starts the program, sets the tone length to 5 s and starts LYD.
+start_long_sound() {
+  SDL_AUDIODRIVER=dummy "$program" 2>"$work/stderr" &
+  pid=$!
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name Klangvirke | head -1)
+  [ -n "$window" ] || fail "no window"
+  sleep 0.5
+  xdotool mousemove --window "$window" "${length[@]}" click 1
+  sleep 0.3
+  xdotool key --window "$window" ctrl+a
+  xdotool type --window "$window" --delay 20 5000
+  xdotool key --window "$window" Return
+  sleep 0.3
+  xdotool mousemove --window "$window" "${lyd[@]}" click 1
+  sleep 1  # the sequence reaches the sound
+}
+
+# Fails unless the program ends within half a second.
+ends_within_half_a_second() {
+  for _ in $(seq 10); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null || true; return 0; }
+    sleep 0.05
+  done
+  fail "the program still runs half a second after $1"
+}
+
+# 1. Unmapped and mapped again while the sound plays, the window shows its
+#    background again, not the black the X server leaves.
+start_long_sound
+xdotool windowunmap --sync "$window"
+xdotool windowmap --sync "$window"
+sleep 0.3
+colour=$("$probe" pixel "$window" "${face[@]}")
+[ "$colour" = F0F0F0 ] || fail "uncovered during the sound, the window shows #$colour"
+
+# 2. The close box.
+"$probe" close "$window"
+ends_within_half_a_second "the close box"
+
+# 3. Ctrl+Q.
+start_long_sound
+xdotool key --window "$window" ctrl+q
+ends_within_half_a_second "Ctrl+Q"
+
+# 4. SIGTERM.
+start_long_sound
+kill -TERM "$pid"
+ends_within_half_a_second "SIGTERM"
+echo "window while playing: ok"
