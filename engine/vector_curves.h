@@ -4,6 +4,7 @@
 // since e^(c x) over evenly spaced x is a geometric sequence.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/vector_math.h"
@@ -27,17 +28,17 @@ constexpr bool UsesStruckString(int curveNo) {
   return curveNo == 9 || curveNo == 10;
 }
 
-// Positions index * scale for four consecutive indices, with e^(-3x) or
-// e^(-6x) where the curve asks for one. A run is started afresh for every
-// few hundred samples, so the products stay within a few units in the last
-// place of the exact values.
+// Positions index * scale for four indices stride apart (consecutive ones
+// by default), with e^(-3x) or e^(-6x) where the curve asks for one. A run
+// is started afresh for every few hundred samples, so the products stay
+// within a few units in the last place of the exact values.
 class PositionRun {
  public:
-  PositionRun(int firstIndex, double scale, double exponentPerUnit)
-      : index_(firstIndex), scale_(scale), position_(Ramp(firstIndex) * scale) {
+  PositionRun(int firstIndex, double scale, double exponentPerUnit, int stride = 1)
+      : index_(firstIndex), stride_(stride), scale_(scale), position_(Positions()) {
     if (exponentPerUnit != 0) {
       exp_ = ExpOf(exponentPerUnit * position_);
-      expStep_ = std::exp(exponentPerUnit * kLanes * scale);
+      expStep_ = std::exp(exponentPerUnit * kLanes * stride * scale);
     }
   }
 
@@ -45,13 +46,16 @@ class PositionRun {
   KV_INLINE Vec Exp() const { return exp_; }  // e^(exponentPerUnit * x)
 
   KV_INLINE void Advance() {
-    index_ += kLanes;
-    position_ = Ramp(index_) * scale_;
+    index_ += kLanes * stride_;
+    position_ = Positions();
     exp_ *= expStep_;
   }
 
  private:
+  KV_INLINE Vec Positions() const { return (Ramp(0) * stride_ + index_) * scale_; }
+
   int index_;
+  int stride_;
   double scale_;
   Vec position_;
   Vec exp_ = Splat(0.0);
@@ -116,6 +120,91 @@ void FillCurveWith(int first, double scale, int count, double* out) {
   }
 }
 
+// The dearest curves, 9 and 10, raise the struck-string shape to a power
+// through a logarithm and an exponential. They change slowly against the
+// sample rate, so they are computed exactly only at every kGridStep-th
+// position, and in between read off the cubic through the four nearest of
+// those grid values. The cubic of a stretch is used only where the fourth
+// differences of the grid around it show that it stays within
+// kGridTolerance of the exact curve; elsewhere (at the steep start of the
+// shape, at the corner where it is floored, along short tones) the stretch
+// is computed exactly.
+constexpr int kGridStep = 16;
+constexpr double kGridTolerance = 1e-12;
+constexpr int kMaxStretches = 64;  // enough for a block
+static_assert(kGridStep % kLanes == 0);
+
+// The cubics of kLanes neighbouring stretches, one a lane: the cubic of a
+// stretch runs through the grid values y0..y3 at t = -1, 0, 1, 2 and is
+// c0 + c1 t + c2 t^2 + c3 t^3 on the stretch itself, 0 <= t < 1.
+struct Cubics {
+  Vec c0, c1, c2, c3;
+  Mask closeEnough;
+};
+
+// grid + g holds, for the stretch of each lane, the grid values from two
+// places before it to three after its start.
+KV_INLINE Cubics CubicsAt(const double* grid) {
+  Vec y[6];
+  for (int k = 0; k < 6; ++k) {
+    y[k] = Load(grid + k);
+  }
+  // The cubic's largest error on the stretch is about h^4 |f''''| / 43, and
+  // a fourth difference of the grid is about h^4 f''''. The larger of the
+  // two around the stretch is taken, with a margin.
+  const Vec before = (y[0] + y[4]) - 4.0 * (y[1] + y[3]) + 6.0 * y[2];
+  const Vec after = (y[1] + y[5]) - 4.0 * (y[2] + y[4]) + 6.0 * y[3];
+  const Vec fourth = Select(before > after, before, after);
+  const Vec least = Select(before < after, before, after);
+  constexpr double kLimit = 32 * kGridTolerance;
+  Cubics c;
+  c.closeEnough = (fourth <= kLimit) & (least >= -kLimit);
+  c.c0 = y[2];
+  c.c1 = (y[3] - y[2] * 0.5) - (y[1] * (1.0 / 3) + y[4] * (1.0 / 6));
+  c.c2 = (y[1] + y[3]) * 0.5 - y[2];
+  c.c3 = (y[4] - y[1]) * (1.0 / 6) + (y[2] - y[3]) * 0.5;
+  return c;
+}
+
+template <int CurveNo>
+void FillCurveOnGrid(int first, double scale, int count, double* out) {
+  const int stretches = (count + kGridStep - 1) / kGridStep;
+  if (stretches > kMaxStretches) {
+    return FillCurveWith<CurveNo>(first, scale, count, out);
+  }
+  // grid[q + 2] is the curve at first + q * kGridStep, for q = -2 .. stretches + 2:
+  // stretch g lies between q = g and g + 1, its cubic passes through
+  // q = g - 1 .. g + 2, and its fourth differences reach one further out.
+  constexpr int kOutside = 5;
+  double grid[kMaxStretches + kOutside + 2 * kLanes];
+  PositionRun run(first - 2 * kGridStep, scale, ExponentFor(CurveNo), kGridStep);
+  for (int q = 0; q < stretches + kOutside + kLanes; q += kLanes, run.Advance()) {
+    Store(grid + q, CurveAt<CurveNo>(run));
+  }
+  double coef[4][kMaxStretches + kLanes];
+  std::int64_t closeEnough[kMaxStretches + kLanes];
+  for (int g = 0; g < stretches; g += kLanes) {
+    const Cubics c = CubicsAt(grid + g);
+    Store(coef[0] + g, c.c0);
+    Store(coef[1] + g, c.c1);
+    Store(coef[2] + g, c.c2);
+    Store(coef[3] + g, c.c3);
+    std::memcpy(closeEnough + g, &c.closeEnough, sizeof c.closeEnough);
+  }
+  for (int g = 0; g < stretches; ++g) {
+    const int from = g * kGridStep;
+    const int length = std::min(kGridStep, count - from);
+    if (closeEnough[g] == 0) {
+      FillCurveWith<CurveNo>(first + from, scale, length, out + from);
+      continue;
+    }
+    for (int m = 0; m < length; m += kLanes) {
+      const Vec t = Ramp(m) * (1.0 / kGridStep);
+      Store(out + from + m, ((coef[3][g] * t + coef[2][g]) * t + coef[1][g]) * t + coef[0][g]);
+    }
+  }
+}
+
 inline void FillCurve(int curveNo, int first, double scale, int count, double* out) {
   switch (curveNo) {
     case 2:
@@ -133,33 +222,11 @@ inline void FillCurve(int curveNo, int first, double scale, int count, double* o
     case 8:
       return FillCurveWith<8>(first, scale, count, out);
     case 9:
-      return FillCurveWith<9>(first, scale, count, out);
+      return FillCurveOnGrid<9>(first, scale, count, out);
     case 10:
-      return FillCurveWith<10>(first, scale, count, out);
+      return FillCurveOnGrid<10>(first, scale, count, out);
     default:
       return FillCurveWith<1>(first, scale, count, out);
-  }
-}
-
-// u^n for n = 9 or 13, by squaring.
-KV_INLINE Vec PowerOf(Vec u, int n) {
-  const Vec u2 = u * u;
-  const Vec u4 = u2 * u2;
-  const Vec u8 = u4 * u4;
-  return n == 9 ? u8 * u : u8 * u4 * u;
-}
-
-// Curves 9 and 10 at the same positions: the struck-string shape to the
-// powers 9/20 and 13/20, both from one twentieth power.
-inline void FillStruckStringPair(int firstNo, int secondNo, int first, double scale, int count,
-                                 double* firstOut, double* secondOut) {
-  const int firstPower = firstNo == 9 ? 9 : 13;
-  const int secondPower = secondNo == 9 ? 9 : 13;
-  PositionRun run(first, scale, ExponentFor(9));
-  for (int m = 0; m < count; m += kLanes, run.Advance()) {
-    const Vec twentieth = ExpOf(0.05 * LogOf(StruckString(run)));
-    Store(firstOut + m, PowerOf(twentieth, firstPower));
-    Store(secondOut + m, PowerOf(twentieth, secondPower));
   }
 }
 

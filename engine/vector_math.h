@@ -161,6 +161,19 @@ KV_INLINE Vec LogOf(Vec x) {
   return k * kLn2Hi - ((halfSquare - (s * (halfSquare + rest) + k * kLn2Lo)) - f);
 }
 
+// SampleByte lane by lane: a value that is not a number becomes 0, the rest
+// is held within -127..128, truncated toward zero and lifted by 127.
+KV_INLINE void SampleBytes(Vec mixPerTone, std::uint8_t* out) {
+  using Ints = std::int32_t __attribute__((vector_size(kLanes * 4)));
+  Vec held = Select(mixPerTone == mixPerTone, mixPerTone, Splat(0.0));
+  held = Select(held < -127.0, Splat(-127.0), held);
+  held = Select(held > 128.0, Splat(128.0), held);
+  const Ints whole = __builtin_convertvector(held, Ints) + 127;
+  for (int lane = 0; lane < kLanes; ++lane) {
+    out[lane] = static_cast<std::uint8_t>(whole[lane]);
+  }
+}
+
 KV_INLINE Vec SqrtOf(Vec x) {
   Vec out = x;
   for (int lane = 0; lane < kLanes; ++lane) {
