@@ -134,6 +134,48 @@ constexpr double kGridTolerance = 1e-12;
 constexpr int kMaxStretches = 64;  // enough for a block
 static_assert(kGridStep % kLanes == 0);
 
+// grid[q + 2] holds the curve at first + q * kGridStep, for q = -2 up to
+// stretches + 2 and a few more: stretch g lies between q = g and g + 1, its
+// cubic passes through q = g - 1 .. g + 2, and its fourth differences reach
+// one further out on either side. The stretches are handled kLanes at a time.
+constexpr int kGridOutside = 5;
+using Grid = double[kMaxStretches + kGridOutside + kLanes];
+
+constexpr int StretchesIn(int count) {
+  return (count + kGridStep - 1) / kGridStep;
+}
+constexpr int GridValuesFor(int stretches) {
+  return (stretches + kLanes - 1) / kLanes * kLanes + kGridOutside;
+}
+
+template <int CurveNo>
+void FillGrid(int first, double scale, int stretches, double* grid) {
+  PositionRun run(first - 2 * kGridStep, scale, ExponentFor(CurveNo), kGridStep);
+  for (int q = 0; q < GridValuesFor(stretches); q += kLanes, run.Advance()) {
+    Store(grid + q, CurveAt<CurveNo>(run));
+  }
+}
+
+// u^n for n = 9 or 13, by squaring.
+KV_INLINE Vec PowerOf(Vec u, int n) {
+  const Vec u2 = u * u;
+  const Vec u4 = u2 * u2;
+  const Vec u8 = u4 * u4;
+  return n == 9 ? u8 * u : u8 * u4 * u;
+}
+
+// The grids of curves 9 and 10 at the same positions: the struck-string
+// shape to the powers 9/20 and 13/20, both from one twentieth power.
+inline void FillStruckStringGrids(int first, double scale, int stretches, double* grid9,
+                                  double* grid10) {
+  PositionRun run(first - 2 * kGridStep, scale, ExponentFor(9), kGridStep);
+  for (int q = 0; q < GridValuesFor(stretches); q += kLanes, run.Advance()) {
+    const Vec twentieth = ExpOf(0.05 * LogOf(StruckString(run)));
+    Store(grid9 + q, PowerOf(twentieth, 9));
+    Store(grid10 + q, PowerOf(twentieth, 13));
+  }
+}
+
 // The cubics of kLanes neighbouring stretches, one a lane: the cubic of a
 // stretch runs through the grid values y0..y3 at t = -1, 0, 1, 2 and is
 // c0 + c1 t + c2 t^2 + c3 t^3 on the stretch itself, 0 <= t < 1.
@@ -150,15 +192,13 @@ KV_INLINE Cubics CubicsAt(const double* grid) {
     y[k] = Load(grid + k);
   }
   // The cubic's largest error on the stretch is about h^4 |f''''| / 43, and
-  // a fourth difference of the grid is about h^4 f''''. The larger of the
-  // two around the stretch is taken, with a margin.
+  // a fourth difference of the grid is about h^4 f''''. Both fourth
+  // differences around the stretch must be small, with a margin.
   const Vec before = (y[0] + y[4]) - 4.0 * (y[1] + y[3]) + 6.0 * y[2];
   const Vec after = (y[1] + y[5]) - 4.0 * (y[2] + y[4]) + 6.0 * y[3];
-  const Vec fourth = Select(before > after, before, after);
-  const Vec least = Select(before < after, before, after);
   constexpr double kLimit = 32 * kGridTolerance;
   Cubics c;
-  c.closeEnough = (fourth <= kLimit) & (least >= -kLimit);
+  c.closeEnough = (before <= kLimit) & (before >= -kLimit) & (after <= kLimit) & (after >= -kLimit);
   c.c0 = y[2];
   c.c1 = (y[3] - y[2] * 0.5) - (y[1] * (1.0 / 3) + y[4] * (1.0 / 6));
   c.c2 = (y[1] + y[3]) * 0.5 - y[2];
@@ -166,21 +206,27 @@ KV_INLINE Cubics CubicsAt(const double* grid) {
   return c;
 }
 
+struct Cubic {
+  double c0, c1, c2, c3;
+};
+
+// count values of the cubic at t = 0, 1 / kGridStep, 2 / kGridStep, ...
+KV_INLINE void FillFromCubic(const Cubic& c, int count, double* out) {
+  const Vec c0 = Splat(c.c0);
+  const Vec c1 = Splat(c.c1);
+  const Vec c2 = Splat(c.c2);
+  const Vec c3 = Splat(c.c3);
+  for (int m = 0; m < count; m += kLanes) {
+    const Vec t = Ramp(m) * (1.0 / kGridStep);
+    Store(out + m, ((c3 * t + c2) * t + c1) * t + c0);
+  }
+}
+
+// count values of curve CurveNo at (first + m) * scale from its grid: by the
+// cubics where they are close enough, exactly elsewhere.
 template <int CurveNo>
-void FillCurveOnGrid(int first, double scale, int count, double* out) {
-  const int stretches = (count + kGridStep - 1) / kGridStep;
-  if (stretches > kMaxStretches) {
-    return FillCurveWith<CurveNo>(first, scale, count, out);
-  }
-  // grid[q + 2] is the curve at first + q * kGridStep, for q = -2 .. stretches + 2:
-  // stretch g lies between q = g and g + 1, its cubic passes through
-  // q = g - 1 .. g + 2, and its fourth differences reach one further out.
-  constexpr int kOutside = 5;
-  double grid[kMaxStretches + kOutside + 2 * kLanes];
-  PositionRun run(first - 2 * kGridStep, scale, ExponentFor(CurveNo), kGridStep);
-  for (int q = 0; q < stretches + kOutside + kLanes; q += kLanes, run.Advance()) {
-    Store(grid + q, CurveAt<CurveNo>(run));
-  }
+void FillFromGrid(const double* grid, int first, double scale, int count, double* out) {
+  const int stretches = StretchesIn(count);
   double coef[4][kMaxStretches + kLanes];
   std::int64_t closeEnough[kMaxStretches + kLanes];
   for (int g = 0; g < stretches; g += kLanes) {
@@ -193,16 +239,35 @@ void FillCurveOnGrid(int first, double scale, int count, double* out) {
   }
   for (int g = 0; g < stretches; ++g) {
     const int from = g * kGridStep;
-    const int length = std::min(kGridStep, count - from);
     if (closeEnough[g] == 0) {
-      FillCurveWith<CurveNo>(first + from, scale, length, out + from);
+      // The whole run of such stretches in one go.
+      int end = g + 1;
+      while (end < stretches && closeEnough[end] == 0) {
+        ++end;
+      }
+      FillCurveWith<CurveNo>(first + from, scale, std::min(end * kGridStep, count) - from,
+                             out + from);
+      g = end - 1;
       continue;
     }
-    for (int m = 0; m < length; m += kLanes) {
-      const Vec t = Ramp(m) * (1.0 / kGridStep);
-      Store(out + from + m, ((coef[3][g] * t + coef[2][g]) * t + coef[1][g]) * t + coef[0][g]);
+    const Cubic cubic{coef[0][g], coef[1][g], coef[2][g], coef[3][g]};
+    if (count - from >= kGridStep) {
+      FillFromCubic(cubic, kGridStep, out + from);
+    } else {
+      FillFromCubic(cubic, count - from, out + from);
     }
   }
+}
+
+template <int CurveNo>
+void FillCurveOnGrid(int first, double scale, int count, double* out) {
+  const int stretches = StretchesIn(count);
+  if (stretches > kMaxStretches) {
+    return FillCurveWith<CurveNo>(first, scale, count, out);
+  }
+  Grid grid;
+  FillGrid<CurveNo>(first, scale, stretches, grid);
+  FillFromGrid<CurveNo>(grid, first, scale, count, out);
 }
 
 inline void FillCurve(int curveNo, int first, double scale, int count, double* out) {
@@ -228,6 +293,25 @@ inline void FillCurve(int curveNo, int first, double scale, int count, double* o
     default:
       return FillCurveWith<1>(first, scale, count, out);
   }
+}
+
+// Curves 9 and 10 (in either order) at the same positions, sharing the work
+// of their grids.
+inline void FillStruckStringPair(int firstNo, int first, double scale, int count, double* firstOut,
+                                 double* secondOut) {
+  const int stretches = StretchesIn(count);
+  if (stretches > kMaxStretches) {
+    FillCurve(firstNo, first, scale, count, firstOut);
+    FillCurve(firstNo == 9 ? 10 : 9, first, scale, count, secondOut);
+    return;
+  }
+  Grid grid9;
+  Grid grid10;
+  FillStruckStringGrids(first, scale, stretches, grid9, grid10);
+  double* out9 = firstNo == 9 ? firstOut : secondOut;
+  double* out10 = firstNo == 9 ? secondOut : firstOut;
+  FillFromGrid<9>(grid9, first, scale, count, out9);
+  FillFromGrid<10>(grid10, first, scale, count, out10);
 }
 
 }  // namespace klangvirke::FAST_IMAGE_VARIANT::simd

@@ -165,13 +165,19 @@ KV_INLINE Vec LogOf(Vec x) {
 // is held within -127..128, truncated toward zero and lifted by 127.
 KV_INLINE void SampleBytes(Vec mixPerTone, std::uint8_t* out) {
   using Ints = std::int32_t __attribute__((vector_size(kLanes * 4)));
+  using IntBytes = std::uint8_t __attribute__((vector_size(kLanes * 4)));
   Vec held = Select(mixPerTone == mixPerTone, mixPerTone, Splat(0.0));
   held = Select(held < -127.0, Splat(-127.0), held);
   held = Select(held > 128.0, Splat(128.0), held);
-  const Ints whole = __builtin_convertvector(held, Ints) + 127;
-  for (int lane = 0; lane < kLanes; ++lane) {
-    out[lane] = static_cast<std::uint8_t>(whole[lane]);
-  }
+  // Each lane now holds 0..255: its lowest byte is the sample.
+  const IntBytes lifted = (IntBytes)(__builtin_convertvector(held, Ints) + 127);
+#if defined(__AVX512F__)
+  const auto bytes = __builtin_shufflevector(lifted, lifted, 0, 4, 8, 12, 16, 20, 24, 28);
+#else
+  const auto bytes = __builtin_shufflevector(lifted, lifted, 0, 4, 8, 12);
+#endif
+  static_assert(sizeof bytes == kLanes);
+  std::memcpy(out, &bytes, sizeof bytes);
 }
 
 KV_INLINE Vec SqrtOf(Vec x) {
