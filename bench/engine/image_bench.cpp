@@ -1,18 +1,23 @@
-// Times the three image builders on the default tone and on the heaviest
-// sound the window can ask for (W: 44100 samples/s, four tones of 5000 ms
-// at 0, 1000, 3000 and 5000 ms, all 24 levels set, vibrato 10.0 Hz at 5 Hz,
+// Times the image builders on the default tone and on the heaviest sound
+// the window can ask for (W: 44100 samples/s, four tones of 5000 ms at 0,
+// 1000, 3000 and 5000 ms, all 24 levels set, vibrato 10.0 Hz at 5 Hz,
 // envelope curve 9, damping curve 10), and prints how many times faster the
-// production builder is than the others, with the peak heap memory each
-// build needed.
+// production builder, and each of its instruction-set variants the processor
+// can run, is than the literal builders, with the peak heap memory each
+// build needed. With --benchmark_repetitions the ratios are of the medians.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/fast_image_variants.h"
 #include "engine/image_builders.h"
 #include "engine/overlap.h"
 
@@ -101,56 +106,93 @@ void BuildImage(benchmark::State& state, Builder build, ToneSettings (*sound)())
   state.counters["peak_heap_bytes"] = static_cast<double>(peak);
 }
 
-BENCHMARK_CAPTURE(BuildImage, Default / reference, BuildReferenceWaveImage, DefaultTone)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BuildImage, Default / plain, BuildPlainWaveImage, DefaultTone)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BuildImage, Default / production, BuildWaveImage, DefaultTone)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BuildImage, W / reference, BuildReferenceWaveImage, HeaviestSound)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BuildImage, W / plain, BuildPlainWaveImage, HeaviestSound)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BuildImage, W / production, BuildWaveImage, HeaviestSound)
-    ->Unit(benchmark::kMillisecond);
+struct NamedBuilder {
+  const char* name;
+  Builder build;
+};
 
-// Keeps each run's time per iteration, for the ratios printed at the end.
+// The literal builders, the production builder as the program picks it, and
+// each of its instruction-set variants that this processor can run, so that
+// every variant's speed shows whatever the machine picks.
+std::vector<NamedBuilder> Builders() {
+  std::vector<NamedBuilder> builders = {{"reference", BuildReferenceWaveImage},
+                                        {"plain", BuildPlainWaveImage},
+                                        {"production", BuildWaveImage},
+                                        {"generic", generic::BuildFastWaveImage}};
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) {
+    builders.push_back({"avx2", avx2::BuildFastWaveImage});
+  }
+  if (__builtin_cpu_supports("avx512f")) {
+    builders.push_back({"avx512", avx512::BuildFastWaveImage});
+  }
+#endif
+  return builders;
+}
+
+void RegisterBuilds() {
+  const std::pair<const char*, ToneSettings (*)()> sounds[] = {{"Default", DefaultTone},
+                                                               {"W", HeaviestSound}};
+  for (const auto& [soundName, sound] : sounds) {
+    for (const NamedBuilder& b : Builders()) {
+      const std::string name = std::string("BuildImage/") + soundName + "/" + b.name;
+      benchmark::RegisterBenchmark(name.c_str(), BuildImage, b.build, sound)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+}
+
+// Keeps each run's time per iteration, for the ratios printed at the end;
+// with repetitions, the median of each builder's runs.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        seconds_[run.benchmark_name()] =
-            run.real_accumulated_time / static_cast<double>(run.iterations);
+        seconds_[run.run_name.str()].push_back(run.real_accumulated_time /
+                                               static_cast<double>(run.iterations));
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
+  // How many times faster each variant of the production builder was than
+  // each literal builder, sound by sound, for the pairs that ran.
   void PrintRatios() const {
     for (const char* sound : {"Default", "W"}) {
       const std::string prefix = std::string("BuildImage/") + sound + "/";
-      const auto production = seconds_.find(prefix + "production");
-      if (production == seconds_.end()) {
-        continue;
-      }
-      for (const char* other : {"plain", "reference"}) {
-        const auto it = seconds_.find(prefix + other);
-        if (it != seconds_.end()) {
-          std::printf("%s: production is %.1f times faster than %s\n", sound,
-                      it->second / production->second, other);
+      for (const char* fast : {"production", "generic", "avx2", "avx512"}) {
+        const double production = Median(prefix + fast);
+        for (const char* other : {"plain", "reference"}) {
+          const double slow = Median(prefix + other);
+          if (production > 0 && slow > 0) {
+            std::printf("%s: %s is %.1f times faster than %s\n", sound, fast, slow / production,
+                        other);
+          }
         }
       }
     }
   }
 
  private:
-  std::map<std::string, double> seconds_;
+  // 0 for a builder that did not run.
+  double Median(const std::string& name) const {
+    const auto it = seconds_.find(name);
+    if (it == seconds_.end()) {
+      return 0;
+    }
+    std::vector<double> times = it->second;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+  }
+
+  std::map<std::string, std::vector<double>> seconds_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  RegisterBuilds();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;
