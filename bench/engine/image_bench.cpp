@@ -142,15 +142,17 @@ void RegisterBuilds() {
   }
 }
 
-// Keeps each run's time per iteration, for the ratios printed at the end;
-// with repetitions, the median of each builder's runs.
+// Keeps each run's time per build, for the ratios printed at the end; with
+// repetitions, the median of each builder's runs.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        seconds_[run.run_name.str()].push_back(run.real_accumulated_time /
-                                               static_cast<double>(run.iterations));
+      // Every repetition, or only its median where only the aggregates are
+      // reported; all builds are timed in milliseconds.
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if ((run.run_type == Run::RT_Iteration && run.iterations > 0) || median) {
+        seconds_[run.run_name.str()].push_back(run.GetAdjustedRealTime());
       }
     }
     ConsoleReporter::ReportRuns(runs);
