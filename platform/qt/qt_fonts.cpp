@@ -10,14 +10,18 @@ namespace {
 struct FamilySubstitute {
   std::string_view family;
   const char* substitute;
+  int stretch;  // percent of the face's own width
 };
 
-// Liberation Sans has the metrics of the common sans-serif face, and at 11
-// pixels the captions of the window's default font fit their boxes.
+// The window's layout was made for faces narrower than Liberation Sans at
+// the same height: its default face's captions and help lines fit in
+// Liberation Sans Narrow with room to spare, and the formula pieces in
+// Liberation Sans (which has the metrics of the common sans-serif face)
+// drawn 6 % narrower, so that the pieces still join up into one formula.
 constexpr std::array kSubstitutes{
-    FamilySubstitute{"MS Sans Serif", "Liberation Sans"},
-    FamilySubstitute{"Arial", "Liberation Sans"},
-    FamilySubstitute{"Symbol", "DejaVu Sans"},
+    FamilySubstitute{"MS Sans Serif", "Liberation Sans", 91},
+    FamilySubstitute{"Arial", "Liberation Sans", 94},
+    FamilySubstitute{"Symbol", "DejaVu Sans", QFont::AnyStretch},
 };
 
 // A face that has the symbols a symbol-set font stands for.
@@ -33,16 +37,16 @@ constexpr std::array kSymbolLetters{
     SymbolLetter{U'\u00E5', U'\u2211'},  // å: N-ary summation
 };
 
-QString FamilyFor(const Font& font) {
+FamilySubstitute SubstituteFor(const Font& font) {
   if (font.charset == Charset::Symbol) {
-    return kSymbolSubstitute;
+    return {font.family, kSymbolSubstitute, QFont::AnyStretch};
   }
   for (const FamilySubstitute& entry : kSubstitutes) {
     if (entry.family == font.family) {
-      return entry.substitute;
+      return entry;
     }
   }
-  return QString::fromStdString(font.family);
+  return {font.family, nullptr, QFont::AnyStretch};
 }
 
 char32_t SymbolFor(char32_t letter) {
@@ -57,7 +61,10 @@ char32_t SymbolFor(char32_t letter) {
 }  // namespace
 
 QFont ToQFont(const Font& font) {
-  QFont qfont(FamilyFor(font));
+  const FamilySubstitute substitute = SubstituteFor(font);
+  QFont qfont(substitute.substitute != nullptr ? QString(substitute.substitute)
+                                               : QString::fromStdString(font.family));
+  qfont.setStretch(substitute.stretch);
   qfont.setStyleHint(QFont::SansSerif);
   qfont.setPixelSize(font.height > 0 ? font.height : 1);
   qfont.setBold(font.bold);

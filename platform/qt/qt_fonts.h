@@ -1,5 +1,6 @@
 // The window's fonts shown with the fonts a Linux desktop has: the classic
-// sans-serif faces become Liberation Sans at the same character height, and
+// sans-serif faces become Liberation Sans at the same character height,
+// drawn a little narrower so that every text fits its control, and
 // a symbol-set font becomes DejaVu Sans with its letters read as the symbols
 // they stand for.
 #pragma once

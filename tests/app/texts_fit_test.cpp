@@ -1,0 +1,162 @@
+// Every text of the real window fits its control with room to spare,
+// measured with Qt's metrics of the font each widget actually uses: the
+// captions of every control shown at start, in the extended model and on the
+// tutorial screen, every formula piece, and every line of every help topic
+// as the help panel shows it. The texts are read from the widgets, so the
+// same walk measures whatever language the window shows.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "help/help_topics.h"
+#include "tests/app/real_window_fixture.h"
+
+namespace klangvirke {
+namespace {
+
+// The least free room beside a text, in pixels, on each side together.
+constexpr int kSpare = 2;
+
+struct Misfit {
+  std::string control;
+  QString text;
+  int needed;
+  int room;
+};
+
+// The room a widget gives its text, and the text; no room for a widget
+// without text of its own.
+struct TextRoom {
+  QString text;
+  int room = 0;
+};
+
+int Width(const QWidget& widget, const QString& text) {
+  return QFontMetrics(widget.font()).horizontalAdvance(text);
+}
+
+// A label sizes itself to its text; it must end inside its parent.
+TextRoom LabelRoom(const QLabel& label) {
+  const QWidget* parent = label.parentWidget();
+  const int inner = parent->contentsRect().right() + 1;
+  return {label.text(), inner - label.x()};
+}
+
+TextRoom ButtonRoom(const QAbstractButton& button) {
+  if (qobject_cast<const QPushButton*>(&button) != nullptr) {
+    // Inside the bevel, two pixels each side.
+    return {button.text(), button.width() - 4};
+  }
+  // A radio button or check box: beside its indicator.
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  const bool radio = qobject_cast<const QRadioButton*>(&button) != nullptr;
+  const QRect contents = button.style()->subElementRect(
+      radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &button);
+  return {button.text(), contents.right() + 1 - contents.left()};
+}
+
+TextRoom RoomOf(const platform::Control& control, const QWidget& widget) {
+  switch (control.Kind()) {
+    case platform::ControlKind::Label:
+      return LabelRoom(static_cast<const QLabel&>(widget));
+    case platform::ControlKind::Panel:
+      return {static_cast<const QLabel&>(widget).text(),
+              static_cast<const QLabel&>(widget).contentsRect().width()};
+    case platform::ControlKind::GroupBox:
+      // The title stands 8 pixels in, and ends before the right frame line.
+      return {static_cast<const QGroupBox&>(widget).title(), widget.width() - 8 - 2};
+    case platform::ControlKind::PushButton:
+    case platform::ControlKind::BitmapButton:
+    case platform::ControlKind::RadioButton:
+    case platform::ControlKind::CheckBox:
+      return ButtonRoom(static_cast<const QAbstractButton&>(widget));
+    default:
+      return {};
+  }
+}
+
+class TextsFitTest : public testing::RealWindowFixture {
+ protected:
+  // Shown, and in the window where nothing covers its middle.
+  bool IsSeen(QWidget& widget) {
+    if (!widget.isVisibleTo(&host.ClientArea())) {
+      return false;
+    }
+    const QPoint middle = widget.mapTo(&host.ClientArea(), widget.rect().center());
+    const QWidget* found = host.ClientArea().childAt(middle);
+    return found != nullptr && (found == &widget || widget.isAncestorOf(found));
+  }
+
+  // Every control shown now (or named), whose text does not fit.
+  void Measure(const std::vector<const platform::Control*>& alsoHidden = {}) {
+    for (const platform::Control* control : form.Form1.AllControls()) {
+      QWidget* widget = host.WidgetOf(*control);
+      const bool named =
+          std::find(alsoHidden.begin(), alsoHidden.end(), control) != alsoHidden.end();
+      if (widget == nullptr || (!named && !IsSeen(*widget))) {
+        continue;
+      }
+      const TextRoom room = RoomOf(*control, *widget);
+      if (room.text.trimmed().isEmpty()) {
+        continue;
+      }
+      // Spaces around a caption are margin, not text.
+      const int needed = Width(*widget, room.text.trimmed()) + kSpare;
+      if (needed > room.room) {
+        misfits.push_back({control->Name(), room.text, needed, room.room});
+      }
+    }
+  }
+
+  void ExpectNoMisfits(const char* where) {
+    for (const Misfit& m : misfits) {
+      ADD_FAILURE() << where << ": " << m.control << " \"" << m.text.toStdString() << "\" needs "
+                    << m.needed << " px, has " << m.room;
+    }
+    misfits.clear();
+  }
+
+  std::vector<Misfit> misfits;
+};
+
+TEST_F(TextsFitTest, CaptionsOfTheMainScreenAndTheExtendedModel) {
+  form.RBFireToner.SetChecked(true);
+  Measure();
+  ExpectNoMisfits("start, four tones");
+  form.Button2Click();
+  Measure();
+  ExpectNoMisfits("extended model");
+}
+
+TEST_F(TextsFitTest, EveryLineOfEveryHelpTopic) {
+  for (const HelpTopicText& topic : HelpTopics()) {
+    form.Help.TopicOpen[static_cast<std::size_t>(topic.number)] = true;
+    form.Help.LastTopic = -1;
+    form.BtHelpButtonClick(topic.number);
+    Measure();
+    ExpectNoMisfits(("help topic " + std::to_string(topic.number)).c_str());
+  }
+  EXPECT_EQ(HelpTopics().size(), 26u);
+}
+
+TEST_F(TextsFitTest, TutorialScreenAndEveryFormulaPiece) {
+  form.BtVisFormlerClick();
+  ASSERT_TRUE(RunUntil([&] { return !form.Timerhop.Enabled(); }, 5));
+  Measure({&form.F1, &form.F2, &form.F3, &form.F4, &form.F5, &form.F6, &form.F7, &form.F8, &form.F9,
+           &form.f10, &form.F11, &form.F12, &form.PlVaelgFoerst});
+  ExpectNoMisfits("tutorial");
+}
+
+}  // namespace
+}  // namespace klangvirke
