@@ -56,8 +56,21 @@ TEST_F(SaveLydSoundTest, SavesExactlyWhatLydPlays) {
 TEST_F(SaveLydSoundTest, AFailedWriteGivesTheReasonAndLeavesNoFile) {
   const auto problem = SaveLydSound(StartToneSettings(), dir + "/missing/tone.wav");
   ASSERT_TRUE(problem.has_value());
-  EXPECT_EQ(problem->rfind("Lyden kunne ikke gemmes: ", 0), 0u) << *problem;
+  EXPECT_EQ(*problem, "Lyden kunne ikke gemmes: der kan ikke laves en fil i mappen \"" + dir +
+                          "/missing\": filen eller mappen findes ikke.");
   EXPECT_EQ(std::system(("test -z \"$(ls -A " + dir + ")\"").c_str()), 0);
+}
+
+TEST(WithDefaultExtension, AddsTheExtensionOnlyToANameWithout) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"lyd", "lyd.wav"},     {"/home/lærer/lyd", "/home/lærer/lyd.wav"},
+      {"lyd.wav", "lyd.wav"}, {"lyd.WAV", "lyd.WAV"},
+      {"lyd.au", "lyd.au"},   {"a.b/lyd", "a.b/lyd.wav"},
+      {".lyd", ".lyd.wav"},   {"dir/", "dir/"},
+  };
+  for (const auto& [name, expected] : cases) {
+    EXPECT_EQ(WithDefaultExtension(name, ".wav"), expected) << name;
+  }
 }
 
 TEST_F(SaveLydSoundTest, RefusedFrequenciesAreNotSaved) {

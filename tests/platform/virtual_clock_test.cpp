@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,33 @@ TEST_F(VirtualClockTest, ReEnablingStartsTheIntervalAfresh) {
   EXPECT_TRUE(log.empty());
   clock.Advance(1);
   EXPECT_EQ(log, (std::vector<std::string>{"fast@17"}));
+}
+
+// Long waits add up; the clock stops at the largest time it holds instead
+// of running over into negative times, and a timer that would tick past
+// that end does not tick again (so a wait there ends).
+TEST_F(VirtualClockTest, LongWaitsStopAtTheEndOfTimeInsteadOfOverflowing) {
+  constexpr std::int64_t kEnd = std::numeric_limits<std::int64_t>::max();
+  clock.Advance(kEnd / 2);
+  clock.Advance(kEnd / 2);
+  fast.SetEnabled(true);
+  clock.Advance(kEnd / 2);
+  EXPECT_EQ(clock.Now(), kEnd);
+  EXPECT_EQ(log.size(), 0u);  // the first tick would have come after the end
+  clock.Block(kEnd);
+  clock.Advance(10);
+  EXPECT_EQ(clock.Now(), kEnd);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(VirtualClockTest, ATimerTicksUpToTheEndOfTime) {
+  constexpr std::int64_t kEnd = std::numeric_limits<std::int64_t>::max();
+  clock.Advance(kEnd - 25);
+  fast.SetEnabled(true);
+  clock.Advance(1000);
+  EXPECT_EQ(log, (std::vector<std::string>{"fast@" + std::to_string(kEnd - 15),
+                                           "fast@" + std::to_string(kEnd - 5)}));
+  EXPECT_EQ(clock.Now(), kEnd);
 }
 
 }  // namespace
