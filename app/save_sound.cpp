@@ -3,17 +3,14 @@
 #include <variant>
 
 #include "engine/lyd_sound.h"
+#include "partials/number_text.h"
 #include "platform/file_output.h"
 
 namespace klangvirke {
 namespace {
 
 std::string HertzText(int tenths) {
-  std::string text = std::to_string(tenths / 10);
-  if (tenths % 10 != 0) {
-    text += "." + std::to_string(tenths % 10);
-  }
-  return text + "Hz";
+  return TenthsText(tenths, ".", TenthsDecimal::WhenNotZero) + "Hz";
 }
 
 }  // namespace

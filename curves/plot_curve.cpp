@@ -1,6 +1,6 @@
 #include "curves/plot_curve.h"
 
-#include "engine/overlap.h"
+#include "engine/round_half_even.h"
 
 namespace klangvirke {
 namespace {

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace klangvirke {
+#include "engine/round_half_even.h"
 
-int RoundHalfEven(double value) {
-  // nearbyint rounds in the current mode, which is to nearest, ties to even.
-  return static_cast<int>(std::nearbyint(value));
-}
+namespace klangvirke {
 
 int MaxOverlap(const ToneSettings& s) {
   const int lastTone = std::clamp(s.ToneCount, 1, kMaxTones);

@@ -8,9 +8,6 @@
 
 namespace klangvirke {
 
-// Nearest integer, a half going to the even neighbour.
-int RoundHalfEven(double value);
-
 // The largest number of tones t = 1..ToneCount that sound at the same moment,
 // counted at every 100 ms from 100 ms to the end of the last tone, both ends
 // of a tone included. At least 1.

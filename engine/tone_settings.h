@@ -14,21 +14,22 @@ constexpr int kMaxTones = 4;
 constexpr int kSineRow = 1;
 constexpr int kCosineRow = 2;
 
+// The ranges named beside the fields are in engine/value_ranges.h.
 struct ToneSettings {
   int SampleRate = 0;                    // samples per second: 11025, 22050 or 44100
-  int ToneCount = 0;                     // 1..4
-  OneBased<int, kMaxTones> ToneFreq{};   // tenths of a hertz, 0..17600
-  OneBased<int, kMaxTones> ToneStart{};  // ms after tone 1, 0..5000, non-decreasing
-  int ToneLength = 0;                    // ms, 100..5000, the length of every tone
-  int Volume = 0;                        // percent, 1..100
-  // Row 1 the sine parts, row 2 the cosine parts; hundredths, -100..100.
+  int ToneCount = 0;                     // kToneCountRange
+  OneBased<int, kMaxTones> ToneFreq{};   // tenths of a hertz, kToneFreqRange
+  OneBased<int, kMaxTones> ToneStart{};  // ms after tone 1, kToneStartRange, non-decreasing
+  int ToneLength = 0;                    // ms, kToneLengthRange, the length of every tone
+  int Volume = 0;                        // percent, kVolumeRange
+  // Row 1 the sine parts, row 2 the cosine parts; hundredths, kPartialLevelRange.
   OneBased<OneBased<int, kPartialCount>, 2> PartialLevel{};
   OneBased<OneBased<double, kPartialCount>, 2> PartialCoef{};  // normalised levels
   double CoefTotal = 0;  // sum of the partial amplitudes, hundredths
-  int VolCurveNo = 0;    // envelope curve 1..10
-  int VibCurveNo = 0;    // vibrato damping curve 1..10
-  int VibDepth = 0;      // tenths of a hertz, 0..2000
-  int VibRate = 0;       // hertz, 0..440
+  int VolCurveNo = 0;    // envelope curve, kCurveNoRange
+  int VibCurveNo = 0;    // vibrato damping curve, kCurveNoRange
+  int VibDepth = 0;      // tenths of a hertz, kVibDepthRange
+  int VibRate = 0;       // hertz, kVibRateRange
 
   bool operator==(const ToneSettings&) const = default;
 };

@@ -1,10 +1,12 @@
 // The values every tone setting may take, in the units the settings are
-// stored in. The lesson files and klangvirke-wav's options check against
-// these, so a value one of them accepts the other accepts too.
+// stored in: one table that the settings, the window's sliders, the value
+// entry, the lesson files and klangvirke-wav's options all read, so a value
+// one of them accepts the others accept too.
 #pragma once
 
 #include <array>
 
+#include "engine/curves.h"
 #include "engine/tone_settings.h"
 
 namespace klangvirke {
@@ -22,8 +24,10 @@ inline constexpr ValueRange kToneFreqRange{0, 17600};       // tenths of a hertz
 inline constexpr ValueRange kToneStartRange{0, 5000};       // ms after tone 1
 inline constexpr ValueRange kToneLengthRange{100, 5000};    // ms
 inline constexpr ValueRange kVolumeRange{1, 100};           // percent
-inline constexpr ValueRange kPartialLevelRange{-100, 100};  // hundredths
-inline constexpr ValueRange kCurveNoRange{1, 10};
+inline constexpr ValueRange kPartialLevelRange{-100, 100};  // hundredths, a sine or cosine part
+// A partial in the simple model, whose slider shows 100 - the level.
+inline constexpr ValueRange kSimpleLevelRange{0, 100};
+inline constexpr ValueRange kCurveNoRange{kFirstCurve, kLastCurve};
 inline constexpr ValueRange kVibDepthRange{0, 2000};  // tenths of a hertz
 inline constexpr ValueRange kVibRateRange{0, 440};    // hertz
 

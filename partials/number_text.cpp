@@ -19,10 +19,14 @@ std::string LevelText(int hundredths, const std::string& separator) {
   return text;
 }
 
-std::string TenthsText(int tenths, const std::string& separator) {
+std::string TenthsText(int tenths, const std::string& separator, TenthsDecimal decimal) {
   const int magnitude = std::abs(tenths);
-  return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + separator +
-         static_cast<char>('0' + magnitude % 10);
+  std::string text = (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10);
+  if (decimal == TenthsDecimal::Always || magnitude % 10 != 0) {
+    text += separator;
+    text += static_cast<char>('0' + magnitude % 10);
+  }
+  return text;
 }
 
 }  // namespace klangvirke

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <numbers>
 
-#include "engine/overlap.h"
+#include "engine/round_half_even.h"
 
 namespace klangvirke {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "engine/overlap.h"
+#include "engine/round_half_even.h"
 
 namespace klangvirke {
 namespace {

@@ -1,6 +1,6 @@
 #include "tutorial/formula_sequence.h"
 
-#include "engine/overlap.h"
+#include "engine/round_half_even.h"
 
 namespace klangvirke {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/overlap.h"
+#include "engine/round_half_even.h"
 
 namespace klangvirke {
 namespace {

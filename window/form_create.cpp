@@ -1,5 +1,6 @@
 // Start-up, and Reset, which runs the same start-up again: every setting
 // and every piece of window state back to its start value.
+#include "engine/value_ranges.h"
 #include "help/help_topic_numbers.h"
 #include "partials/entry_kind.h"
 #include "partials/number_text.h"
@@ -8,8 +9,11 @@
 namespace klangvirke {
 namespace {
 
-constexpr int kStartFrequencies[] = {4400, 3300, 2750, 4400};  // tenths of a hertz
-constexpr int kStartSliderPositions[] = {0, 50, 70, 75, 80, 90, 100, 100, 100, 100, 100, 100};
+// The start values are the engine's; the controls are set to show them.
+const ToneSettings& Start() {
+  static const ToneSettings start = StartToneSettings();
+  return start;
+}
 
 }  // namespace
 
@@ -25,8 +29,8 @@ void TForm1::FormCreate() {
   Entry.Kind = kSimpleLevel;
   StartSoundControls();
   StartTones();
-  Settings.SampleRate = 22050;
-  LbSamplerate.SetCaption("22050");
+  Settings.SampleRate = Start().SampleRate;
+  LbSamplerate.SetCaption(std::to_string(Settings.SampleRate));
   GbPar.SetVisible(true);
   GbSinCos.SetVisible(false);
   // The waveform graph belongs to the extended view; a Reset from there
@@ -34,10 +38,10 @@ void TForm1::FormCreate() {
   Form1.EraseUnder(PFjernGraf);
   Model.SimpleLocked = false;
   for (int n = 1; n <= 12; ++n) {
-    SimpleSlider(n).SetPosition(kStartSliderPositions[n - 1]);
+    SimpleSlider(n).SetPosition(kSimpleLevelRange.high - Start().PartialLevel[kSineRow][n]);
   }
-  SBVibratoDybde.SetPosition(0);
-  SBVibratoFrekvens.SetPosition(0);
+  SBVibratoDybde.SetPosition(Start().VibDepth);
+  SBVibratoFrekvens.SetPosition(Start().VibRate);
   GbIndhyldning.SetVisible(true);
   BtnSkiftBaereFunk.SetVisible(true);
   GbVibrato.SetVisible(true);
@@ -45,8 +49,8 @@ void TForm1::FormCreate() {
   Plots.EnvelopeFrame = {44, 154, 205, 150};
   Plots.VibratoFrame = {259, 369, 205, 150};
   Plots.GraphFrame = {238, 586, 604, 488};
-  Settings.VolCurveNo = 1;
-  Settings.VibCurveNo = 1;
+  Settings.VolCurveNo = Start().VolCurveNo;
+  Settings.VibCurveNo = Start().VibCurveNo;
   BtnGivNavnClick();
   BtnGivPladsClick();
   Help.Topic = kTopicProgram;
@@ -57,27 +61,27 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::StartSoundControls() {
-  LbSek.SetCaption("2500");
-  Settings.ToneLength = 2500;
-  SBLength.SetPosition(2500);
-  SBVol.SetPosition(100);
-  Settings.Volume = 100;
+  LbSek.SetCaption(std::to_string(Start().ToneLength));
+  Settings.ToneLength = Start().ToneLength;
+  SBLength.SetPosition(Start().ToneLength);
+  SBVol.SetPosition(Start().Volume);
+  Settings.Volume = Start().Volume;
   Play.Step = 0;
-  Settings.ToneCount = 1;
+  Settings.ToneCount = Start().ToneCount;
 }
 
 void TForm1::StartTones() {
   for (int tone = 1; tone <= 4; ++tone) {
-    ToneSlider(tone).SetPosition(kStartFrequencies[tone - 1]);
+    ToneSlider(tone).SetPosition(Start().ToneFreq[tone]);
     Settings.ToneFreq[tone] = ToneSlider(tone).Position();
     TonePanel(tone).SetCaption(TenthsText(Settings.ToneFreq[tone], Services.decimalSeparator) +
                                " Hz");
   }
   for (int tone = 1; tone <= 4; ++tone) {
-    Settings.ToneStart[tone] = 0;
+    Settings.ToneStart[tone] = Start().ToneStart[tone];
   }
   for (int tone = 2; tone <= 4; ++tone) {
-    StartPanel(tone).SetCaption("0");
+    StartPanel(tone).SetCaption(std::to_string(Start().ToneStart[tone]));
   }
 }
 

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/value_ranges.h"
 #include "window/columns.h"
 #include "window/form1.h"
 #include "window/formula_button_picture.h"
@@ -83,15 +84,14 @@ void Apply(const Row& row) {
 
 struct BarRow {
   platform::ScrollBar* bar;
-  int min;
-  int max;
+  ValueRange range;
   int smallChange;
   int largeChange;
   int position;
 };
 
 void Apply(const BarRow& row) {
-  row.bar->SetRange(row.min, row.max);
+  row.bar->SetRange(row.range.low, row.range.high);
   row.bar->SetSteps(row.smallChange, row.largeChange);
   row.bar->SetPosition(row.position);
 }
@@ -329,19 +329,21 @@ void TForm1::Compose() {
   // Scroll bars: ranges, arrow and page steps, positions. The tone and
   // partial sliders stand at 0 as designed, so that start-up's first setting
   // of them runs their change handlers.
+  // A partial slider's position is 100 - its level, a sine or cosine
+  // slider's the negated level, so both ranges are those of the levels.
   const BarRow bars[] = {
-      {&SBVol, 1, 100, 1, 10, 100},         {&SBLength, 100, 5000, 1, 100, 2500},
-      {&SBToneEn, 0, 17600, 1, 1, 0},       {&SBToneTo, 0, 17600, 1, 1, 0},
-      {&SBToneTre, 0, 17600, 1, 1, 0},      {&SBToneFire, 0, 17600, 1, 1, 0},
-      {&SBVibratoDybde, 0, 2000, 1, 10, 0}, {&SBVibratoFrekvens, 0, 440, 1, 10, 0},
+      {&SBVol, kVolumeRange, 1, 10, 100},          {&SBLength, kToneLengthRange, 1, 100, 2500},
+      {&SBToneEn, kToneFreqRange, 1, 1, 0},        {&SBToneTo, kToneFreqRange, 1, 1, 0},
+      {&SBToneTre, kToneFreqRange, 1, 1, 0},       {&SBToneFire, kToneFreqRange, 1, 1, 0},
+      {&SBVibratoDybde, kVibDepthRange, 1, 10, 0}, {&SBVibratoFrekvens, kVibRateRange, 1, 10, 0},
   };
   for (const BarRow& row : bars) {
     Apply(row);
   }
   for (std::size_t i = 0; i < 12; ++i) {
-    Apply(BarRow{c.partialSliders[i], 0, 100, 1, 1, 0});
-    Apply(BarRow{c.sineSliders[i], -100, 100, 1, 1, 0});
-    Apply(BarRow{c.cosineSliders[i], -100, 100, 1, 1, 0});
+    Apply(BarRow{c.partialSliders[i], kSimpleLevelRange, 1, 1, 0});
+    Apply(BarRow{c.sineSliders[i], kPartialLevelRange, 1, 1, 0});
+    Apply(BarRow{c.cosineSliders[i], kPartialLevelRange, 1, 1, 0});
   }
 
   // Panel bevels: the value panels are raised (the default); these have none.

@@ -7,7 +7,7 @@
 // it stands at that moment, as the stages are written.
 #include <string>
 
-#include "engine/overlap.h"
+#include "engine/round_half_even.h"
 #include "window/form1.h"
 
 namespace klangvirke {

@@ -1,4 +1,5 @@
 #include "engine/overlap.h"
+#include "engine/round_half_even.h"
 
 #include <gtest/gtest.h>
 

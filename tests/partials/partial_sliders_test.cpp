@@ -27,6 +27,16 @@ TEST(TenthsText, HasExactlyOneDecimal) {
   EXPECT_EQ(TenthsText(17600, ","), "1760,0");
 }
 
+TEST(TenthsText, LeavesOutAZeroDecimalWhenAsked) {
+  constexpr auto kWhenNotZero = TenthsDecimal::WhenNotZero;
+  EXPECT_EQ(TenthsText(4400, ".", kWhenNotZero), "440");
+  EXPECT_EQ(TenthsText(2205, ",", kWhenNotZero), "220,5");
+  EXPECT_EQ(TenthsText(5, ".", kWhenNotZero), "0.5");
+  EXPECT_EQ(TenthsText(-5, ".", kWhenNotZero), "-0.5");
+  EXPECT_EQ(TenthsText(-40, ".", kWhenNotZero), "-4");
+  EXPECT_EQ(TenthsText(0, ".", kWhenNotZero), "0");
+}
+
 class PartialSliders : public ::testing::TestWithParam<const char*> {
  protected:
   testing::HeadlessForm window{GetParam()};

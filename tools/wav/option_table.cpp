@@ -3,29 +3,34 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
+#include <string>
 
 #include "engine/value_ranges.h"
+#include "partials/number_text.h"
 #include "presets/preset_table.h"
 #include "tools/wav/number_parsing.h"
 
 namespace klangvirke::wav {
 namespace {
 
-std::optional<int> InRange(std::optional<int> value, int low, int high) {
-  if (value && *value >= low && *value <= high) {
+// The volume factor of a tone: one byte.
+constexpr ValueRange kFactorRange{0, 255};
+
+std::optional<int> InRange(std::optional<int> value, ValueRange range) {
+  if (value && range.Contains(*value)) {
     return value;
   }
   return std::nullopt;
 }
 
 std::optional<int> Whole(std::string_view text, ValueRange range) {
-  return InRange(ParseWhole(text, range.low < 0 ? Sign::MayBeNegative : Sign::NonNegative),
-                 range.low, range.high);
+  return InRange(ParseWhole(text, range.low < 0 ? Sign::MayBeNegative : Sign::NonNegative), range);
 }
 
 std::optional<int> Tenths(std::string_view text, ValueRange range) {
-  return InRange(ParseTenths(text), range.low, range.high);
+  return InRange(ParseTenths(text), range);
 }
 
 bool SetWhole(std::string_view text, ValueRange range, int& into) {
@@ -87,8 +92,25 @@ std::string WholeText(int value) {
   return std::to_string(value);
 }
 
-std::string TenthsText(int tenths) {
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+// Tenths of a hertz, always with their decimal: "440.0".
+std::string HertzText(int tenths) {
+  return TenthsText(tenths, ".");
+}
+
+// The help's and the error lines' texts hold the ranges of the value table;
+// they are built once, when the option table is.
+std::string_view Kept(std::string text) {
+  static std::deque<std::string> texts;
+  return texts.emplace_back(std::move(text));
+}
+
+std::string RangeText(ValueRange range) {
+  return std::to_string(range.low) + ".." + std::to_string(range.high);
+}
+
+std::string HertzRangeText(ValueRange tenths) {
+  const auto hertz = [](int t) { return TenthsText(t, ".", TenthsDecimal::WhenNotZero); };
+  return hertz(tenths.low) + ".." + hertz(tenths.high);
 }
 
 template <std::size_t Size>
@@ -147,83 +169,89 @@ const std::array kOptions = {
                   o.settings.SampleRate = *rate;
                   return true;
                 }},
-    OptionEntry{"--tones", "N", "how many tones sound", "a whole number 1..4",
+    OptionEntry{"--tones", "N", "how many tones sound",
+                Kept("a whole number " + RangeText(kToneCountRange)),
                 [](const ToneSettings& s) { return WholeText(s.ToneCount); },
                 [](std::string_view v, WavOptions& o) {
                   return SetWhole(v, kToneCountRange, o.settings.ToneCount);
                 }},
-    OptionEntry{
-        "--freq", "F1[,F2,F3,F4]",
-        "the frequency of each tone; tones not listed keep their default",
-        "up to 4 frequencies in hertz, 0..1760 with at most one decimal, separated by commas",
-        [](const ToneSettings& s) { return ListText(s.ToneFreq, TenthsText); },
-        [](std::string_view v, WavOptions& o) {
-          const auto parse = [](std::string_view t) { return Tenths(t, kToneFreqRange); };
-          return SetList(v, parse, o.settings.ToneFreq) > 0;
-        }},
+    OptionEntry{"--freq", "F1[,F2,F3,F4]",
+                "the frequency of each tone; tones not listed keep their default",
+                Kept("up to 4 frequencies in hertz, " + HertzRangeText(kToneFreqRange) +
+                     " with at most one decimal, separated by commas"),
+                [](const ToneSettings& s) { return ListText(s.ToneFreq, HertzText); },
+                [](std::string_view v, WavOptions& o) {
+                  const auto parse = [](std::string_view t) { return Tenths(t, kToneFreqRange); };
+                  return SetList(v, parse, o.settings.ToneFreq) > 0;
+                }},
     OptionEntry{
         "--start", "S1,S2,S3,S4",
         "when each tone starts, after tone 1; tones not listed start with the last listed",
-        "up to 4 times in milliseconds, 0..5000, separated by commas, the first 0 and "
-        "none smaller than the one before",
+        Kept("up to 4 times in milliseconds, " + RangeText(kToneStartRange) +
+             ", separated by commas, the first 0 and none smaller than the one before"),
         [](const ToneSettings& s) { return ListText(s.ToneStart, WholeText); },
         [](std::string_view v, WavOptions& o) { return SetStarts(v, o.settings.ToneStart); }},
     OptionEntry{"--length", "MS", "the length of every tone",
-                "a whole number of milliseconds 100..5000",
+                Kept("a whole number of milliseconds " + RangeText(kToneLengthRange)),
                 [](const ToneSettings& s) { return WholeText(s.ToneLength); },
                 [](std::string_view v, WavOptions& o) {
                   return SetWhole(v, kToneLengthRange, o.settings.ToneLength);
                 }},
-    OptionEntry{"--volume", "P", "the volume in percent", "a whole number 1..100",
+    OptionEntry{"--volume", "P", "the volume in percent",
+                Kept("a whole number " + RangeText(kVolumeRange)),
                 [](const ToneSettings& s) { return WholeText(s.Volume); },
                 [](std::string_view v, WavOptions& o) {
                   return SetWhole(v, kVolumeRange, o.settings.Volume);
                 }},
-    OptionEntry{"--sine", "L1,...,L12",
-                "the sine row: the levels of partials 1..12 in hundredths; partials not listed "
-                "keep their default",
-                "up to 12 whole numbers -100..100, separated by commas",
-                [](const ToneSettings& s) { return ListText(s.PartialLevel[kSineRow], WholeText); },
-                [](std::string_view v, WavOptions& o) {
-                  return SetLevels(v, o.settings.PartialLevel[kSineRow]);
-                }},
+    OptionEntry{
+        "--sine", "L1,...,L12",
+        "the sine row: the levels of partials 1..12 in hundredths; partials not listed "
+        "keep their default",
+        Kept("up to 12 whole numbers " + RangeText(kPartialLevelRange) + ", separated by commas"),
+        [](const ToneSettings& s) { return ListText(s.PartialLevel[kSineRow], WholeText); },
+        [](std::string_view v, WavOptions& o) {
+          return SetLevels(v, o.settings.PartialLevel[kSineRow]);
+        }},
     OptionEntry{
         "--cosine", "L1,...,L12", "the cosine row, read as --sine",
-        "up to 12 whole numbers -100..100, separated by commas",
+        Kept("up to 12 whole numbers " + RangeText(kPartialLevelRange) + ", separated by commas"),
         [](const ToneSettings& s) { return ListText(s.PartialLevel[kCosineRow], WholeText); },
         [](std::string_view v, WavOptions& o) {
           return SetLevels(v, o.settings.PartialLevel[kCosineRow]);
         }},
-    OptionEntry{"--envelope", "N", "the envelope curve", "a curve number 1..10",
+    OptionEntry{"--envelope", "N", "the envelope curve",
+                Kept("a curve number " + RangeText(kCurveNoRange)),
                 [](const ToneSettings& s) { return WholeText(s.VolCurveNo); },
                 [](std::string_view v, WavOptions& o) {
                   return SetWhole(v, kCurveNoRange, o.settings.VolCurveNo);
                 }},
-    OptionEntry{"--damping", "N", "the vibrato's damping curve", "a curve number 1..10",
+    OptionEntry{"--damping", "N", "the vibrato's damping curve",
+                Kept("a curve number " + RangeText(kCurveNoRange)),
                 [](const ToneSettings& s) { return WholeText(s.VibCurveNo); },
                 [](std::string_view v, WavOptions& o) {
                   return SetWhole(v, kCurveNoRange, o.settings.VibCurveNo);
                 }},
     OptionEntry{"--vibrato-depth", "HZ", "how far the vibrato swings",
-                "hertz 0..200 with at most one decimal",
-                [](const ToneSettings& s) { return TenthsText(s.VibDepth); },
+                Kept("hertz " + HertzRangeText(kVibDepthRange) + " with at most one decimal"),
+                [](const ToneSettings& s) { return HertzText(s.VibDepth); },
                 [](std::string_view v, WavOptions& o) {
                   return SetTenths(v, kVibDepthRange, o.settings.VibDepth);
                 }},
     OptionEntry{"--vibrato-rate", "HZ", "how many times a second the vibrato swings",
-                "a whole number of hertz 0..440",
+                Kept("a whole number of hertz " + RangeText(kVibRateRange)),
                 [](const ToneSettings& s) { return WholeText(s.VibRate); },
                 [](std::string_view v, WavOptions& o) {
                   return SetWhole(v, kVibRateRange, o.settings.VibRate);
                 }},
-    OptionEntry{"--factor", "N", "the volume factor of every tone", "a whole number 0..255",
+    OptionEntry{"--factor", "N", "the volume factor of every tone",
+                Kept("a whole number " + RangeText(kFactorRange)),
                 [](const ToneSettings&) -> std::string {
                   return "as the LYD button computes it: 50 times the number of tones, divided by "
                          "the most tones sounding at once";
                 },
                 [](std::string_view v, WavOptions& o) {
                   int factor = 0;
-                  if (!SetWhole(v, {0, 255}, factor)) {
+                  if (!SetWhole(v, kFactorRange, factor)) {
                     return false;
                   }
                   o.factor = static_cast<std::uint8_t>(factor);

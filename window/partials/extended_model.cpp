@@ -6,7 +6,7 @@
 // stops matching the views.
 #include <cmath>
 
-#include "engine/overlap.h"
+#include "engine/round_half_even.h"
 #include "help/help_topic_numbers.h"
 #include "partials/entry_kind.h"
 #include "partials/number_text.h"

@@ -10,7 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/overlap.h"
+#include "engine/round_half_even.h"
+#include "engine/value_ranges.h"
 #include "partials/entry_kind.h"
 #include "partials/number_reader.h"
 #include "partials/number_text.h"
@@ -26,30 +27,59 @@ struct Prompt {
   std::string text;  // what the edit is filled with
 };
 
-// The numbers one kind accepts, and what it says about any other number.
+// The numbers one kind accepts, and what it says about any other number:
+// wording, then the range shown.
 struct AcceptedRange {
   double low;
   bool lowIncluded;
   double high;
   bool highIncluded;
-  const char* message;  // kind 7 builds its own
+  const char* wording;
+  int shownLow;
+  int shownHigh;
 
   bool Contains(double x) const {
     return (lowIncluded ? x >= low : x > low) && (highIncluded ? x <= high : x < high);
   }
+  std::string Message() const {
+    return wording + std::to_string(shownLow) + " og " + std::to_string(shownHigh);
+  }
 };
 
-// Indexed by Entry.Kind; the small margins let typed values such as
-// -0.000001 count as their whole-number neighbours.
+// The small margins let typed values such as -0.000001 count as their
+// whole-number neighbours.
+constexpr double kMargin = 0.00001;
+constexpr double kStartMargin = 0.0000001;
+// A typed tone length is taken up to 7000 ms; the bar then keeps it within
+// kToneLengthRange.
+constexpr int kTypedLengthHigh = 7000;
+
+constexpr AcceptedRange WholeNumbers(ValueRange range, const char* wording) {
+  return {range.low - kMargin, false, range.high + kMargin, false, wording, range.low, range.high};
+}
+
+constexpr int Hertz(int tenths) {
+  return tenths / 10;
+}
+
+constexpr const char* kWholeNumber = "Skriv et helt tal mellem ";
+constexpr const char* kNumber = "Skriv et tal mellem ";
+
+// Indexed by Entry.Kind, in the units the user types (hertz, not tenths).
 constexpr AcceptedRange kRanges[] = {
-    {0, false, 0, false, ""},
-    {-0.00001, false, 100.00001, false, "Skriv et helt tal mellem 0 og 100"},
-    {-100.00001, false, 100.00001, false, "Skriv et helt tal mellem -100 og 100"},
-    {-0.00001, false, 1760, true, "Skriv et tal mellem 0 og 1760"},
-    {-0.00001, false, 200.00001, false, "Skriv et tal mellem 0 og 200"},
-    {-0.00001, false, 440.00001, false, "Skriv et helt tal mellem 0 og 440"},
-    {100, true, 7000.00001, true, "Skriv et helt antal ms mellem 100 og 7000"},
-    {-0.0000001, false, 5000.00001, false, ""},
+    {0, false, 0, false, "", 0, 0},
+    WholeNumbers(kSimpleLevelRange, kWholeNumber),
+    WholeNumbers(kPartialLevelRange, kWholeNumber),
+    {Hertz(kToneFreqRange.low) - kMargin, false, Hertz(kToneFreqRange.high), true, kNumber,
+     Hertz(kToneFreqRange.low), Hertz(kToneFreqRange.high)},
+    {Hertz(kVibDepthRange.low) - kMargin, false, Hertz(kVibDepthRange.high) + kMargin, false,
+     kNumber, Hertz(kVibDepthRange.low), Hertz(kVibDepthRange.high)},
+    WholeNumbers(kVibRateRange, kWholeNumber),
+    {kToneLengthRange.low, true, kTypedLengthHigh + kMargin, true, "Skriv et helt antal ms mellem ",
+     kToneLengthRange.low, kTypedLengthHigh},
+    // The start's message names the previous tone's start (RangeMessage).
+    {kToneStartRange.low - kStartMargin, false, kToneStartRange.high + kMargin, false, kNumber,
+     kToneStartRange.low, kToneStartRange.high},
 };
 
 bool IsEntryKind(int kind) {
@@ -80,11 +110,6 @@ bool EnteredStartTone(const TForm1& f) {
   return f.Entry.Row >= 2 && f.Entry.Row <= kMaxTones;
 }
 
-// Tenths as the shortest decimal text: 2205 -> "220.5", 4400 -> "440".
-std::string ShortestTenthsText(int tenths, const std::string& separator) {
-  return LevelText(tenths * 10, separator);
-}
-
 std::optional<Prompt> SliderPrompt(const platform::ScrollBar* slider, std::string range,
                                    int (*level)(int position)) {
   if (slider == nullptr) {
@@ -99,9 +124,10 @@ std::optional<Prompt> ToneFrequencyPrompt(TForm1& f) {
   if (slider == nullptr) {
     return std::nullopt;
   }
-  return Prompt{"Angiv en ny frekvens for tone ",
-                "nummer " + std::to_string(f.Entry.Index) + " og tryk på LUK.",
-                ShortestTenthsText(slider->Position(), f.Services.decimalSeparator)};
+  return Prompt{
+      "Angiv en ny frekvens for tone ",
+      "nummer " + std::to_string(f.Entry.Index) + " og tryk på LUK.",
+      TenthsText(slider->Position(), f.Services.decimalSeparator, TenthsDecimal::WhenNotZero)};
 }
 
 std::optional<Prompt> ToneStartPrompt(TForm1& f) {
@@ -125,7 +151,8 @@ std::optional<Prompt> PromptFor(TForm1& f) {
     case kVibratoDepth:
       return Prompt{"Angiv hvor meget Hz vi skal svinge ud fra grund-",
                     "frekvensen. Angives med højst en decimal.",
-                    ShortestTenthsText(f.SBVibratoDybde.Position(), f.Services.decimalSeparator)};
+                    TenthsText(f.SBVibratoDybde.Position(), f.Services.decimalSeparator,
+                               TenthsDecimal::WhenNotZero)};
     case kVibratoRate:
       return Prompt{"Angiv hurtig vibratoen skal være. Hvor mange gange",
                     "skal vi svinge i sekundet. Angives med et helt tal.",
@@ -143,10 +170,10 @@ std::optional<Prompt> PromptFor(TForm1& f) {
 // time names the previous tone's start, although every tone accepts from 0.
 std::string RangeMessage(const TForm1& f) {
   if (f.Entry.Kind != kToneStart) {
-    return kRanges[f.Entry.Kind].message;
+    return kRanges[f.Entry.Kind].Message();
   }
   const int previousStart = EnteredStartTone(f) ? f.Settings.ToneStart[f.Entry.Row - 1] : 0;
-  return "Skriv et tal mellem " + std::to_string(previousStart) + " og 5000";
+  return kNumber + std::to_string(previousStart) + " og " + std::to_string(kToneStartRange.high);
 }
 
 void ReleaseChoices(TForm1& f) {
@@ -255,7 +282,7 @@ void StoreEntry(TForm1& f, double x) {
       StoreVibratoRate(f, x);
       break;
     case kToneLength:
-      f.SBLength.SetPosition(RoundHalfEven(x));  // the bar keeps it within 100..5000
+      f.SBLength.SetPosition(RoundHalfEven(x));  // the bar keeps it within kToneLengthRange
       ReleaseChoices(f);
       break;
     case kToneStart:

@@ -1,6 +1,6 @@
 // The waveform graph beside the extended model: a black rectangle in the
 // place of the frequency group and two periods of the waveform in it.
-#include "engine/overlap.h"
+#include "engine/tone_settings.h"
 #include "partials/waveform_points.h"
 #include "window/form1.h"
 

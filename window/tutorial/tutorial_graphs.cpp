@@ -1,7 +1,7 @@
 // The tutorial's graph: its frame, the flat centre line it starts with, and
 // the glide from the previous curve to the chosen one in ten frames, each
 // of which also keeps the formula sequence going.
-#include "engine/overlap.h"
+#include "engine/round_half_even.h"
 #include "window/form1.h"
 
 namespace klangvirke {
