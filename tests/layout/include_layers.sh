@@ -15,9 +15,10 @@ declare -A allowed=(
   [curves]="engine platform"
   [presets]="engine help"
   [tutorial]="engine"
-  [window]="engine platform help partials curves presets tutorial"
-  [app]="engine platform help partials curves presets tutorial window"
-  [tools]="engine platform help partials curves presets tutorial window"
+  [lesson]="engine platform"
+  [window]="engine platform help partials curves presets tutorial lesson"
+  [app]="engine platform help partials curves presets tutorial lesson window"
+  [tools]="engine platform help partials curves presets tutorial lesson window"
 )
 
 faults=0
