@@ -1,10 +1,10 @@
 #include "platform/sdl/sdl_sound_service.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
+#include "platform/sdl/sdl_audio_library.h"
 #include "platform/wave_reader.h"
 
 namespace klangvirke::platform {
@@ -18,10 +18,10 @@ constexpr Uint32 kWaitStepMs = 10;
 // the time the queue still holds, so the wait costs no processor time.
 // keepPlaying is asked before every step; false ends the wait early.
 template <typename KeepPlaying>
-bool WaitUntilQueueDrained(SDL_AudioDeviceID device, int sampleRate, Uint32 longestStep,
-                           KeepPlaying keepPlaying) {
+bool WaitUntilQueueDrained(const SdlAudioLibrary& sdl, SDL_AudioDeviceID device, int sampleRate,
+                           Uint32 longestStep, KeepPlaying keepPlaying) {
   for (;;) {
-    const Uint32 queued = SDL_GetQueuedAudioSize(device);
+    const Uint32 queued = sdl.GetQueuedAudioSize(device);
     if (queued == 0) {
       return true;
     }
@@ -29,7 +29,7 @@ bool WaitUntilQueueDrained(SDL_AudioDeviceID device, int sampleRate, Uint32 long
       return false;
     }
     const Uint32 ms = static_cast<Uint32>(std::uint64_t{queued} * 1000 / sampleRate);
-    SDL_Delay(std::clamp<Uint32>(ms, 1, longestStep));
+    sdl.Delay(std::clamp<Uint32>(ms, 1, longestStep));
   }
 }
 
@@ -37,17 +37,23 @@ bool WaitUntilQueueDrained(SDL_AudioDeviceID device, int sampleRate, Uint32 long
 
 SdlSoundService::~SdlSoundService() {
   if (audioStarted_) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_->QuitSubSystem(SDL_INIT_AUDIO);
   }
 }
 
 bool SdlSoundService::StartAudio() {
   if (!audioStarted_) {
+    std::string why;
+    sdl_ = LoadSdlAudioLibrary(&why);
+    if (sdl_ == nullptr) {
+      ReportSilence(why.c_str());
+      return false;
+    }
     // SDL would otherwise catch SIGINT and SIGTERM and turn them into quit
     // events that nobody reads, and the program could no longer be stopped.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      ReportSilence(SDL_GetError());
+    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      ReportSilence(sdl_->GetError());
       return false;
     }
     audioStarted_ = true;
@@ -81,13 +87,13 @@ bool SdlSoundService::PlayWaveImage(const std::vector<std::uint8_t>& image) {
   SDL_AudioSpec obtained{};
   // No changes allowed: SDL converts to whatever the device wants, so the
   // queue holds exactly our bytes.
-  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  const SDL_AudioDeviceID device = sdl_->OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
   if (device == 0) {
-    ReportSilence(SDL_GetError());
+    ReportSilence(sdl_->GetError());
     return false;
   }
   const bool queued =
-      SDL_QueueAudio(device, pcm->samples.data(), static_cast<Uint32>(pcm->samples.size())) == 0;
+      sdl_->QueueAudio(device, pcm->samples.data(), static_cast<Uint32>(pcm->samples.size())) == 0;
   if (queued) {
     if (wait_ != nullptr) {
       wait_->Begin();
@@ -99,26 +105,26 @@ bool SdlSoundService::PlayWaveImage(const std::vector<std::uint8_t>& image) {
       wait_->End();
     }
   }
-  SDL_CloseAudioDevice(device);
+  sdl_->CloseAudioDevice(device);
   return queued;
 }
 
 // Plays what is queued to its end, or until the wait says stop; then the
 // device's own buffer still holds the last piece for deviceMs.
 bool SdlSoundService::PlayQueued(unsigned device, int sampleRate, int deviceMs) {
-  SDL_PauseAudioDevice(device, 0);
+  sdl_->PauseAudioDevice(device, 0);
   const auto keepPlaying = [this] { return wait_ == nullptr || wait_->KeepPlaying(); };
   const Uint32 step = wait_ != nullptr ? kWaitStepMs : 100;
-  if (!WaitUntilQueueDrained(device, sampleRate, step, keepPlaying)) {
-    SDL_PauseAudioDevice(device, 1);
-    SDL_ClearQueuedAudio(device);
+  if (!WaitUntilQueueDrained(*sdl_, device, sampleRate, step, keepPlaying)) {
+    sdl_->PauseAudioDevice(device, 1);
+    sdl_->ClearQueuedAudio(device);
     return false;
   }
   for (int left = deviceMs; left > 0; left -= static_cast<int>(step)) {
     if (!keepPlaying()) {
       return false;
     }
-    SDL_Delay(std::min(step, static_cast<Uint32>(left)));
+    sdl_->Delay(std::min(step, static_cast<Uint32>(left)));
   }
   return true;
 }

@@ -1,11 +1,15 @@
 // Plays WAVE images through SDL's audio subsystem (and nothing else of SDL).
 // SDL_AUDIODRIVER chooses the driver, so tests can use "dummy" or "disk".
+// SDL itself is loaded with the first sound (sdl_audio_library.h); without
+// it the service reports once that there is no sound, like without a device.
 #pragma once
 
 #include "platform/playback_wait.h"
 #include "platform/sound_service.h"
 
 namespace klangvirke::platform {
+
+struct SdlAudioLibrary;
 
 class SdlSoundService final : public SoundService {
  public:
@@ -25,6 +29,7 @@ class SdlSoundService final : public SoundService {
   bool StartAudio();
   void ReportSilence(const char* reason);
 
+  const SdlAudioLibrary* sdl_ = nullptr;  // loaded with the first sound
   bool audioStarted_ = false;
   bool silenceReported_ = false;
   PlaybackWait* wait_ = nullptr;

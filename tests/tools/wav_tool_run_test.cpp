@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -274,6 +275,23 @@ TEST_F(WavToolRun, AFailedWriteToStandardOutputExitsWithOne) {
   const RunResult run = Run({"--length", "100", "-o", "-"}, "/dev/full");
   EXPECT_EQ(run.status, 1);
   ExpectOneErrorLine(run.err, "cannot write to standard output: ");
+}
+
+// Writing a file needs no sound: SDL and the libraries it pulls in are
+// loaded only when --play asks for them. The dynamic loader's own account
+// (LD_DEBUG=files, on standard error) names every library it loads.
+TEST_F(WavToolRun, LoadsSdlOnlyToPlay) {
+  setenv("LD_DEBUG", "files", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const RunResult written = Run({"--length", "100", "-o", Path("quiet.wav")});
+  const RunResult played = Run({"--length", "100", "--play", "-o", Path("played.wav")});
+  unsetenv("LD_DEBUG");
+  EXPECT_EQ(written.status, 0);
+  EXPECT_EQ(written.err.find("libSDL2"), std::string::npos);
+  EXPECT_NE(written.err.find("libstdc++"), std::string::npos);  // the account was given
+  EXPECT_EQ(played.status, 0);
+  EXPECT_NE(played.err.find("libSDL2"), std::string::npos);
+  EXPECT_EQ(ReadAll(Path("played.wav")), ReadAll(Path("quiet.wav")));
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+// SDL's audio functions, looked up in the SDL library the first time a sound
+// is played rather than linked into the program. A run that never plays
+// (klangvirke-wav without --play, the window until the first LYD) neither
+// loads SDL nor the fifty libraries SDL pulls in (sound servers, X11,
+// Wayland), and starts that much sooner.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+namespace klangvirke::platform {
+
+struct SdlAudioLibrary {
+  decltype(&SDL_SetHint) SetHint;
+  decltype(&SDL_InitSubSystem) InitSubSystem;
+  decltype(&SDL_QuitSubSystem) QuitSubSystem;
+  decltype(&SDL_GetError) GetError;
+  decltype(&SDL_OpenAudioDevice) OpenAudioDevice;
+  decltype(&SDL_CloseAudioDevice) CloseAudioDevice;
+  decltype(&SDL_QueueAudio) QueueAudio;
+  decltype(&SDL_GetQueuedAudioSize) GetQueuedAudioSize;
+  decltype(&SDL_ClearQueuedAudio) ClearQueuedAudio;
+  decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
+  decltype(&SDL_Delay) Delay;
+};
+
+// The functions of the SDL library, loaded once for the whole process and
+// kept; nullptr when the library or one of its functions cannot be found,
+// with the reason in *why.
+const SdlAudioLibrary* LoadSdlAudioLibrary(std::string* why);
+
+}  // namespace klangvirke::platform
