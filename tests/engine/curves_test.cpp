@@ -40,6 +40,18 @@ TEST(CurveValue, BreakPointsHoldExactValues) {
   EXPECT_EQ(CurveValue(7, 0.7), 0.7);
 }
 
+// Curve 7 falls from 1 at 0.1 to 0.7 at 0.13 along 2 - 10x; points inside
+// pin both ends of that piece, so neither break point can move unnoticed.
+TEST(CurveValue, CurveSevenFallsAlongItsLineBetweenItsBreakPoints) {
+  const struct {
+    double x;
+    double value;
+  } cases[] = {{0.105, 0.95}, {0.115, 0.85}, {0.125, 0.75}, {0.129, 0.71}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(CurveValue(7, c.x), c.value, 1e-9) << "at " << c.x;
+  }
+}
+
 struct Extreme {
   int curve;
   double from, to;  // where to look

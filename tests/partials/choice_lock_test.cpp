@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "support/headless_form.h"
@@ -39,12 +42,49 @@ TEST_F(ChoiceLock, LocksTheChoicesAndLeavesTheSlidersAndValuePanelsUsable) {
   EXPECT_FALSE(form.BtDefault.Visible());
 }
 
+// The whole lock set, by name: the lock disables exactly these 45 controls,
+// every one of them, and no other; releasing it gives every control of the
+// window back the state it had.
+TEST_F(ChoiceLock, DisablesExactlyItsSetAndReleasesEveryControl) {
+  // clang-format off
+  const std::set<std::string> lockSet = {
+      "BtReset", "BtVisFormler", "BtEksempel1", "BtEksempel2", "BtSinus", "BtTrompet", "BtCla",
+      "BtFlute", "BtKlaver", "BtSavtak", "BtTrekant", "BtFirkant", "BtDefault", "BtViolin",
+      "BtHelp1", "BtHelp2", "BtHelp3", "BtHelp4", "BtHelp5", "BtHelp6", "BtHelp7", "LbSek", "SBVol",
+      "SBLength", "BtnSamplerate", "LblToneEn", "LblToneTo", "LblToneTre", "LblToneFire",
+      "RBEnToner", "RBToToner", "RBTreToner", "RBFireToner", "Button1", "SBToneEn", "SBToneTo",
+      "SBToneTre", "SBToneFire", "Button2", "BtnSkiftBaereFunkMBesked", "BtnSkiftVibratoFunk",
+      "SBVibratoDybde", "SBVibratoFrekvens", "LabelVibratodybde", "LabelVibratofrekvens",
+  };
+  // clang-format on
+
+  ASSERT_EQ(lockSet.size(), 45u);
+  std::map<std::string, bool> before;
+  for (const platform::Control* c : form.Form1.AllControls()) {
+    before[c->Name()] = c->Enabled();
+  }
+  for (const std::string& name : lockSet) {
+    ASSERT_NE(form.Form1.Find(name), nullptr) << name;
+    EXPECT_TRUE(before[name]) << name << " is usable before the lock";
+  }
+
+  Apply(false);
+  for (const platform::Control* c : form.Form1.AllControls()) {
+    const bool locked = lockSet.count(c->Name()) != 0;
+    EXPECT_EQ(c->Enabled(), locked ? false : before[c->Name()]) << c->Name();
+  }
+  Apply(true);
+  for (const platform::Control* c : form.Form1.AllControls()) {
+    EXPECT_EQ(c->Enabled(), before[c->Name()]) << c->Name();
+  }
+}
+
 TEST_F(ChoiceLock, HidesTheEnvelopeAndVibratoGroupsOnlyInTheExtendedModel) {
   Apply(false);
   EXPECT_TRUE(form.GbIndhyldning.Visible());
   EXPECT_TRUE(form.GbVibrato.Visible());
   Apply(true);
-  form.Entry.Kind = 2;
+  form.Entry.Kind = kSinCosLevel;
   Apply(false);
   for (platform::Control* c :
        std::vector<platform::Control*>{&form.GbIndhyldning, &form.GbVibrato,
