@@ -9,8 +9,8 @@
 
 #include "app/command_line.h"
 #include "app/lesson_dialogs.h"
+#include "app/program_menu.h"
 #include "app/qt_start_guard.h"
-#include "app/save_shortcut.h"
 #include "klangvirke_version.h"
 #include "platform/decimal_separator.h"
 #include "platform/qt/qt_event_clock.h"
@@ -46,12 +46,12 @@ int RunWindow(char* programName, const CommandLine& line) {
   platform::QtEventClock clock(form.Form1);
   platform::QtSurface surface(form.Form1.ClientWidth(), form.Form1.ClientHeight());
   platform::QtWindowHost host(form.Form1, surface);
+  InstallProgramMenu(host, form, messages);
   // While a sound plays the window repaints and can be closed.
-  platform::QtPlaybackWait playbackWait(clock, host.ClientArea());
+  platform::QtPlaybackWait playbackWait(clock, host.TopLevel());
   sound.SetWait(&playbackWait);
   messages.SetOwner(&host.ClientArea());
   form.FormCreate();
-  InstallSaveShortcut(host.ClientArea(), form, messages);
   host.Show();
   if (line.lessonFile) {
     // A bad file is told over the shown window, which keeps the start values.

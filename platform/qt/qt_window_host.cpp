@@ -38,6 +38,7 @@ QtWindowHost::~QtWindowHost() {
   window_.AttachSurface(nullptr);
   surface_.ShowOn(nullptr);
   client_.reset();
+  frame_.reset();
 }
 
 void QtWindowHost::AddWidget(Control& control) {
@@ -80,16 +81,25 @@ QWidget* QtWindowHost::WidgetOf(const Control& control) const {
   return found != widgets_.end() ? found->second : nullptr;
 }
 
+QMenuBar& QtWindowHost::AddMenuBar() {
+  if (!frame_) {
+    frame_ = std::make_unique<QtWindowFrame>(*client_);
+  }
+  return frame_->MenuBar();
+}
+
 void QtWindowHost::Show() {
-  // The window's outer size, frame included, is centred.
-  if (const QScreen* screen = client_->screen()) {
+  QWidget& top = TopLevel();
+  // The window's outer size, frame and menu bar included, is centred.
+  if (const QScreen* screen = top.screen()) {
     const QRect desktop = screen->availableGeometry();
-    client_->move(desktop.center() - QPoint(window_.Width() / 2, window_.Height() / 2));
+    const int menuHeight = frame_ ? frame_->sizeHint().height() - client_->height() : 0;
+    top.move(desktop.center() - QPoint(window_.Width() / 2, (window_.Height() + menuHeight) / 2));
   }
   ShowFocusFrames();
-  client_->show();
-  client_->raise();
-  client_->activateWindow();
+  top.show();
+  top.raise();
+  top.activateWindow();
 }
 
 void QtWindowHost::Changed(Control& control, Property what) {

@@ -6,7 +6,8 @@
 // model's User... operations, the keys through QtKeyFilter, with Tab along
 // the model's Tab chain. Every widget carries its control's accessible name
 // and shown value (qt_accessible.h). It attaches the surface to the window,
-// and the window's client area shows it beneath the controls.
+// and the window's client area shows it beneath the controls. A menu bar, if
+// the program wants one, stands in a frame above the client area.
 #pragma once
 
 #include <QObject>
@@ -18,6 +19,7 @@
 #include "platform/qt/qt_key_filter.h"
 #include "platform/qt/qt_mouse_filter.h"
 #include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_window_frame.h"
 #include "platform/window.h"
 
 namespace klangvirke::platform {
@@ -31,8 +33,14 @@ class QtWindowHost final : public QObject, public ControlObserver {
   // Shows the window centred on its screen.
   void Show();
 
-  // The window's client area, the top-level widget.
+  // The window's client area: the top-level widget, or with a menu bar the
+  // frame's child beneath it.
   QWidget& ClientArea() { return *client_; }
+  // The top-level widget: the client area, or the frame with the menu bar.
+  QWidget& TopLevel() { return frame_ ? static_cast<QWidget&>(*frame_) : *client_; }
+  // Puts a menu bar above the client area (once, before Show): the window
+  // grows by the menu bar's height, the client area keeps its size.
+  QMenuBar& AddMenuBar();
   // The widget that shows control; none for a timer.
   QWidget* WidgetOf(const Control& control) const;
 
@@ -55,6 +63,7 @@ class QtWindowHost final : public QObject, public ControlObserver {
   QtMouseFilter mouse_;
   QtKeyFilter keys_{[this](bool forward) { MoveFocusAlongTabChain(forward); }};
   std::unique_ptr<QtClientArea> client_;
+  std::unique_ptr<QtWindowFrame> frame_;
   std::unordered_map<const Control*, QWidget*> widgets_;
   std::unordered_map<const QWidget*, Control*> controls_;
   bool movingFocus_ = false;

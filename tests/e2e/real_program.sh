@@ -3,8 +3,9 @@
 # plays exactly the engine's image for the start settings (through SDL's disk
 # driver), a typed tone length reaches the next sound, without any sound
 # device the program still runs its sequence and says once that it is
-# silent, and the window carries the program's icon and the window class its
-# desktop file names.
+# silent, the window carries the program's icon and the window class its
+# desktop file names, a lesson file named at start is opened, and the menu bar
+# above the client area opens by keyboard and Ctrl+Q ends the program.
 #
 #   real_program.sh PROGRAM WAV_TOOL DESKTOP_FILE
 set -euo pipefail
@@ -19,19 +20,35 @@ fail() {
   exit 1
 }
 
+program_args=()  # what the program is started with, after its name
+
 start() {  # environment assignments for the program, then wait for its window
-  env "$@" "$program" 2>"$work/stderr" &
+  env "$@" "$program" "${program_args[@]}" 2>"$work/stderr" &
   pid=$!
   window=$(timeout 10 xdotool search --sync --onlyvisible --name Klangvirke | head -1)
   [ -n "$window" ] || fail "no window"
+  menu=$(menu_height)
+  [ "$menu" -gt 10 ] || fail "no menu bar above the client area (window $menu pixels higher)"
+}
+
+# The menu bar stands above the client area, whose height is fixed at 590.
+menu_height() {
+  local height
+  height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
+  echo $((height - 590))
 }
 
 # A left click at a point of the window's client area.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+click() { xdotool mousemove --window "$window" "$1" $(($2 + menu)) click 1; }
 
 stop() {
   kill "$pid"
   wait "$pid" 2>/dev/null || true
+  # The next start must not find this window while the X server removes it.
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name Klangvirke >/dev/null || return 0
+    sleep 0.05
+  done
 }
 
 # Waits until the file holds at least the given number of bytes.
@@ -79,6 +96,18 @@ wait_for_bytes "$work/played.raw" "$(expected_samples --length 1000)"
 played_matches "tone length 1000"
 stop
 
+# 2b. A lesson named on the command line is open when the window is shown.
+printf '{"format": "klangvirke", "version": 1, "tones": 2, "length": 700}\n' >"$work/two.klangvirke"
+program_args=("$work/two.klangvirke")
+rm -f "$work/played.raw"
+start SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/played.raw" SDL_DISKAUDIODELAY=0
+sleep 0.5
+click "${lyd[@]}"
+wait_for_bytes "$work/played.raw" "$(expected_samples --tones 2 --length 700)"
+played_matches "lesson file given at start"
+stop
+program_args=()
+
 # 3. Without a sound device the sequence still runs and nothing hangs.
 start SDL_AUDIODRIVER=no-such-driver
 click "${lyd[@]}"
@@ -104,4 +133,33 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
 [ -n "$class" ] && [ "$class" = "$wm_class" ] \
   || fail "window class '$class' is not the desktop file's StartupWMClass '$wm_class'"
 stop
+
+# 4. The menu by keyboard: Alt+H, Down, Enter opens "Om Klangvirke"; Ctrl+Q
+#    ends the program normally.
+start SDL_AUDIODRIVER=dummy
+xdotool key --window "$window" alt+h
+sleep 0.5
+xdotool key --window "$window" Down
+sleep 0.2
+xdotool key --window "$window" Return
+about=$(timeout 10 xdotool search --sync --onlyvisible --name "Om Klangvirke" | head -1)
+[ -n "$about" ] || fail "Hjælp > Om Klangvirke showed no box"
+sleep 0.5
+xdotool key --window "$about" Return 2>/dev/null || true
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name "Om Klangvirke" >/dev/null || break
+  sleep 0.05
+done
+xdotool search --onlyvisible --name "Om Klangvirke" >/dev/null && fail "Enter did not close the box"
+# Without a window manager nobody gives the focus back to the window.
+xdotool windowfocus --sync "$window"
+sleep 0.3
+# The window is gone before the keys are released, which xdotool reports.
+xdotool key --window "$window" ctrl+q 2>/dev/null || true
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.05
+done
+kill -0 "$pid" 2>/dev/null && fail "Ctrl+Q did not end the program"
+wait "$pid" || fail "the program ended with status $? after Ctrl+Q"
 echo "real program: ok"

@@ -16,9 +16,21 @@ fail() {
   exit 1
 }
 
+# Points of the client area; the menu bar above it is added where they are
+# used.
 lyd=(131 41)     # the LYD button
 length=(200 98)  # the tone-length value panel
 face=(6 200)     # a point of plain window background, left of the groups
+
+# The menu bar stands above the client area, whose height is fixed at 590.
+menu_height() {
+  local height
+  height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
+  echo $((height - 590))
+}
+
+# A left click at a point of the client area.
+click() { xdotool mousemove --window "$window" "$1" $(($2 + menu)) click 1; }
 
 # Starts the program, sets the tone length to 5 s and starts LYD.
 start_long_sound() {
@@ -26,14 +38,15 @@ start_long_sound() {
   pid=$!
   window=$(timeout 10 xdotool search --sync --onlyvisible --name Klangvirke | head -1)
   [ -n "$window" ] || fail "no window"
+  menu=$(menu_height)
   sleep 0.5
-  xdotool mousemove --window "$window" "${length[@]}" click 1
+  click "${length[@]}"
   sleep 0.3
   xdotool key --window "$window" ctrl+a
   xdotool type --window "$window" --delay 20 5000
   xdotool key --window "$window" Return
   sleep 0.3
-  xdotool mousemove --window "$window" "${lyd[@]}" click 1
+  click "${lyd[@]}"
   sleep 1  # the sequence reaches the sound
 }
 
@@ -52,7 +65,7 @@ start_long_sound
 xdotool windowunmap --sync "$window"
 xdotool windowmap --sync "$window"
 sleep 0.3
-colour=$("$probe" pixel "$window" "${face[@]}")
+colour=$("$probe" pixel "$window" "${face[0]}" $((face[1] + menu)))
 [ "$colour" = F0F0F0 ] || fail "uncovered during the sound, the window shows #$colour"
 
 # 2. The close box.

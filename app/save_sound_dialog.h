@@ -1,4 +1,4 @@
-// Ctrl+S in the window: asks the desktop's file dialog where to save the
+// "Gem lyd…" (Ctrl+S): asks the desktop's file dialog where to save the
 // sound of the current settings, saves it, and says in a message box when
 // that failed. Nothing on the window changes.
 #pragma once
@@ -10,6 +10,6 @@
 
 namespace klangvirke {
 
-void InstallSaveShortcut(QWidget& window, TForm1& form, platform::MessageBox& messages);
+void AskAndSaveSound(QWidget& window, TForm1& form, platform::MessageBox& messages);
 
 }  // namespace klangvirke
