@@ -23,7 +23,7 @@ struct StartOptions {
   std::string stdinPath = "/dev/null";
   std::string outPath;  // empty: standard output closed
   std::string errPath;
-  std::vector<std::string> environment;  // "NAME=value", added to the test's own
+  std::vector<std::string> environment;  // "NAME=value", over the test's own
 };
 
 // The process id, or -1 when it could not be started.
@@ -36,8 +36,18 @@ inline pid_t StartProgram(const std::string& program, std::vector<std::string> a
   }
   argv.push_back(nullptr);
   std::vector<std::string> environment;
+  const auto replaced = [&options](const std::string& entry) {
+    for (const std::string& added : options.environment) {
+      if (entry.substr(0, entry.find('=') + 1) == added.substr(0, added.find('=') + 1)) {
+        return true;
+      }
+    }
+    return false;
+  };
   for (char** entry = environ; *entry != nullptr; ++entry) {
-    environment.emplace_back(*entry);
+    if (!replaced(*entry)) {
+      environment.emplace_back(*entry);
+    }
   }
   for (const std::string& added : options.environment) {
     environment.push_back(added);

@@ -215,6 +215,17 @@ TEST_F(WavOutput, APathWithANewlineStaysOnOneLineOfTheMessage) {
   EXPECT_TRUE(Contents().empty());
 }
 
+// A sanitized program refuses a library loaded before its runtime unless
+// told not to check; the options the tests run with are kept.
+std::string AsanOptionsForPreload() {
+  const char* given = std::getenv("ASAN_OPTIONS");
+  std::string options = "ASAN_OPTIONS=";
+  if (given != nullptr && *given != '\0') {
+    options.append(given).append(":");
+  }
+  return options + "verify_asan_link_order=0";
+}
+
 // A kill while the temporary file stands: fsync, held by a library loaded
 // into the program, never returns, so the signal always comes in time.
 TEST_F(WavOutput, ASignalWhileWritingLeavesNoTemporaryFile) {
@@ -226,8 +237,7 @@ TEST_F(WavOutput, ASignalWhileWritingLeavesNoTemporaryFile) {
         {.stdinPath = "/dev/null",
          .outPath = (root_ / "stdout").string(),
          .errPath = (root_ / "stderr").string(),
-         .environment = {"LD_PRELOAD=" KLANGVIRKE_HOLD_FSYNC_PATH,
-                         "ASAN_OPTIONS=verify_asan_link_order=0"}});
+         .environment = {"LD_PRELOAD=" KLANGVIRKE_HOLD_FSYNC_PATH, AsanOptionsForPreload()}});
     ASSERT_GT(pid, 0);
     bool temporarySeen = false;
     for (int attempt = 0; attempt < 1000 && !temporarySeen; ++attempt) {
