@@ -1,7 +1,6 @@
 #include "platform/reach.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace klangvirke::platform {
 namespace {
@@ -33,7 +32,11 @@ bool CanBeHit(const Control& control, bool labels) {
 // the container itself.
 const Control* Hit(const Control& container, int x, int y) {
   for (const bool labels : {false, true}) {
-    for (const Control* child : std::views::reverse(container.Children())) {
+    // Reverse iterators rather than std::views::reverse, which clang 14 (the
+    // fuzz build's compiler) cannot take from GCC 12's standard library.
+    const auto& children = container.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+      const Control* child = *it;
       if (CanBeHit(*child, labels) && OwnRect(*child).Contains(x, y)) {
         return Hit(*child, x - child->Left(), y - child->Top());
       }

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Fuzzes the reader of typed numbers: configures a clang build of its own
-# (build-fuzz) with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer,
-# builds only the fuzz target and runs it for a bounded time from the seed
-# corpus in fuzz/corpus/number_reader. A failed check or a sanitizer report
-# ends the script with a non-zero status and leaves the input that caused it
-# in the build directory.
+# Fuzzes the two readers of text a user writes, the number reader of the
+# value entry and klangvirke-script's script parser: configures a clang
+# build of its own (build-fuzz) with libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer, builds only the fuzz targets and runs each for
+# a bounded time from its seed corpus in fuzz/corpus/NAME. A failed check or
+# a sanitizer report ends the script with a non-zero status and leaves the
+# input that caused it in the build directory.
 #
-#   scripts/fuzz.sh [SECONDS]    run for SECONDS (default 60)
+#   scripts/fuzz.sh [SECONDS]    run each target for SECONDS (default 60)
 set -euo pipefail
 
 seconds=${1:-60}
@@ -19,15 +20,20 @@ esac
 
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-fuzz"
-seeds="$top/fuzz/corpus/number_reader"
+targets=(number_reader script_parser)
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKLANGVIRKE_FUZZ=ON -DKLANGVIRKE_TESTS=OFF -DKLANGVIRKE_BENCH=OFF
-cmake --build "$build" --target number_reader_fuzz
+cmake --build "$build" --target "${targets[@]/%/_fuzz}"
 
 # libFuzzer adds what it finds to the first corpus directory, so that one is
 # a scratch copy and the seeds in the repository stay as they are.
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$build/fuzz/number_reader_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -dict="$top/fuzz/number_reader.dict" -artifact_prefix="$build/" "$work" "$seeds"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for target in "${targets[@]}"; do
+  echo "Fuzzing $target for $seconds s"
+  mkdir "$scratch/$target"
+  "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -dict="$top/fuzz/$target.dict" -artifact_prefix="$build/$target-" "$scratch/$target" \
+    "$top/fuzz/corpus/$target"
+done
