@@ -200,6 +200,22 @@ bool Control::ReadsCaptionOf(const Control& other) const {
              accessibleLabels_.end();
 }
 
+void Control::SetAnnouncesChanges(bool announces) {
+  announces_ = announces;
+  Notify(Property::Accessible);
+}
+
+std::string Control::ChildrenText() const {
+  std::string text;
+  for (const Control* child : children_) {
+    const std::string part = TrimmedBlanks(child->Caption());
+    if (!part.empty()) {
+      text += (text.empty() ? "" : "\n") + part;
+    }
+  }
+  return text;
+}
+
 void Control::Click() {
   if (OnClick) {
     OnClick();

@@ -139,6 +139,15 @@ class Control {
   // that a back end brings it up to date when that caption changes.
   bool ReadsCaptionOf(const Control& other) const;
 
+  // A control whose content a screen reader announces when it changes (a
+  // live region): the captions of its children, read as one text, the
+  // first of them its heading.
+  bool AnnouncesChanges() const { return announces_; }
+  void SetAnnouncesChanges(bool announces);
+  // The captions of the children, blanks at either end and empty ones left
+  // out, each on a line of its own.
+  std::string ChildrenText() const;
+
   void SetObserver(ControlObserver* observer) { observer_ = observer; }
 
  protected:
@@ -166,6 +175,7 @@ class Control {
   std::string accessibleName_;
   std::vector<const Control*> accessibleLabels_;
   const Control* valueShownBy_ = nullptr;
+  bool announces_ = false;
   ControlObserver* observer_ = nullptr;
 };
 

@@ -59,6 +59,13 @@ class BitmapButton final : public Control {
   Picture picture_;
 };
 
+// How a scroll bar's position maps to the number the window shows for it:
+// offset + factor * position (see platform/accessible_value.h).
+struct ValueScale {
+  double offset = 0;
+  double factor = 1;
+};
+
 class ScrollBar final : public Control {
  public:
   ScrollBar(std::string name, Control* parent, bool vertical)
@@ -72,6 +79,8 @@ class ScrollBar final : public Control {
   int LargeChange() const { return largeChange_; }
   void SetRange(int min, int max);
   void SetSteps(int smallChange, int largeChange);
+  const ValueScale& Scale() const { return scale_; }
+  void SetScale(ValueScale scale) { scale_ = scale; }
 
   // From code: clamped to the range; only a real change stores the value,
   // enables the bar and runs OnChange.
@@ -92,6 +101,7 @@ class ScrollBar final : public Control {
   int position_ = 0;
   int smallChange_ = 1;
   int largeChange_ = 1;
+  ValueScale scale_;
 };
 
 class RadioButton final : public Control {

@@ -3,9 +3,11 @@
 // the drawing surface.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/figure.h"
 #include "platform/surface.h"
 
 namespace klangvirke::platform {
@@ -32,6 +34,10 @@ class Window final : public Control {
   // focus too, even when the control already had it in the model. An edit
   // that loses the focus loses its selection.
   bool SetFocus(Control* control);
+
+  // The drawings on the surface, always the same ones in the same order,
+  // as the program describes them now; none until the program sets this.
+  std::function<std::vector<Figure>()> DescribeFigures;
 
   void AttachSurface(Surface* surface) { surface_ = surface; }
   Surface& Drawing();

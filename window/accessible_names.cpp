@@ -3,19 +3,29 @@
 #include <string>
 
 #include "window/columns.h"
+#include "window/drawing_descriptions.h"
 
 namespace klangvirke {
 namespace {
 
 // A scroll bar and the value panel beside it share one name, and both read
-// the panel's caption as their value.
+// the panel's caption as their value. The bar's number is read in the
+// panel's units.
 void NameSliderAndPanel(platform::ScrollBar& slider, platform::Panel& panel,
-                        const std::string& name) {
+                        const std::string& name, platform::ValueScale scale = {}) {
   slider.SetAccessibleName(name);
   slider.SetValueShownBy(&panel);
+  slider.SetScale(scale);
   panel.SetAccessibleName(name);
   panel.SetValueShownBy(&panel);
 }
+
+// Tenths of a hertz, shown in hertz.
+constexpr platform::ValueScale kTenths{0, 0.1};
+// A simple partial's slider stands upside down: the top is the level 1.
+constexpr platform::ValueScale kUpsideDownHundredths{1, -0.01};
+// A sine or cosine part's slider: the top is 1, the bottom -1.
+constexpr platform::ValueScale kNegatedHundredths{0, -0.01};
 
 void NamePanel(platform::Panel& panel, const std::string& name) {
   panel.SetAccessibleName(name);
@@ -25,14 +35,15 @@ void NamePanel(platform::Panel& panel, const std::string& name) {
 void NameSoundControls(TForm1& f) {
   f.SBVol.SetAccessibleName(f.LbVol.Caption());  // its value is its position
   NameSliderAndPanel(f.SBLength, f.LbSek, f.LbTid.Caption());
-  NameSliderAndPanel(f.SBVibratoDybde, f.LabelVibratodybde, f.LbVibratodybde.Caption());
+  NameSliderAndPanel(f.SBVibratoDybde, f.LabelVibratodybde, f.LbVibratodybde.Caption(), kTenths);
   NameSliderAndPanel(f.SBVibratoFrekvens, f.LabelVibratofrekvens, f.LbVibratofrekvens.Caption());
 }
 
 void NameTones(TForm1& f) {
   for (int tone = 1; tone <= 4; ++tone) {
     const std::string number = std::to_string(tone);
-    NameSliderAndPanel(f.ToneSlider(tone), f.TonePanel(tone), "Tone " + number + ", frekvens");
+    NameSliderAndPanel(f.ToneSlider(tone), f.TonePanel(tone), "Tone " + number + ", frekvens",
+                       kTenths);
     if (tone >= 2) {
       NamePanel(f.StartPanel(tone), "Tone " + number + ", starttid");
     }
@@ -43,10 +54,12 @@ void NamePartials(TForm1& f) {
   const NumberedControls c = NumberedControlsOf(f);
   for (std::size_t i = 0; i < 12; ++i) {
     const std::string number = std::to_string(i + 1);
-    NameSliderAndPanel(*c.partialSliders[i], *c.partialPanels[i], "Partialtone " + number);
-    NameSliderAndPanel(*c.sineSliders[i], *c.sinePanels[i], "Sinus-del, partialtone " + number);
+    NameSliderAndPanel(*c.partialSliders[i], *c.partialPanels[i], "Partialtone " + number,
+                       kUpsideDownHundredths);
+    NameSliderAndPanel(*c.sineSliders[i], *c.sinePanels[i], "Sinus-del, partialtone " + number,
+                       kNegatedHundredths);
     NameSliderAndPanel(*c.cosineSliders[i], *c.cosinePanels[i],
-                       "Cosinus-del, partialtone " + number);
+                       "Cosinus-del, partialtone " + number, kNegatedHundredths);
     NamePanel(*c.amplitudePanels[i], "Samlet, partialtone " + number);
   }
 }
@@ -71,6 +84,10 @@ void NameForScreenReaders(TForm1& f) {
   f.F3.SetAccessibleName("\u2211");  // the summation sign its "Symbol" font shows
   // The edit is named by the two prompt lines above it.
   f.EdNySinCos.SetAccessibleLabels({&f.LbAngivVaerdi1, &f.LbAngivVaerdi2});
+  // A new help topic is read out as it opens.
+  f.PlHelp.SetAccessibleName("Hjælp");
+  f.PlHelp.SetAnnouncesChanges(true);
+  DescribeDrawingsForScreenReaders(f);
 }
 
 }  // namespace klangvirke

@@ -2,128 +2,382 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QRadioButton>
+#include <QPointer>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
 
+#include "platform/accessible_value.h"
 #include "platform/controls.h"
 #include "platform/focus_order.h"
-#include "platform/qt/qt_focus_frame.h"
+#include "platform/reach.h"
+#include "platform/window.h"
 
 namespace klangvirke::platform {
 namespace {
 
-QString ShownValue(const Control& control) {
-  return QString::fromStdString(control.AccessibleValue().value_or(""));
+std::unordered_map<const QObject*, Control*>& Attached() {
+  static std::unordered_map<const QObject*, Control*> attached;
+  return attached;
 }
 
-// A scroll bar or value panel whose value is the text the window shows.
-class ShownValueAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+Control* ControlOf(const QObject* object) {
+  const auto found = Attached().find(object);
+  return found != Attached().end() ? found->second : nullptr;
+}
+
+const Window* WindowOf(const Control& control) {
+  const Control* root = &control;
+  while (root->Parent() != nullptr) {
+    root = root->Parent();
+  }
+  return root->Kind() == ControlKind::Window ? static_cast<const Window*>(root) : nullptr;
+}
+
+bool IsBar(const Control& control) {
+  return control.Kind() == ControlKind::HorizontalScrollBar ||
+         control.Kind() == ControlKind::VerticalScrollBar;
+}
+
+// Whether a user can see the control, and reach it where it takes clicks.
+// A label is drawn on its parent and has no size of its own to reach.
+bool Offered(const Control& control) {
+  if (control.Kind() == ControlKind::Window) {
+    return true;
+  }
+  if (!control.Shown()) {
+    return false;
+  }
+  if (control.Kind() == ControlKind::Label) {
+    return true;
+  }
+  const Window* window = WindowOf(control);
+  return window != nullptr && MouseReaches(*window, control);
+}
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text).trimmed();
+}
+
+// A caption that still holds the control's own name is none.
+QString CaptionText(const Control& control) {
+  return control.Caption() == control.Name() ? QString() : Text(control.Caption());
+}
+
+QString ShownValue(const Control& control) {
+  return Text(control.AccessibleValue().value_or(""));
+}
+
+QString NameAndValue(const QString& name, const QString& value) {
+  if (name.isEmpty() || value.isEmpty()) {
+    return name.isEmpty() ? value : name;
+  }
+  return name + ": " + value;
+}
+
+QStringList Lines(const Control& control) {
+  return QString::fromStdString(control.ChildrenText()).split('\n', Qt::SkipEmptyParts);
+}
+
+QString OwnName(const Control& control) {
+  const QString name = Text(control.AccessibleName());
+  return name == QString::fromStdString(control.Name()) ? QString() : name;
+}
+
+class ControlAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  ShownValueAccessible(QWidget* widget, QAccessible::Role role, Control& control)
-      : QAccessibleWidget(widget, role), control_(control) {}
+  ControlAccessible(QWidget* widget, Control& control)
+      : QAccessibleWidget(widget, RoleOf(control)), control_(control) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ValueInterface) {
+    // A bar that is not offered has no value to read or set either.
+    if (type == QAccessible::ValueInterface && IsBar(control_) && Offered(control_)) {
       return static_cast<QAccessibleValueInterface*>(this);
     }
     return QAccessibleWidget::interface_cast(type);
   }
 
   QString text(QAccessible::Text which) const override {
-    return which == QAccessible::Value ? ShownValue(control_) : QAccessibleWidget::text(which);
+    if (!Offered(control_)) {
+      return {};
+    }
+    switch (which) {
+      case QAccessible::Name:
+        return Name();
+      case QAccessible::Description:
+        return Description();
+      case QAccessible::Value:
+        return IsBar(control_) ? ShownValue(control_) : QString();
+      default:
+        return QAccessibleWidget::text(which);
+    }
   }
 
-  QVariant currentValue() const override { return ShownValue(control_); }
-  // The value changes through the keys and the mouse, under the model's rules.
-  void setCurrentValue(const QVariant&) override {}
-  QVariant maximumValue() const override { return IsBar() ? QVariant(Bar().Max()) : QVariant(); }
-  QVariant minimumValue() const override { return IsBar() ? QVariant(Bar().Min()) : QVariant(); }
-  QVariant minimumStepSize() const override {
-    return IsBar() ? QVariant(Bar().SmallChange()) : QVariant();
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (!Offered(control_)) {
+      state.invisible = true;
+      state.focusable = false;
+      state.focused = false;
+    }
+    if (control_.Kind() == ControlKind::RadioButton) {
+      // The model, not Qt, keeps a radio button exclusive; Qt would read
+      // one that is not auto-exclusive as a check box.
+      state.checkable = true;
+      state.checked = static_cast<const RadioButton&>(control_).Checked();
+    }
+    return state;
   }
 
-  // A clickable panel is pressed as a click presses it.
   QStringList actionNames() const override {
-    QStringList names = QAccessibleWidget::actionNames();
-    if (!IsBar() && CanHoldFocus(control_)) {
-      names.prepend(pressAction());
+    if (!Offered(control_)) {
+      return {};
+    }
+    QStringList names;
+    if (IsBar(control_)) {
+      names << increaseAction() << decreaseAction();
+    } else if (Pressable()) {
+      names << pressAction();
+    }
+    if (CanHoldFocus(control_)) {
+      names << setFocusAction();
     }
     return names;
   }
+
   void doAction(const QString& name) override {
-    if (name == pressAction() && !IsBar()) {
+    if (!actionNames().contains(name)) {
+      return;
+    }
+    if (name == pressAction()) {
       control_.UserClick();
-    } else {
-      QAccessibleWidget::doAction(name);
+    } else if (name == increaseAction() || name == decreaseAction()) {
+      UserStepAccessibleNumber(Bar(), name == increaseAction());
+    } else if (name == setFocusAction() && TakesFocus(control_)) {
+      // The model moves the focus; the host moves Qt's after it.
+      if (Window* window = const_cast<Window*>(WindowOf(control_))) {
+        window->SetFocus(&control_);
+      }
     }
   }
 
- private:
-  bool IsBar() const {
-    return control_.Kind() == ControlKind::HorizontalScrollBar ||
-           control_.Kind() == ControlKind::VerticalScrollBar;
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  QVariant currentValue() const override { return AccessibleNumber(Bar()); }
+  void setCurrentValue(const QVariant& value) override {
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (ok && Offered(control_)) {
+      UserSetAccessibleNumber(Bar(), number);
+    }
   }
-  const ScrollBar& Bar() const { return static_cast<const ScrollBar&>(control_); }
+  QVariant maximumValue() const override { return AccessibleMaximum(Bar()); }
+  QVariant minimumValue() const override { return AccessibleMinimum(Bar()); }
+  QVariant minimumStepSize() const override { return AccessibleStep(Bar()); }
+
+ private:
+  static QAccessible::Role RoleOf(const Control& control) {
+    switch (control.Kind()) {
+      case ControlKind::PushButton:
+      case ControlKind::BitmapButton:
+        return QAccessible::Button;
+      case ControlKind::HorizontalScrollBar:
+      case ControlKind::VerticalScrollBar:
+        return QAccessible::Slider;
+      case ControlKind::RadioButton:
+        return QAccessible::RadioButton;
+      case ControlKind::Panel:
+        if (control.AnnouncesChanges()) {
+          return QAccessible::Notification;
+        }
+        if (CanHoldFocus(control)) {
+          return QAccessible::Button;
+        }
+        return control.Children().empty() || !control.Caption().empty() ? QAccessible::StaticText
+                                                                        : QAccessible::Pane;
+      default:
+        return QAccessible::StaticText;
+    }
+  }
+
+  bool Pressable() const {
+    switch (control_.Kind()) {
+      case ControlKind::PushButton:
+      case ControlKind::BitmapButton:
+      case ControlKind::RadioButton:
+        return true;
+      case ControlKind::Panel:
+        return CanHoldFocus(control_);
+      default:
+        return false;
+    }
+  }
+
+  QString Name() const {
+    if (control_.AnnouncesChanges()) {
+      const QStringList lines = Lines(control_);
+      return NameAndValue(OwnName(control_), lines.isEmpty() ? QString() : lines.front());
+    }
+    if (control_.Kind() == ControlKind::Label) {
+      return CaptionText(control_);
+    }
+    if (control_.Kind() == ControlKind::Panel) {
+      // A value panel says its value with its name; a plain one its text.
+      return control_.AccessibleValue() ? NameAndValue(OwnName(control_), ShownValue(control_))
+                                        : CaptionText(control_);
+    }
+    const QString name = OwnName(control_);
+    return name.isEmpty() ? CaptionText(control_) : name;
+  }
+
+  QString Description() const {
+    if (control_.AnnouncesChanges()) {
+      QStringList lines = Lines(control_);
+      if (!lines.isEmpty()) {
+        lines.removeFirst();
+      }
+      return lines.join(' ');
+    }
+    // A slider's number comes with the text the window shows, unit and all.
+    return IsBar(control_) ? ShownValue(control_) : QString();
+  }
+
+  ScrollBar& Bar() const { return static_cast<ScrollBar&>(control_); }
 
   Control& control_;
 };
 
-// A radio button reads as one, although the model and not Qt keeps it
-// exclusive (Qt reads a radio button that is not auto-exclusive as a check
-// box).
-class RadioButtonAccessible final : public QAccessibleWidget {
+// A drawing on the window's surface, read as an image.
+class FigureAccessible final : public QAccessibleInterface {
  public:
-  explicit RadioButtonAccessible(QRadioButton* button)
-      : QAccessibleWidget(button, QAccessible::RadioButton), button_(*button) {}
+  FigureAccessible(QWidget* client, const Window& window, std::size_t index)
+      : client_(client), window_(window), index_(index) {}
 
+  bool isValid() const override { return !client_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return client_.isNull() ? nullptr : client_->windowHandle(); }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return client_.isNull() ? nullptr : QAccessible::queryAccessibleInterface(client_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+  QString text(QAccessible::Text which) const override {
+    const Figure figure = Described();
+    if (!figure.shown) {
+      return {};
+    }
+    switch (which) {
+      case QAccessible::Name:
+        return QString::fromStdString(figure.name);
+      case QAccessible::Description:
+        return QString::fromStdString(figure.description);
+      default:
+        return {};
+    }
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+
+  QRect rect() const override {
+    const Figure figure = Described();
+    if (client_.isNull()) {
+      return {};
+    }
+    return {client_->mapToGlobal(QPoint(figure.left, figure.top)),
+            QSize(figure.width, figure.height)};
+  }
+  QAccessible::Role role() const override { return QAccessible::Graphic; }
   QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.checkable = true;
-    state.checked = button_.isChecked();
+    QAccessible::State state;
+    state.invisible = !Described().shown;
+    state.readOnly = true;
     return state;
   }
 
-  // Pressed as a click presses it: the model decides what it does.
-  QStringList actionNames() const override {
-    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-  }
-  void doAction(const QString& name) override {
-    if (name == pressAction()) {
-      button_.click();
-    } else {
-      QAccessibleWidget::doAction(name);
+ private:
+  Figure Described() const {
+    if (!window_.DescribeFigures) {
+      return {};
     }
+    const std::vector<Figure> figures = window_.DescribeFigures();
+    return index_ < figures.size() ? figures[index_] : Figure{};
+  }
+
+  QPointer<QWidget> client_;
+  const Window& window_;
+  std::size_t index_;
+};
+
+// The window reads as a frame; its drawings follow its widgets as children.
+class WindowAccessible final : public QAccessibleWidget {
+ public:
+  WindowAccessible(QWidget* widget, const Window& window)
+      : QAccessibleWidget(widget, QAccessible::Window) {
+    const std::size_t count = window.DescribeFigures ? window.DescribeFigures().size() : 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      figureIds_.push_back(
+          QAccessible::registerAccessibleInterface(new FigureAccessible(widget, window, i)));
+    }
+  }
+  ~WindowAccessible() override {
+    for (const QAccessible::Id id : figureIds_) {
+      if (QAccessible::accessibleInterface(id) != nullptr) {
+        QAccessible::deleteAccessibleInterface(id);
+      }
+    }
+  }
+  WindowAccessible(const WindowAccessible&) = delete;
+  WindowAccessible& operator=(const WindowAccessible&) = delete;
+
+  int childCount() const override {
+    return QAccessibleWidget::childCount() + static_cast<int>(figureIds_.size());
+  }
+  QAccessibleInterface* child(int index) const override {
+    const int widgets = QAccessibleWidget::childCount();
+    if (index < widgets) {
+      return QAccessibleWidget::child(index);
+    }
+    const auto figure = static_cast<std::size_t>(index - widgets);
+    return figure < figureIds_.size() ? QAccessible::accessibleInterface(figureIds_[figure])
+                                      : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (std::size_t i = 0; i < figureIds_.size(); ++i) {
+      if (QAccessible::accessibleInterface(figureIds_[i]) == child) {
+        return QAccessibleWidget::childCount() + static_cast<int>(i);
+      }
+    }
+    return QAccessibleWidget::indexOfChild(child);
   }
 
  private:
-  QRadioButton& button_;
+  std::vector<QAccessible::Id> figureIds_;
 };
 
 QAccessibleInterface* BackEndFactory(const QString&, QObject* object) {
-  if (auto* radio = dynamic_cast<QRadioButton*>(object)) {
-    return new RadioButtonAccessible(radio);
+  Control* control = ControlOf(object);
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (control == nullptr || widget == nullptr) {
+    return nullptr;
   }
-  if (auto* bar = dynamic_cast<QtScrollBar*>(object)) {
-    return new ShownValueAccessible(bar, QAccessible::ScrollBar, bar->Model());
+  switch (control->Kind()) {
+    case ControlKind::Window:
+      return new WindowAccessible(widget, static_cast<const Window&>(*control));
+    case ControlKind::Edit:      // Qt's line edit, with its text interface
+    case ControlKind::GroupBox:  // Qt's group box
+    case ControlKind::CheckBox:  // Qt's check box
+    case ControlKind::Timer:
+      return nullptr;
+    default:
+      return new ControlAccessible(widget, *control);
   }
-  auto* panel = dynamic_cast<QtPanel*>(object);
-  if (panel == nullptr || !panel->Model().AccessibleValue()) {
-    return nullptr;  // Qt's own interface of a label
-  }
-  const QAccessible::Role role =
-      CanHoldFocus(panel->Model()) ? QAccessible::Button : QAccessible::StaticText;
-  return new ShownValueAccessible(panel, role, panel->Model());
 }
 
-bool ShowsValue(const Control& control) {
-  switch (control.Kind()) {
-    case ControlKind::HorizontalScrollBar:
-    case ControlKind::VerticalScrollBar:
-      return true;
-    case ControlKind::Panel:
-      return control.AccessibleValue().has_value();
-    default:
-      return false;
-  }
+void Notify(QWidget& widget, QAccessible::Event event) {
+  QAccessibleEvent changed(&widget, event);
+  QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace
@@ -136,26 +390,51 @@ void InstallAccessibleInterfaces() {
   (void)installed;
 }
 
+void AttachAccessible(QWidget& widget, Control& control) {
+  Attached()[&widget] = &control;
+  QObject::connect(&widget, &QObject::destroyed, [object = &widget] { Attached().erase(object); });
+}
+
 void SyncAccessible(const Control& control, QWidget& widget) {
-  // The window's title is its name.
-  if (control.Kind() == ControlKind::Window) {
+  switch (control.Kind()) {
+    case ControlKind::Window:
+      return;  // its title is its name
+    case ControlKind::Edit:
+    case ControlKind::GroupBox:
+    case ControlKind::CheckBox: {
+      // Qt's own interfaces read the widget's accessible name. An edit's
+      // name comes from labels that hold internal names while it is hidden.
+      const bool named = control.Kind() != ControlKind::Edit || control.Shown();
+      const QString name = named ? Text(control.AccessibleName()) : QString();
+      if (widget.accessibleName() != name) {
+        widget.setAccessibleName(name);
+      }
+      return;
+    }
+    default:
+      break;
+  }
+  if (!QAccessible::isActive()) {
     return;
   }
-  const QString name = QString::fromStdString(control.AccessibleName());
-  if (widget.accessibleName() != name) {
-    widget.setAccessibleName(name);
-  }
-  if (!ShowsValue(control)) {
-    return;
-  }
-  // Screen readers on the desktop read a value as a number, so the shown
-  // text also goes into the description.
-  const QString value = ShownValue(control);
-  if (widget.accessibleDescription() != value) {
-    widget.setAccessibleDescription(value);
-    QAccessibleValueChangeEvent changed(&widget, value);
+  if (IsBar(control)) {
+    QAccessibleValueChangeEvent changed(&widget,
+                                        AccessibleNumber(static_cast<const ScrollBar&>(control)));
     QAccessible::updateAccessibility(&changed);
+    Notify(widget, QAccessible::DescriptionChanged);
+  } else {
+    Notify(widget, QAccessible::NameChanged);
   }
+}
+
+void Announce(const Control& control, QWidget& widget) {
+  if (!Offered(control)) {
+    return;
+  }
+  Notify(widget, QAccessible::NameChanged);
+  Notify(widget, QAccessible::DescriptionChanged);
+  // A notification that shows is read out.
+  Notify(widget, QAccessible::ObjectShow);
 }
 
 }  // namespace klangvirke::platform

@@ -1,9 +1,23 @@
-// What the window's widgets tell a screen reader, from the control model:
-// every widget's accessible name is its control's (Control::AccessibleName),
-// and a scroll bar or value panel reads as its value the text the window
-// shows for it (Control::AccessibleValue), through its accessible value
-// interface, its Value text and its description. A radio button reads as a
-// radio button, although Qt does not keep it exclusive.
+// What the window's widgets tell a screen reader, from the control model.
+// Every widget but an edit's and a group box's gets an accessible interface
+// of its own, built from its control:
+//   - the window reads as a frame, with the drawings on its surface as
+//     images among its children (Window::DescribeFigures);
+//   - a scroll bar reads as a slider, named after the label beside it, with
+//     its value, range and step in the units the window shows
+//     (platform/accessible_value.h); setting the value, Increase and
+//     Decrease act as the keys do;
+//   - a clickable value panel reads as a push button whose name holds the
+//     text it shows, with the press action only;
+//   - buttons press, radio buttons read checked or not, all through the
+//     model's user operations and under its rules;
+//   - a panel that announces changes (the help panel) reads as a
+//     notification with its heading as name and its text as description,
+//     and is announced when its text changes.
+// A control a user cannot see or reach (hidden, covered, or outside the
+// client area) is not offered: it reads as invisible, is not focusable, and
+// has no name, description or action, so no internal name reaches a
+// screen reader.
 #pragma once
 
 #include <QWidget>
@@ -12,13 +26,20 @@
 
 namespace klangvirke::platform {
 
-// Makes Qt build the accessible interfaces of the back end's scroll bars,
-// value panels and radio buttons as above. Needs a QApplication; once is
-// enough, and later calls do nothing.
+// Makes Qt build the accessible interfaces above. Needs a QApplication;
+// once is enough, and later calls do nothing.
 void InstallAccessibleInterfaces();
 
-// Brings the widget's accessible name and description up to date with the
-// control, and tells a listening screen reader of a new value.
+// Widget shows control; its accessible interface reads control. Until the
+// widget is destroyed.
+void AttachAccessible(QWidget& widget, Control& control);
+
+// Brings the widget's accessible name up to date with the control and tells
+// a listening screen reader of a new name or value.
 void SyncAccessible(const Control& control, QWidget& widget);
+
+// Tells a listening screen reader that the announcing control's text has
+// changed, so that it reads the new text.
+void Announce(const Control& control, QWidget& widget);
 
 }  // namespace klangvirke::platform

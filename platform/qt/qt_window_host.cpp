@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/focus_order.h"
 #include "platform/qt/qt_accessible.h"
@@ -58,6 +59,7 @@ void QtWindowHost::AddWidget(Control& control) {
 void QtWindowHost::Register(Control& control, QWidget& widget) {
   widgets_[&control] = &widget;
   controls_[&widget] = &control;
+  AttachAccessible(widget, control);
   mouse_.Watch(widget, control);
   keys_.Watch(widget, control);
   control.SetObserver(this);
@@ -116,6 +118,20 @@ void QtWindowHost::Changed(Control& control, Property what) {
   if (what == Property::Caption || what == Property::Value) {
     UpdateAccessibleReaders(control, what);
   }
+  if (what == Property::Caption && control.Parent() != nullptr &&
+      control.Parent()->AnnouncesChanges()) {
+    AnnounceSoon(*control.Parent());
+  }
+  if (what == Property::Visible) {
+    // An edit is named by labels that read as names only while it shows.
+    for (const Control* edit : window_.AllControls()) {
+      if (edit->Kind() == ControlKind::Edit) {
+        if (QWidget* widget = WidgetOf(*edit)) {
+          SyncAccessible(*edit, *widget);
+        }
+      }
+    }
+  }
   // Qt drops the focus of a widget that is disabled or hidden; the model
   // keeps it, and Qt's focus comes back when the control is usable again
   // (the LYD button after its sound).
@@ -125,6 +141,20 @@ void QtWindowHost::Changed(Control& control, Property what) {
       FollowModelFocus();
     }
   }
+}
+
+// A new help topic rewrites several lines one after another; it is
+// announced once, when the handler that wrote them has ended.
+void QtWindowHost::AnnounceSoon(const Control& announcing) {
+  if (!pendingAnnouncements_.insert(&announcing).second) {
+    return;
+  }
+  QTimer::singleShot(0, this, [this, &announcing] {
+    pendingAnnouncements_.erase(&announcing);
+    if (QWidget* widget = WidgetOf(announcing)) {
+      Announce(announcing, *widget);
+    }
+  });
 }
 
 void QtWindowHost::UpdateAccessibleReaders(const Control& changed, Property what) {

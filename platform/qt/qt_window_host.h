@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/qt/qt_client_area.h"
 #include "platform/qt/qt_key_filter.h"
@@ -57,6 +58,7 @@ class QtWindowHost final : public QObject, public ControlObserver {
   // The accessible name and value of every control that reads them from
   // changed's caption or value.
   void UpdateAccessibleReaders(const Control& changed, Property what);
+  void AnnounceSoon(const Control& announcing);
 
   Window& window_;
   QtSurface& surface_;
@@ -66,6 +68,7 @@ class QtWindowHost final : public QObject, public ControlObserver {
   std::unique_ptr<QtWindowFrame> frame_;
   std::unordered_map<const Control*, QWidget*> widgets_;
   std::unordered_map<const QWidget*, Control*> controls_;
+  std::unordered_set<const Control*> pendingAnnouncements_;
   bool movingFocus_ = false;
   // Why Qt's focus follows the model's: Tab and Shift+Tab make Qt show the
   // focus frame and select a line edit's text.

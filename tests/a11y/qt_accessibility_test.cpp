@@ -1,136 +1,295 @@
 // The real window as a screen reader meets it through Qt's accessibility
-// tree: every control's name, and the value a scroll bar or value panel
-// shows, kept up to date as the window changes.
+// tree: every control's role, name, value and actions; values in the units
+// the window shows, set and stepped as the keys do; nothing offered that a
+// user cannot see or reach; the drawings as images with a text; the help
+// panel a notification of the topic that opens.
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <optional>
 #include <vector>
 
+#include "help/help_topics.h"
 #include "tests/a11y/qt_window.h"
 
 namespace klangvirke {
 namespace {
 
 using platform::Control;
+using Action = QAccessibleActionInterface;
+
+QAccessibleInterface& InterfaceOfWidget(QWidget& widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+  EXPECT_NE(accessible, nullptr) << widget.objectName().toStdString();
+  return *accessible;
+}
+
+QStringList ActionsOf(QAccessibleInterface& accessible) {
+  return accessible.actionInterface() != nullptr ? accessible.actionInterface()->actionNames()
+                                                 : QStringList();
+}
 
 class QtAccessibility : public testing::QtWindow {
  protected:
+  QtAccessibility() = default;
+  explicit QtAccessibility(std::string separator) : QtWindow(std::move(separator)) {}
+
   QAccessibleInterface& InterfaceOf(const Control& control) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&WidgetOf(control));
-    EXPECT_NE(accessible, nullptr) << control.Name();
-    return *accessible;
+    return InterfaceOfWidget(WidgetOf(control));
   }
 
-  // What the accessibility tree gives as the value: the value interface's
-  // current value, which must agree with the Value text and the description.
-  std::optional<QString> ValueOf(const Control& control) {
-    QAccessibleInterface& accessible = InterfaceOf(control);
-    if (accessible.valueInterface() == nullptr) {
-      return std::nullopt;
+  QAccessibleValueInterface& ValueOf(const Control& control) {
+    QAccessibleValueInterface* value = InterfaceOf(control).valueInterface();
+    EXPECT_NE(value, nullptr) << control.Name();
+    static QAccessibleValueInterface* none = nullptr;
+    return value != nullptr ? *value : *none;
+  }
+
+  double Number(const Control& control) { return ValueOf(control).currentValue().toDouble(); }
+
+  void Do(const Control& control, const QString& action) {
+    QAccessibleActionInterface* actions = InterfaceOf(control).actionInterface();
+    ASSERT_NE(actions, nullptr) << control.Name();
+    actions->doAction(action);
+  }
+
+  // The drawings: the children of the window's interface that are images.
+  std::vector<QAccessibleInterface*> Figures() {
+    QAccessibleInterface& window = InterfaceOfWidget(host.ClientArea());
+    std::vector<QAccessibleInterface*> figures;
+    for (int i = 0; i < window.childCount(); ++i) {
+      QAccessibleInterface* child = window.child(i);
+      if (child != nullptr && child->role() == QAccessible::Graphic) {
+        EXPECT_EQ(window.indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), &window);
+        figures.push_back(child);
+      }
     }
-    const QString value = accessible.valueInterface()->currentValue().toString();
-    EXPECT_EQ(accessible.text(QAccessible::Value), value) << control.Name();
-    EXPECT_EQ(accessible.text(QAccessible::Description), value) << control.Name();
-    return value;
+    return figures;
   }
 };
 
-TEST_F(QtAccessibility, EveryKindOfControlIsNamedAndValuesReadAsShown) {
-  struct Case {
-    const Control& control;
-    QString name;
-    std::optional<QString> value;
-    QAccessible::Role role;
+struct Slider {
+  const Control& control;
+  QString name;
+  double value;
+  double minimum;
+  double maximum;
+  double step;
+  QString shown;  // the text the window shows, read as the description
+};
+
+TEST_F(QtAccessibility, SlidersReadTheirValueRangeAndStepInTheWindowsUnits) {
+  const Slider sliders[] = {
+      {form.SBVol, "Volumen", 100, 1, 100, 1, "100"},
+      {form.SBLength, "Tid (msek)", 2500, 100, 5000, 1, "2500"},
+      {form.SB1, "Partialtone 1", 1, 0, 1, 0.01, "1"},
+      {form.SB3, "Partialtone 3", 0.3, 0, 1, 0.01, "0.3"},
+      {form.SBToneEn, "Tone 1, frekvens", 440, 0, 1760, 0.1, "440.0 Hz"},
+      {form.SBVibratoDybde, "Vibratodybde", 0, 0, 200, 0.1, "0 Hz"},
+      {form.SBVibratoFrekvens, "Vibratofrekvens", 0, 0, 440, 1, "0 Hz"},
   };
-  const Case cases[] = {
-      {form.SBVol, "Volumen", "100", QAccessible::ScrollBar},
-      {form.SBLength, "Tid (msek)", "2500", QAccessible::ScrollBar},
-      {form.LbSek, "Tid (msek)", "2500", QAccessible::Button},
-      {form.SB3, "Partialtone 3", "0.3", QAccessible::ScrollBar},
-      {form.P3, "Partialtone 3", "0.3", QAccessible::Button},
-      {form.SBToneEn, "Tone 1, frekvens", "440.0 Hz", QAccessible::ScrollBar},
-      {form.LblToneEn, "Tone 1, frekvens", "440.0 Hz", QAccessible::Button},
-      {form.PForsinkelse3, "Tone 3, starttid", "0", QAccessible::Button},
-      {form.SBVibratoFrekvens, "Vibratofrekvens", "0 Hz", QAccessible::ScrollBar},
-      {form.SbSinCos23, "Cosinus-del, partialtone 3", "0", QAccessible::ScrollBar},
-      {form.PSinCos33, "Samlet, partialtone 3", form.PSinCos33.Caption().c_str(),
-       QAccessible::StaticText},
-      {form.BtHelp1, "Hjælp: Lyd", std::nullopt, QAccessible::Button},
-      {form.BtVisFormler, "Vis formler (g(x)=)", std::nullopt, QAccessible::Button},
-      {form.Button1, "LYD", std::nullopt, QAccessible::Button},
-      {form.RBEnToner, "En tone", std::nullopt, QAccessible::RadioButton},
-      {form.GbFrekvens, "Frekvens og antal toner", std::nullopt, QAccessible::Grouping},
-      {form.LbVol, "Volumen", std::nullopt, QAccessible::StaticText},
-  };
-  for (const Case& c : cases) {
-    QAccessibleInterface& accessible = InterfaceOf(c.control);
-    EXPECT_EQ(accessible.text(QAccessible::Name), c.name) << c.control.Name();
-    EXPECT_EQ(accessible.role(), c.role) << c.control.Name();
-    EXPECT_EQ(ValueOf(c.control), c.value) << c.control.Name();
+  for (const Slider& s : sliders) {
+    QAccessibleInterface& accessible = InterfaceOf(s.control);
+    EXPECT_EQ(accessible.role(), QAccessible::Slider) << s.control.Name();
+    EXPECT_EQ(accessible.text(QAccessible::Name), s.name) << s.control.Name();
+    EXPECT_EQ(accessible.text(QAccessible::Description), s.shown) << s.control.Name();
+    EXPECT_EQ(accessible.text(QAccessible::Value), s.shown) << s.control.Name();
+    EXPECT_DOUBLE_EQ(Number(s.control), s.value) << s.control.Name();
+    EXPECT_DOUBLE_EQ(ValueOf(s.control).minimumValue().toDouble(), s.minimum) << s.control.Name();
+    EXPECT_DOUBLE_EQ(ValueOf(s.control).maximumValue().toDouble(), s.maximum) << s.control.Name();
+    EXPECT_DOUBLE_EQ(ValueOf(s.control).minimumStepSize().toDouble(), s.step) << s.control.Name();
+    EXPECT_EQ(
+        ActionsOf(accessible),
+        (QStringList{Action::increaseAction(), Action::decreaseAction(), Action::setFocusAction()}))
+        << s.control.Name();
   }
 }
 
-// The model, not Qt, keeps the radio buttons exclusive; they still read as
-// radio buttons, checked as the model has them.
+struct Operable {
+  const Control& control;
+  QAccessible::Role role;
+  QString name;
+};
+
+// Value panels are buttons that say their value with their name and do
+// nothing but open the entry; no value interface.
+TEST_F(QtAccessibility, ButtonsPanelsAndRadioButtonsPressWithTheirText) {
+  const Operable operables[] = {
+      {form.LbSek, QAccessible::Button, "Tid (msek): 2500"},
+      {form.P3, QAccessible::Button, "Partialtone 3: 0.3"},
+      {form.LblToneEn, QAccessible::Button, "Tone 1, frekvens: 440.0 Hz"},
+      {form.LabelVibratodybde, QAccessible::Button, "Vibratodybde: 0 Hz"},
+      {form.Button1, QAccessible::Button, "LYD"},
+      {form.BtHelp1, QAccessible::Button, "Hjælp: Lyd"},
+      {form.BtVisFormler, QAccessible::Button, "Vis formler (g(x)=)"},
+      {form.BtnSkiftBaereFunkMBesked, QAccessible::Button, "Skift Vol.-forløb"},
+      {form.RBEnToner, QAccessible::RadioButton, "En tone"},
+  };
+  for (const Operable& o : operables) {
+    QAccessibleInterface& accessible = InterfaceOf(o.control);
+    EXPECT_EQ(accessible.role(), o.role) << o.control.Name();
+    EXPECT_EQ(accessible.text(QAccessible::Name), o.name) << o.control.Name();
+    EXPECT_EQ(accessible.text(QAccessible::Description), "") << o.control.Name();
+    EXPECT_EQ(accessible.valueInterface(), nullptr) << o.control.Name();
+    EXPECT_EQ(ActionsOf(accessible), (QStringList{Action::pressAction(), Action::setFocusAction()}))
+        << o.control.Name();
+    EXPECT_TRUE(accessible.state().focusable) << o.control.Name();
+    EXPECT_FALSE(accessible.state().invisible) << o.control.Name();
+  }
+  EXPECT_EQ(InterfaceOfWidget(host.ClientArea()).role(), QAccessible::Window);
+  EXPECT_EQ(InterfaceOf(form.LbVol).role(), QAccessible::StaticText);
+  EXPECT_EQ(InterfaceOf(form.LbVol).text(QAccessible::Name), "Volumen");
+}
+
+// Hidden controls, a button that lies exactly under another and buttons
+// outside the client area: nothing of them reaches a screen reader.
+TEST_F(QtAccessibility, WhatAUserCannotSeeOrReachIsNotOffered) {
+  for (const Control* hidden : std::vector<const Control*>{
+           &form.BtnSkiftBaereFunk, &form.BtBestemNummer, &form.BtVisFormler2, &form.PSinCos11,
+           &form.SbSinCos11, &form.PSinCos31, &form.LbAngivVaerdi1, &form.PlAngivVaerdi2,
+           &form.BtTegnSin, &form.SBToneTo, &form.LblToneTo}) {
+    QAccessibleInterface& accessible = InterfaceOf(*hidden);
+    EXPECT_TRUE(accessible.state().invisible) << hidden->Name();
+    EXPECT_FALSE(accessible.state().focusable) << hidden->Name();
+    EXPECT_EQ(accessible.text(QAccessible::Name), "") << hidden->Name();
+    EXPECT_EQ(accessible.text(QAccessible::Description), "") << hidden->Name();
+    EXPECT_TRUE(ActionsOf(accessible).isEmpty()) << hidden->Name();
+    EXPECT_EQ(accessible.valueInterface(), nullptr) << hidden->Name();
+  }
+  // The closed entry's edit has no name from its prompt labels.
+  EXPECT_EQ(InterfaceOf(form.EdNySinCos).text(QAccessible::Name), "");
+  // A press on a button out of reach does nothing.
+  const int curve = form.Settings.VolCurveNo;
+  QAccessibleActionInterface* actions = InterfaceOf(form.BtnSkiftBaereFunk).actionInterface();
+  ASSERT_NE(actions, nullptr);
+  actions->doAction(Action::pressAction());
+  EXPECT_EQ(form.Settings.VolCurveNo, curve);
+}
+
+TEST_F(QtAccessibility, SettingAndSteppingAValueDoWhatTheKeysDo) {
+  ValueOf(form.SBToneEn).setCurrentValue(220.5);
+  EXPECT_EQ(form.Settings.ToneFreq[1], 2205);
+  EXPECT_EQ(form.LblToneEn.Caption(), "220.5 Hz");
+  EXPECT_DOUBLE_EQ(Number(form.SBToneEn), 220.5);
+  Do(form.SBToneEn, Action::increaseAction());
+  EXPECT_EQ(form.Settings.ToneFreq[1], 2206);
+
+  // The partial sliders stand upside down: Increase raises the level.
+  Do(form.SB3, Action::increaseAction());
+  EXPECT_EQ(form.Settings.PartialLevel[kSineRow][3], 31);
+  Do(form.SB3, Action::decreaseAction());
+  Do(form.SB3, Action::decreaseAction());
+  EXPECT_EQ(form.Settings.PartialLevel[kSineRow][3], 29);
+  EXPECT_DOUBLE_EQ(Number(form.SB3), 0.29);
+  ValueOf(form.SB3).setCurrentValue(0.75);
+  EXPECT_EQ(form.Settings.PartialLevel[kSineRow][3], 75);
+  ValueOf(form.SB3).setCurrentValue(5.0);  // beyond the end: the end
+  EXPECT_EQ(form.Settings.PartialLevel[kSineRow][3], 100);
+
+  ValueOf(form.SBVibratoDybde).setCurrentValue(2.5);
+  EXPECT_EQ(form.Settings.VibDepth, 25);
+  EXPECT_EQ(form.LabelVibratodybde.Caption(), "2.5 Hz");
+
+  // The choice lock holds against the tree as against the keys.
+  form.Choices.Enabled = false;
+  form.BtnDeElAktiverValgClick();
+  ValueOf(form.SBVol).setCurrentValue(10.0);
+  Do(form.SBVol, Action::decreaseAction());
+  EXPECT_EQ(form.Settings.Volume, 100);
+}
+
+TEST_F(QtAccessibility, PressingAValuePanelOpensTheEntryUnderTheLock) {
+  form.Choices.Enabled = false;
+  form.BtnDeElAktiverValgClick();
+  Do(form.LabelVibratodybde, Action::pressAction());
+  EXPECT_FALSE(form.PlAngivVaerdi.Shown());
+  form.Choices.Enabled = true;
+  form.BtnDeElAktiverValgClick();
+  Do(form.LabelVibratodybde, Action::pressAction());
+  ASSERT_TRUE(form.PlAngivVaerdi.Shown());
+  EXPECT_EQ(form.Entry.Kind, 4);
+  QAccessibleInterface& edit = InterfaceOf(form.EdNySinCos);
+  EXPECT_EQ(edit.role(), QAccessible::EditableText);
+  EXPECT_EQ(edit.text(QAccessible::Name),
+            "Angiv hvor meget Hz vi skal svinge ud fra grund- frekvensen. Angives med højst en "
+            "decimal.");
+  EXPECT_EQ(edit.text(QAccessible::Value), "0");
+  // While the entry is open a locked slider offers no way round the lock.
+  EXPECT_FALSE(InterfaceOf(form.SBVol).state().disabled == false && form.SBVol.TakesInput());
+}
+
 TEST_F(QtAccessibility, RadioButtonsReadAsCheckedOrNot) {
   EXPECT_TRUE(InterfaceOf(form.RBEnToner).state().checked);
   EXPECT_TRUE(InterfaceOf(form.RBEnToner).state().checkable);
   EXPECT_FALSE(InterfaceOf(form.RBToToner).state().checked);
-  InterfaceOf(form.RBToToner)
-      .actionInterface()
-      ->doAction(QAccessibleActionInterface::pressAction());
+  Do(form.RBToToner, Action::pressAction());
   EXPECT_EQ(form.Settings.ToneCount, 2);
   EXPECT_TRUE(InterfaceOf(form.RBToToner).state().checked);
   EXPECT_FALSE(InterfaceOf(form.RBEnToner).state().checked);
+  // The second tone's controls are offered now.
+  EXPECT_EQ(InterfaceOf(form.LblToneTo).text(QAccessible::Name), "Tone 2, frekvens: 330.0 Hz");
 }
 
-TEST_F(QtAccessibility, AValueFollowsThePanelThatShowsIt) {
-  ASSERT_TRUE(form.Form1.SetFocus(&form.SB3));
-  Press(Qt::Key_Up);
-  Press(Qt::Key_Up);
-  EXPECT_EQ(ValueOf(form.SB3), "0.32");
-  EXPECT_EQ(ValueOf(form.P3), "0.32");
-  form.SBToneEn.UserScroll(2205);
-  EXPECT_EQ(ValueOf(form.SBToneEn), "220.5 Hz");
-  EXPECT_EQ(ValueOf(form.LblToneEn), "220.5 Hz");
-  // Without a value panel a bar reads its position.
-  form.SBVol.UserScroll(42);
-  EXPECT_EQ(ValueOf(form.SBVol), "42");
+TEST_F(QtAccessibility, TheDrawingsAreImagesThatSayWhatTheyShow) {
+  std::vector<QAccessibleInterface*> figures = Figures();
+  ASSERT_EQ(figures.size(), 4u);
+  EXPECT_EQ(figures[0]->text(QAccessible::Name),
+            "Volumenkurve nr 1: konstant, fuld styrke hele tiden");
+  EXPECT_FALSE(figures[0]->state().invisible);
+  EXPECT_EQ(figures[1]->text(QAccessible::Name), "Vibratodæmpning nr 0: ingen vibrato");
+  EXPECT_TRUE(figures[2]->state().invisible);  // the waveform graph: extended model only
+  EXPECT_EQ(figures[2]->text(QAccessible::Name), "");
+  EXPECT_TRUE(figures[3]->state().invisible);  // the tutorial's graph
+  // The rectangle is the plot's, on the screen.
+  const QPoint origin = host.ClientArea().mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(figures[0]->rect(),
+            QRect(origin + QPoint(44, form.Form1.Height() - 205), QSize(110, 55)));
+
+  Do(form.BtnSkiftBaereFunkMBesked, Action::pressAction());
+  Do(form.BtnSkiftBaereFunkMBesked, Action::pressAction());
+  Do(form.BtnSkiftBaereFunkMBesked, Action::pressAction());
+  EXPECT_EQ(figures[0]->text(QAccessible::Name),
+            "Volumenkurve nr 4: parabel, stiger til størst midt i tonen og falder igen");
+  form.SBVibratoDybde.UserScroll(50);
+  form.SBVibratoFrekvens.UserScroll(5);
+  EXPECT_EQ(figures[1]->text(QAccessible::Name).left(20), "Vibratodæmpning nr 1");
+
+  Do(form.Button2, Action::pressAction());  // the extended model
+  EXPECT_TRUE(figures[0]->state().invisible);
+  EXPECT_FALSE(figures[2]->state().invisible);
+  EXPECT_EQ(figures[2]->text(QAccessible::Name), "Svingningsgraf: to perioder af tonens svingning");
+  EXPECT_EQ(figures[2]->text(QAccessible::Description),
+            "Kurven er summen af sinus- og cosinus-delene af partialtone 1, 2, 3, 4, 5 og 6.");
 }
 
-TEST_F(QtAccessibility, TheEntryEditIsNamedByThePromptOfTheValueItTakes) {
-  InterfaceOf(form.LbSek).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  ASSERT_TRUE(form.PlAngivVaerdi.Shown());
-  QAccessibleInterface& edit = InterfaceOf(form.EdNySinCos);
-  EXPECT_EQ(edit.text(QAccessible::Name), "Angiv antal msek tonen skal vare.");
-  EXPECT_EQ(edit.role(), QAccessible::EditableText);
-  EXPECT_EQ(edit.text(QAccessible::Value), "2500");
-
-  // A partial's value panel stays unlocked while the entry is open.
-  InterfaceOf(form.P3).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(edit.text(QAccessible::Name),
-            "Angiv Scrollbarens position ved at taste et tal mellem 0 og 100.");
-  EXPECT_EQ(edit.text(QAccessible::Value), "30");
+// The announcement itself goes out only to a listening screen reader; the
+// AT-SPI test (tests/e2e/atspi_window.py) hears it.
+TEST_F(QtAccessibility, TheHelpPanelReadsAsANotificationOfItsTopic) {
+  QAccessibleInterface& help = InterfaceOf(form.PlHelp);
+  EXPECT_EQ(help.role(), QAccessible::Notification);
+  EXPECT_EQ(help.text(QAccessible::Name), "Hjælp: KLANGVIRKE:");
+  ASSERT_NE(FindHelpTopic(1), nullptr);
+  Do(form.BtHelp1, Action::pressAction());
+  EXPECT_EQ(help.text(QAccessible::Name),
+            "Hjælp: " + QString::fromStdString(FindHelpTopic(1)->heading).trimmed());
+  EXPECT_FALSE(help.text(QAccessible::Description).isEmpty());
+  EXPECT_TRUE(ActionsOf(help).isEmpty());
 }
 
-// Pressing a value panel through the accessibility tree is a click, under
-// the same rules: the choice lock holds against it.
-TEST_F(QtAccessibility, PressingAValuePanelIsAClick) {
-  QAccessibleActionInterface* actions = InterfaceOf(form.LabelVibratodybde).actionInterface();
-  ASSERT_NE(actions, nullptr);
-  EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-  form.Choices.Enabled = false;
-  form.BtnDeElAktiverValgClick();
-  actions->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_FALSE(form.PlAngivVaerdi.Shown());
-  form.Choices.Enabled = true;
-  form.BtnDeElAktiverValgClick();
-  actions->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_TRUE(form.PlAngivVaerdi.Shown());
-  EXPECT_EQ(form.Entry.Kind, 4);
-  EXPECT_TRUE(InterfaceOf(form.SB3).actionInterface() == nullptr ||
-              !InterfaceOf(form.SB3).actionInterface()->actionNames().contains(
-                  QAccessibleActionInterface::pressAction()));
+class QtDanishAccessibility : public QtAccessibility {
+ protected:
+  QtDanishAccessibility() : QtAccessibility(",") {}
+};
+
+// With a comma as decimal separator the numbers still read as numbers.
+TEST_F(QtDanishAccessibility, FractionalValuesReadAsNumbers) {
+  EXPECT_DOUBLE_EQ(Number(form.SB2), 0.5);
+  EXPECT_EQ(InterfaceOf(form.SB2).text(QAccessible::Description), "0,5");
+  EXPECT_DOUBLE_EQ(Number(form.SBToneEn), 440);
+  EXPECT_EQ(InterfaceOf(form.LblToneEn).text(QAccessible::Name), "Tone 1, frekvens: 440,0 Hz");
+  ValueOf(form.SBVibratoDybde).setCurrentValue(1.5);
+  EXPECT_DOUBLE_EQ(Number(form.SBVibratoDybde), 1.5);
+  EXPECT_EQ(InterfaceOf(form.SBVibratoDybde).text(QAccessible::Description), "1,5 Hz");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <string>
 
 #include "platform/headless/recording_message_box.h"
 #include "platform/headless/recording_sound_service.h"
@@ -22,7 +23,8 @@ namespace klangvirke::testing {
 
 class QtWindow : public ::testing::Test {
  protected:
-  QtWindow() {
+  explicit QtWindow(std::string decimalSeparator = ".")
+      : form({messages, sound, std::move(decimalSeparator)}) {
     form.FormCreate();
     host.Show();
     QApplication::setActiveWindow(&host.ClientArea());
@@ -64,7 +66,7 @@ class QtWindow : public ::testing::Test {
 
   platform::RecordingMessageBox messages;
   platform::RecordingSoundService sound;
-  TForm1 form{{messages, sound, "."}};
+  TForm1 form;
   platform::QtEventClock clock{form.Form1};
   platform::QtSurface surface{form.Form1.ClientWidth(), form.Form1.ClientHeight()};
   platform::QtWindowHost host{form.Form1, surface};

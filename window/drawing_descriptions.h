@@ -1,0 +1,29 @@
+// What the window's four drawings show, in words for a screen reader: the
+// envelope curve, the vibrato-damping curve, the waveform graph of the
+// extended model and the tutorial's graph.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/figure.h"
+
+namespace klangvirke {
+
+class TForm1;
+
+// The shape of envelope or damping curve 1..10 in a few words; empty for
+// any other number.
+std::string CurveShapeText(int curveNo);
+
+// The tone that tutorial curve 1..12 shows ("sinustone med indhyldning");
+// empty for any other number.
+std::string TutorialCurveText(int curve);
+
+// The four drawings as they stand now, in the order above.
+std::vector<platform::Figure> DescribeDrawings(const TForm1& form);
+
+// Lets the window describe its drawings (platform::Window::DescribeFigures).
+void DescribeDrawingsForScreenReaders(TForm1& form);
+
+}  // namespace klangvirke
