@@ -10,6 +10,7 @@
 #include "platform/accessible_value.h"
 #include "platform/controls.h"
 #include "platform/focus_order.h"
+#include "platform/qt/qt_window_frame.h"
 #include "platform/reach.h"
 #include "platform/window.h"
 
@@ -310,11 +311,12 @@ class FigureAccessible final : public QAccessibleInterface {
   std::size_t index_;
 };
 
-// The window reads as a frame; its drawings follow its widgets as children.
+// The window reads as a frame, or inside the frame that holds the menu bar
+// as its client area; its drawings follow its widgets as children.
 class WindowAccessible final : public QAccessibleWidget {
  public:
   WindowAccessible(QWidget* widget, const Window& window)
-      : QAccessibleWidget(widget, QAccessible::Window) {
+      : QAccessibleWidget(widget, widget->isWindow() ? QAccessible::Window : QAccessible::Client) {
     const std::size_t count = window.DescribeFigures ? window.DescribeFigures().size() : 0;
     for (std::size_t i = 0; i < count; ++i) {
       figureIds_.push_back(
@@ -357,6 +359,9 @@ class WindowAccessible final : public QAccessibleWidget {
 };
 
 QAccessibleInterface* BackEndFactory(const QString&, QObject* object) {
+  if (auto* frame = dynamic_cast<QtWindowFrame*>(object)) {
+    return new QAccessibleWidget(frame, QAccessible::Window);  // read as a frame
+  }
   Control* control = ControlOf(object);
   auto* widget = qobject_cast<QWidget*>(object);
   if (control == nullptr || widget == nullptr) {

@@ -1,8 +1,9 @@
 // What the window's widgets tell a screen reader, from the control model.
 // Every widget but an edit's and a group box's gets an accessible interface
 // of its own, built from its control:
-//   - the window reads as a frame, with the drawings on its surface as
-//     images among its children (Window::DescribeFigures);
+//   - the window reads as a frame (with a menu bar, the frame that holds it
+//     and the client area), with the drawings on its surface as images
+//     among the client area's children (Window::DescribeFigures);
 //   - a scroll bar reads as a slider, named after the label beside it, with
 //     its value, range and step in the units the window shows
 //     (platform/accessible_value.h); setting the value, Increase and
