@@ -9,6 +9,7 @@
 
 #include "lesson/exact_number.h"
 #include "lesson/setting_keys.h"
+#include "partials/number_text.h"
 #include "platform/danish_errors.h"
 #include "platform/quoted.h"
 
@@ -115,7 +116,7 @@ std::string ValueText(const SettingKey& key, int value) {
   if (key.unit == ValueUnit::Whole) {
     return std::to_string(value);
   }
-  return std::to_string(value / 10) + "." + std::to_string(value % 10);
+  return TenthsText(value, ".");
 }
 
 std::string DanishReadReason(const LessonError& error) {

@@ -98,7 +98,7 @@ void ApplyLesson(TForm1& form, const Lesson& lesson) {
   ApplyLevelsAndView(form, lesson);
   BtnJusterParClick(form.Settings);
   form.BtOpdaterIndhyldningClick();
-  form.Help.Topic = 0;
+  form.Help.Topic = kTopicProgram;
   form.Help.LastTopic = -1;
   form.BtHelpClick();
 }
