@@ -12,12 +12,15 @@ namespace klangvirke::platform {
 QtSurface::QtSurface(int width, int height, Color background)
     : image_(std::max(0, width), std::max(0, height), QImage::Format_RGB32),
       background_(background),
-      penColor_(ToQColor(kBlack).rgb()) {
+      penColor_(ToQColor(kBlack).rgb()),
+      sharp_(background) {
   image_.fill(ToQColor(background_));
+  sharp_.Resize(image_.size());
 }
 
 void QtSurface::SetPen(Color color, int width) {
   penColor_ = ToQColor(color).rgb();
+  pen_ = color;
   penWidth_ = std::max(1, width);
 }
 
@@ -42,6 +45,7 @@ void QtSurface::LineTo(int x, int y) {
                             .normalized()
                             .adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
   ForEachLinePoint(penX_, penY_, x, y, [this](int px, int py) { Plot(px, py); });
+  sharp_.AddLine(QLine(penX_, penY_, x, y), pen_, penWidth_);
   penX_ = x;
   penY_ = y;
   Repaint(touched);
@@ -55,6 +59,7 @@ void QtSurface::Clear(int left, int top, int width, int height) {
   QPainter painter(&image_);
   painter.fillRect(area, ToQColor(background_));
   painter.end();
+  sharp_.AddClear(area);
   Repaint(area);
 }
 
@@ -69,6 +74,7 @@ void QtSurface::Resize(int width, int height) {
   painter.drawImage(0, 0, image_);
   painter.end();
   image_ = std::move(resized);
+  sharp_.Resize(size);
   if (widget_) {
     widget_->update();
   }
@@ -78,6 +84,14 @@ void QtSurface::Paint(QPainter& painter, const QRect& region) const {
   if (!image_.rect().contains(region)) {
     painter.fillRect(region, ToQColor(background_));
   }
+  const qreal ratio = painter.device()->devicePixelRatioF();
+  if (ratio != 1.0) {
+    painter.save();
+    painter.setClipRect(region.intersected(image_.rect()), Qt::IntersectClip);
+    sharp_.Paint(painter, ratio);
+    painter.restore();
+    return;
+  }
   const QRect drawn = region.intersected(image_.rect());
   if (!drawn.isEmpty()) {
     painter.drawImage(drawn.topLeft(), image_, drawn);
@@ -86,7 +100,8 @@ void QtSurface::Paint(QPainter& painter, const QRect& region) const {
 
 void QtSurface::Repaint(const QRect& area) {
   if (widget_) {
-    widget_->update(area);
+    // A device pixel beyond a logical edge may belong to the area too.
+    widget_->update(area.adjusted(-1, -1, 1, 1));
   }
 }
 

@@ -3,7 +3,9 @@
 // drawings stay until they are cleared, also when the window has been
 // covered. Lines are drawn pixel by pixel the way the headless raster draws
 // them: Bresenham without the end point, a square of the pen's width around
-// every point.
+// every point. On a screen with more device pixels than logical ones the
+// same drawing is painted from what it is, at the device's pixel ratio
+// (qt_sharp_drawing.h).
 #pragma once
 
 #include <QImage>
@@ -11,6 +13,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "platform/qt/qt_sharp_drawing.h"
 #include "platform/surface.h"
 
 class QPainter;
@@ -31,7 +34,8 @@ class QtSurface final : public Surface {
   // The widget that shows the surface; it repaints what each operation
   // changes.
   void ShowOn(QWidget* widget) { widget_ = widget; }
-  // Paints the part region of the surface, the background beyond it.
+  // Paints the part region of the surface, the background beyond it, at the
+  // pixel ratio of the painter's device.
   void Paint(QPainter& painter, const QRect& region) const;
 
   const QImage& Image() const { return image_; }
@@ -43,6 +47,8 @@ class QtSurface final : public Surface {
   QImage image_;
   Color background_;
   QRgb penColor_;
+  Color pen_ = kBlack;
+  QtSharpDrawing sharp_;
   int penWidth_ = 1;
   int penX_ = 0;
   int penY_ = 0;

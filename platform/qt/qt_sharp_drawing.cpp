@@ -1,0 +1,121 @@
+#include "platform/qt/qt_sharp_drawing.h"
+
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/qt_colors.h"
+
+namespace klangvirke::platform {
+namespace {
+
+// A logical coordinate's nearest device pixel edge.
+int Snap(int logical, qreal ratio) {
+  return static_cast<int>(std::lround(logical * ratio));
+}
+
+QRect DeviceRect(const QRect& logical, qreal ratio) {
+  const int left = Snap(logical.left(), ratio);
+  const int top = Snap(logical.top(), ratio);
+  return {left, top, Snap(logical.left() + logical.width(), ratio) - left,
+          Snap(logical.top() + logical.height(), ratio) - top};
+}
+
+bool IsStraight(QLine line) {
+  return line.dx() == 0 || line.dy() == 0;
+}
+
+int Sign(int value) {
+  return value > 0 ? 1 : (value < 0 ? -1 : 0);
+}
+
+// The logical pixels a line covers: a square of the pen's width around
+// every point from the start up to the end, which a straight line leaves
+// out as the raster does (a slanted one is drawn to it, where the next
+// piece of its curve starts).
+QRect CoveredPixels(QLine line, int width) {
+  const int from = -(width - 1) / 2;
+  const QPoint end =
+      IsStraight(line) ? line.p2() - QPoint(Sign(line.dx()), Sign(line.dy())) : line.p2();
+  const QRect points = QRect(line.p1(), end).normalized();
+  return points.adjusted(from, from, from + width - 1, from + width - 1);
+}
+
+}  // namespace
+
+void QtSharpDrawing::AddLine(QLine line, Color color, int width) {
+  if (line.p1() == line.p2()) {
+    return;  // no point of its own
+  }
+  steps_.push_back({false, CoveredPixels(line, width), line, color, width});
+}
+
+void QtSharpDrawing::AddClear(const QRect& area) {
+  if (area.contains(QRect(QPoint(0, 0), size_))) {
+    steps_.clear();
+    renderedRatio_ = 0;  // rendered again: all background
+    return;
+  }
+  // The steps wholly beneath the cleared rectangle are gone for good; the
+  // rendered image still shows them until the clear itself is rendered.
+  std::vector<Step> kept;
+  std::size_t renderedKept = 0;
+  for (std::size_t i = 0; i < steps_.size(); ++i) {
+    if (!area.contains(steps_[i].area)) {
+      kept.push_back(steps_[i]);
+      renderedKept += i < renderedSteps_ ? 1 : 0;
+    }
+  }
+  steps_ = std::move(kept);
+  renderedSteps_ = renderedKept;
+  steps_.push_back({true, area, {}, background_, 0});
+}
+
+void QtSharpDrawing::Resize(QSize size) {
+  if (size != size_) {
+    size_ = size;
+    renderedRatio_ = 0;
+  }
+}
+
+void QtSharpDrawing::Render(QImage& image, qreal ratio, std::size_t from) const {
+  QPainter painter(&image);
+  for (std::size_t i = from; i < steps_.size(); ++i) {
+    const Step& step = steps_[i];
+    if (step.clear || IsStraight(step.line)) {
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.fillRect(DeviceRect(step.area, ratio), ToQColor(step.color));
+      continue;
+    }
+    // From the middle of the first pixel to the middle of the last, with
+    // round ends so that the pieces of a curve join.
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(ToQColor(step.color), step.width * ratio, Qt::SolidLine, Qt::RoundCap));
+    const qreal middle = -((step.width - 1) / 2) + step.width / 2.0;
+    const auto at = [&](QPoint p) {
+      return QPointF((p.x() + middle) * ratio, (p.y() + middle) * ratio);
+    };
+    painter.drawLine(at(step.line.p1()), at(step.line.p2()));
+  }
+}
+
+void QtSharpDrawing::Paint(QPainter& painter, qreal ratio) const {
+  const QSize device(static_cast<int>(std::ceil(size_.width() * ratio)),
+                     static_cast<int>(std::ceil(size_.height() * ratio)));
+  if (renderedRatio_ != ratio || rendered_.size() != device) {
+    rendered_ = QImage(device, QImage::Format_RGB32);
+    rendered_.fill(ToQColor(background_));
+    renderedRatio_ = ratio;
+    renderedSteps_ = 0;
+  }
+  if (renderedSteps_ < steps_.size()) {
+    rendered_.setDevicePixelRatio(1);
+    Render(rendered_, ratio, renderedSteps_);
+    renderedSteps_ = steps_.size();
+  }
+  rendered_.setDevicePixelRatio(ratio);
+  painter.drawImage(QPointF(0, 0), rendered_);
+}
+
+}  // namespace klangvirke::platform

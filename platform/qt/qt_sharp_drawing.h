@@ -1,0 +1,57 @@
+// The surface's drawing as what it is, for screens with more device pixels
+// than logical ones (QT_SCALE_FACTOR 1.25, 1.5, 2, ...): the lines with
+// their pens and the cleared rectangles, in order, painted again at the
+// device's pixel ratio. Every logical pixel edge goes to the nearest device
+// pixel edge, so that horizontal and vertical lines and cleared rectangles
+// stay sharp and cover just what they cover at 1x; slanted lines are drawn
+// smooth with their pen's width. A clear forgets the lines it covers whole.
+#pragma once
+
+#include <QImage>
+#include <QLine>
+#include <QRect>
+#include <cstddef>
+#include <vector>
+
+#include "platform/colors.h"
+
+class QPainter;
+
+namespace klangvirke::platform {
+
+class QtSharpDrawing {
+ public:
+  explicit QtSharpDrawing(Color background) : background_(background) {}
+
+  void AddLine(QLine line, Color color, int width);
+  void AddClear(const QRect& area);
+  // A new logical size; what lies beyond it is forgotten at the next clear.
+  void Resize(QSize size);
+
+  // Paints the drawing with painter, whose device has a pixel ratio above 1.
+  void Paint(QPainter& painter, qreal ratio) const;
+
+  std::size_t StepCount() const { return steps_.size(); }
+
+ private:
+  struct Step {
+    bool clear;
+    QRect area;  // a clear's rectangle; a line's logical pixels
+    QLine line;
+    Color color;
+    int width;
+  };
+
+  void Render(QImage& image, qreal ratio, std::size_t from) const;
+
+  Color background_;
+  QSize size_;
+  std::vector<Step> steps_;
+  // The drawing rendered at the last ratio asked for, and how many of the
+  // steps it holds.
+  mutable QImage rendered_;
+  mutable qreal renderedRatio_ = 0;
+  mutable std::size_t renderedSteps_ = 0;
+};
+
+}  // namespace klangvirke::platform
