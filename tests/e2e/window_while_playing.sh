@@ -74,7 +74,10 @@ ends_within_half_a_second "the close box"
 
 # 3. Ctrl+Q.
 start_long_sound
-xdotool key --window "$window" ctrl+q
+# Typed to the focused window: with --window xdotool fails once the window
+# has gone and leaves Ctrl and Q held down for the next program.
+xdotool key ctrl+q
+xdotool keyup ctrl q 2>/dev/null || true
 ends_within_half_a_second "Ctrl+Q"
 
 # 4. SIGTERM.
