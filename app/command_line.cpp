@@ -38,15 +38,19 @@ std::variant<CommandLine, CommandLineError> ReadCommandLine(const std::vector<st
 }
 
 std::string ProgramHelpText() {
-  return "Usage: klangvirke [OPTION] [FILE]\n"
-         "Shows, in Danish, what a musical tone is made of: set a tone's frequency,\n"
-         "the strengths of its first twelve partials, its volume envelope and its\n"
-         "vibrato, combine up to four tones and listen to the result.\n"
+  return "Usage: klangvirke [OPTION]... [FILE]\n"
+         "Shows, in Danish or English, what a musical tone is made of: set a tone's\n"
+         "frequency, the strengths of its first twelve partials, its volume envelope\n"
+         "and its vibrato, combine up to four tones and listen to the result.\n"
          "With FILE, the window opens with the lesson saved in FILE.\n"
          "\n"
          "Options:\n"
          "  -h, --help            print this help and exit\n"
          "  --version             print the version and licence and exit\n"
+         "  --language LANGUAGE   speak LANGUAGE: da (Danish) or en (English);\n"
+         "                        without it the desktop's language (LANGUAGE,\n"
+         "                        LC_ALL, LC_MESSAGES, LANG): English for English,\n"
+         "                        Danish otherwise\n"
          "  --                    every argument after it is a file name\n"
          "\n"
          "The window needs a graphical display (DISPLAY or WAYLAND_DISPLAY).\n"

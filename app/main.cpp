@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <variant>
@@ -13,11 +14,13 @@
 #include "app/qt_start_guard.h"
 #include "klangvirke_version.h"
 #include "platform/decimal_separator.h"
+#include "platform/language.h"
 #include "platform/qt/qt_event_clock.h"
 #include "platform/qt/qt_look.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_playback_wait.h"
 #include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/qt_window_host.h"
 #include "platform/sdl/sdl_sound_service.h"
 #include "window/form1.h"
@@ -26,13 +29,14 @@ namespace {
 
 using namespace klangvirke;
 
-int RunWindow(char* programName, const CommandLine& line) {
+int RunWindow(char* programName, const CommandLine& line, const platform::QtTexts& texts) {
   // Qt sees no arguments: the command line is the program's own.
   int qtArgc = 1;
   char* qtArgv[] = {programName, nullptr};
   std::optional<QtStartGuard> guard(std::in_place);
   QApplication app(qtArgc, qtArgv);
   guard.reset();
+  platform::InstallQtTranslations(app, texts.Language());
   QApplication::setApplicationName("Klangvirke");
   // Lets the desktop match the window to its desktop file and icon.
   QGuiApplication::setDesktopFileName("dk.klangvirke.Klangvirke");
@@ -42,7 +46,7 @@ int RunWindow(char* programName, const CommandLine& line) {
   platform::ApplyClassicLook(app);
   platform::QtMessageBox messages;
   platform::SdlSoundService sound;
-  TForm1 form({messages, sound, platform::UserDecimalSeparator()});
+  TForm1 form({messages, sound, platform::UserDecimalSeparator(), texts});
   platform::QtEventClock clock(form.Form1);
   platform::QtSurface surface(form.Form1.ClientWidth(), form.Form1.ClientHeight());
   platform::QtWindowHost host(form.Form1, surface);
@@ -63,7 +67,14 @@ int RunWindow(char* programName, const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto read = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> translated = platform::TranslatedLanguages();
+  const platform::LanguageOption language = platform::TakeLanguageOption(args, translated);
+  if (language.problem) {
+    std::fprintf(stderr, "klangvirke: %s\n", language.problem->c_str());
+    return kExitBadUse;
+  }
+  const auto read = ReadCommandLine(args);
   if (const auto* error = std::get_if<CommandLineError>(&read)) {
     std::fprintf(stderr, "klangvirke: %s\n", error->line.c_str());
     return kExitBadUse;
@@ -79,5 +90,8 @@ int main(int argc, char** argv) {
     case CommandLine::Request::Run:
       break;
   }
-  return RunWindow(argv[0], line);
+  // The language asked for, else the desktop's.
+  const platform::QtTexts texts(
+      language.language.value_or(platform::DesktopLanguage(std::getenv, translated)));
+  return RunWindow(argv[0], line, texts);
 }

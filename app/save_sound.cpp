@@ -9,6 +9,9 @@
 namespace klangvirke {
 namespace {
 
+constexpr const char* kTextContext = "SaveSound";
+constexpr const char* kCouldNotSave = KLANGVIRKE_TEXT("SaveSound", "Lyden kunne ikke gemmes: %1");
+
 std::string HertzText(int tenths) {
   return TenthsText(tenths, ".", TenthsDecimal::WhenNotZero) + "Hz";
 }
@@ -34,14 +37,15 @@ std::string WithDefaultExtension(const std::string& path, std::string_view exten
   return path + std::string(extension);
 }
 
-std::optional<std::string> SaveLydSound(const ToneSettings& settings, const std::string& path) {
+std::optional<std::string> SaveLydSound(const ToneSettings& settings, const std::string& path,
+                                        const platform::Texts& texts) {
   const LydSound sound = LydSoundFor(settings);
   const auto image = ImageToPlay(sound.settings, sound.args);
   if (const auto* refusal = std::get_if<std::string>(&image)) {
-    return "Lyden kunne ikke gemmes: " + *refusal;
+    return texts.Translate(kTextContext, kCouldNotSave, {*refusal});
   }
   if (const auto failure = platform::WriteOutputFile(path, std::get<WaveImage>(image))) {
-    return "Lyden kunne ikke gemmes: " + platform::DanishLine(*failure) + ".";
+    return texts.Translate(kTextContext, kCouldNotSave, {platform::DanishLine(*failure) + "."});
   }
   return std::nullopt;
 }

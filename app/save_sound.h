@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/tone_settings.h"
+#include "platform/texts.h"
 
 namespace klangvirke {
 
@@ -18,7 +19,9 @@ std::string ProposedSoundFileName(const ToneSettings& settings);
 // "lyd" gives "lyd.wav", "lyd.wav" and "a.b/lyd.au" stay as they are.
 std::string WithDefaultExtension(const std::string& path, std::string_view extension);
 
-// Writes the image to path; on failure the reason, in Danish, for the user.
-std::optional<std::string> SaveLydSound(const ToneSettings& settings, const std::string& path);
+// Writes the image to path; on failure the reason, in the program's
+// language, for the user.
+std::optional<std::string> SaveLydSound(const ToneSettings& settings, const std::string& path,
+                                        const platform::Texts& texts = platform::SourceTexts());
 
 }  // namespace klangvirke

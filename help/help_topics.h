@@ -6,6 +6,9 @@
 
 namespace klangvirke {
 
+// The context under which the topics' texts are translated.
+inline constexpr const char* kHelpTextContext = "HelpTopics";
+
 struct HelpTopicText {
   int number;
   std::string heading;

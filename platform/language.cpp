@@ -53,8 +53,9 @@ std::string AvailableList(const std::vector<std::string>& available) {
 std::string LanguageCode(const std::string& name) {
   const std::size_t end = name.find_first_of("_.@-");
   std::string code = name.substr(0, end);
-  std::transform(code.begin(), code.end(), code.begin(),
-                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+  std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  });
   if (code == "c" || code == "posix") {
     return kSourceLanguage;
   }
@@ -75,7 +76,7 @@ std::string DesktopLanguage(const EnvironmentReader& environment,
 LanguageOption TakeLanguageOption(std::vector<std::string>& args,
                                   const std::vector<std::string>& available) {
   LanguageOption option;
-  for (auto at = args.begin(); at != args.end();) {
+  for (auto at = args.begin(); at != args.end() && *at != "--";) {
     std::optional<std::string> value;
     auto end = at + 1;
     if (*at == kOption) {

@@ -28,7 +28,8 @@ std::string DesktopLanguage(const EnvironmentReader& environment,
 std::string LanguageCode(const std::string& name);
 
 // What the command line says about the language: the value of
-// "--language X" or "--language=X", taken out of args.
+// "--language X" or "--language=X", taken out of args (up to a "--", after
+// which every argument is a file name).
 struct LanguageOption {
   std::optional<std::string> language;  // the language asked for
   std::optional<std::string> problem;   // a line saying why the option is wrong

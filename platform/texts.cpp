@@ -7,6 +7,7 @@ namespace {
 
 class DanishTexts final : public Texts {
  public:
+  using Texts::Translate;
   std::string Translate(const char* /*context*/, const char* source) const override {
     return source;
   }
@@ -28,8 +29,8 @@ std::string FillIn(const std::string& text, std::initializer_list<std::string> a
   const std::vector<std::string> values(args);
   std::string filled;
   for (std::size_t at = 0; at < text.size(); ++at) {
-    const bool isPlace = text[at] == '%' && at + 1 < text.size() && text[at + 1] >= '1' &&
-                         text[at + 1] <= '9';
+    const bool isPlace =
+        text[at] == '%' && at + 1 < text.size() && text[at + 1] >= '1' && text[at + 1] <= '9';
     const std::size_t index = isPlace ? static_cast<std::size_t>(text[at + 1] - '1') : 0;
     if (isPlace && index < values.size()) {
       filled += values[index];

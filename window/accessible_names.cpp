@@ -8,6 +8,13 @@
 namespace klangvirke {
 namespace {
 
+// The names marked KLANGVIRKE_TEXT are looked up under this context.
+constexpr const char* kTextContext = "ScreenReader";
+
+std::string Tr(const TForm1& f, const char* source, const std::string& number) {
+  return f.Services.texts.Translate(kTextContext, source, {number});
+}
+
 // A scroll bar and the value panel beside it share one name, and both read
 // the panel's caption as their value. The bar's number is read in the
 // panel's units.
@@ -42,10 +49,12 @@ void NameSoundControls(TForm1& f) {
 void NameTones(TForm1& f) {
   for (int tone = 1; tone <= 4; ++tone) {
     const std::string number = std::to_string(tone);
-    NameSliderAndPanel(f.ToneSlider(tone), f.TonePanel(tone), "Tone " + number + ", frekvens",
+    NameSliderAndPanel(f.ToneSlider(tone), f.TonePanel(tone),
+                       Tr(f, KLANGVIRKE_TEXT("ScreenReader", "Tone %1, frekvens"), number),
                        kTenths);
     if (tone >= 2) {
-      NamePanel(f.StartPanel(tone), "Tone " + number + ", starttid");
+      NamePanel(f.StartPanel(tone),
+                Tr(f, KLANGVIRKE_TEXT("ScreenReader", "Tone %1, starttid"), number));
     }
   }
 }
@@ -54,13 +63,18 @@ void NamePartials(TForm1& f) {
   const NumberedControls c = NumberedControlsOf(f);
   for (std::size_t i = 0; i < 12; ++i) {
     const std::string number = std::to_string(i + 1);
-    NameSliderAndPanel(*c.partialSliders[i], *c.partialPanels[i], "Partialtone " + number,
+    NameSliderAndPanel(*c.partialSliders[i], *c.partialPanels[i],
+                       Tr(f, KLANGVIRKE_TEXT("ScreenReader", "Partialtone %1"), number),
                        kUpsideDownHundredths);
-    NameSliderAndPanel(*c.sineSliders[i], *c.sinePanels[i], "Sinus-del, partialtone " + number,
+    NameSliderAndPanel(*c.sineSliders[i], *c.sinePanels[i],
+                       Tr(f, KLANGVIRKE_TEXT("ScreenReader", "Sinus-del, partialtone %1"), number),
                        kNegatedHundredths);
-    NameSliderAndPanel(*c.cosineSliders[i], *c.cosinePanels[i],
-                       "Cosinus-del, partialtone " + number, kNegatedHundredths);
-    NamePanel(*c.amplitudePanels[i], "Samlet, partialtone " + number);
+    NameSliderAndPanel(
+        *c.cosineSliders[i], *c.cosinePanels[i],
+        Tr(f, KLANGVIRKE_TEXT("ScreenReader", "Cosinus-del, partialtone %1"), number),
+        kNegatedHundredths);
+    NamePanel(*c.amplitudePanels[i],
+              Tr(f, KLANGVIRKE_TEXT("ScreenReader", "Samlet, partialtone %1"), number));
   }
 }
 
@@ -69,7 +83,8 @@ void NamePartials(TForm1& f) {
 void NameHelpButtons(TForm1& f) {
   for (platform::BitmapButton* help :
        {&f.BtHelp1, &f.BtHelp2, &f.BtHelp3, &f.BtHelp4, &f.BtHelp5, &f.BtHelp6, &f.BtHelp7}) {
-    help->SetAccessibleName("Hjælp: " + help->Parent()->AccessibleName());
+    help->SetAccessibleName(
+        Tr(f, KLANGVIRKE_TEXT("ScreenReader", "Hjælp: %1"), help->Parent()->AccessibleName()));
   }
 }
 
@@ -80,12 +95,14 @@ void NameForScreenReaders(TForm1& f) {
   NameTones(f);
   NamePartials(f);
   NameHelpButtons(f);
-  f.BtVisFormler.SetAccessibleName("Vis formler (g(x)=)");
+  f.BtVisFormler.SetAccessibleName(f.Services.texts.Translate(
+      kTextContext, KLANGVIRKE_TEXT("ScreenReader", "Vis formler (g(x)=)")));
   f.F3.SetAccessibleName("\u2211");  // the summation sign its "Symbol" font shows
   // The edit is named by the two prompt lines above it.
   f.EdNySinCos.SetAccessibleLabels({&f.LbAngivVaerdi1, &f.LbAngivVaerdi2});
   // A new help topic is read out as it opens.
-  f.PlHelp.SetAccessibleName("Hjælp");
+  f.PlHelp.SetAccessibleName(
+      f.Services.texts.Translate(kTextContext, KLANGVIRKE_TEXT("ScreenReader", "Hjælp")));
   f.PlHelp.SetAnnouncesChanges(true);
   DescribeDrawingsForScreenReaders(f);
 }

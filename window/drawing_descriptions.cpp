@@ -9,6 +9,13 @@
 namespace klangvirke {
 namespace {
 
+// The texts marked KLANGVIRKE_TEXT are looked up under this context.
+constexpr const char* kTextContext = "Drawings";
+
+std::string Tr(const TForm1& f, const char* source, std::initializer_list<std::string> args = {}) {
+  return f.Services.texts.Translate(kTextContext, source, args);
+}
+
 // A frame's rectangle in client coordinates: its top and bottom are
 // measured up from the window's outer height.
 platform::Figure Placed(const PlotFrame& frame, int windowHeight) {
@@ -23,10 +30,14 @@ platform::Figure Placed(const PlotFrame& frame, int windowHeight) {
 platform::Figure EnvelopeFigure(const TForm1& f) {
   platform::Figure figure = Placed(f.Plots.EnvelopeFrame, f.Form1.Height());
   const int curve = f.Settings.VolCurveNo;
-  figure.name = "Volumenkurve nr " + std::to_string(curve) + ": " + CurveShapeText(curve);
-  figure.description =
-      "Tonens volumen fra tonens start (til venstre) til dens slutning (til højre): " +
-      CurveShapeText(curve) + ".";
+  const std::string shape = CurveShapeText(curve, f.Services.texts);
+  figure.name =
+      Tr(f, KLANGVIRKE_TEXT("Drawings", "Volumenkurve nr %1: %2"), {std::to_string(curve), shape});
+  figure.description = Tr(f,
+                          KLANGVIRKE_TEXT("Drawings",
+                                          "Tonens volumen fra tonens start (til venstre) til dens "
+                                          "slutning (til højre): %1."),
+                          {shape});
   // The extended model's group lies over the curve.
   figure.shown = platform::MouseReaches(f.Form1, f.GbIndhyldning);
   return figure;
@@ -36,21 +47,27 @@ platform::Figure DampingFigure(const TForm1& f) {
   platform::Figure figure = Placed(f.Plots.VibratoFrame, f.Form1.Height());
   if (HasVibrato(f.Settings)) {
     const int curve = f.Settings.VibCurveNo;
-    figure.name = "Vibratodæmpning nr " + std::to_string(curve) + ": " + CurveShapeText(curve);
-    figure.description =
-        "Vibratoens styrke fra tonens start (til venstre) til dens slutning "
-        "(til højre): " +
-        CurveShapeText(curve) + ".";
+    const std::string shape = CurveShapeText(curve, f.Services.texts);
+    figure.name = Tr(f, KLANGVIRKE_TEXT("Drawings", "Vibratodæmpning nr %1: %2"),
+                     {std::to_string(curve), shape});
+    figure.description = Tr(f,
+                            KLANGVIRKE_TEXT("Drawings",
+                                            "Vibratoens styrke fra tonens start (til venstre) til "
+                                            "dens slutning (til højre): %1."),
+                            {shape});
   } else {
-    figure.name = "Vibratodæmpning nr 0: ingen vibrato";
-    figure.description = "Der er ingen vibrato, fordi vibratodybden eller vibratofrekvensen er 0.";
+    figure.name = Tr(f, KLANGVIRKE_TEXT("Drawings", "Vibratodæmpning nr 0: ingen vibrato"));
+    figure.description = Tr(
+        f,
+        KLANGVIRKE_TEXT("Drawings",
+                        "Der er ingen vibrato, fordi vibratodybden eller vibratofrekvensen er 0."));
   }
   figure.shown = platform::MouseReaches(f.Form1, f.GbVibrato);
   return figure;
 }
 
 // The partials that take part, by number: "1, 2 og 5".
-std::string SoundingPartials(const ToneSettings& settings) {
+std::string SoundingPartials(const ToneSettings& settings, const platform::Texts& texts) {
   std::vector<int> numbers;
   for (int n = 1; n <= 12; ++n) {
     if (settings.PartialLevel[kSineRow][n] != 0 || settings.PartialLevel[kCosineRow][n] != 0) {
@@ -59,35 +76,47 @@ std::string SoundingPartials(const ToneSettings& settings) {
   }
   std::string text;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (i > 0) {
-      text += i + 1 == numbers.size() ? " og " : ", ";
+    const std::string number = std::to_string(numbers[i]);
+    if (i == 0) {
+      text = number;
+    } else if (i + 1 == numbers.size()) {
+      text = texts.Translate(kTextContext, KLANGVIRKE_TEXT("Drawings", "%1 og %2"), {text, number});
+    } else {
+      text += ", " + number;
     }
-    text += std::to_string(numbers[i]);
   }
   return text;
 }
 
 platform::Figure GraphFigure(const TForm1& f) {
   platform::Figure figure = Placed(f.Plots.GraphFrame, f.Form1.Height());
-  figure.name = "Svingningsgraf: to perioder af tonens svingning";
-  const std::string partials = SoundingPartials(f.Settings);
+  figure.name =
+      Tr(f, KLANGVIRKE_TEXT("Drawings", "Svingningsgraf: to perioder af tonens svingning"));
+  const std::string partials = SoundingPartials(f.Settings, f.Services.texts);
   figure.description =
       partials.empty()
-          ? "Alle partialtoner er 0, så kurven er en vandret linje."
-          : "Kurven er summen af sinus- og cosinus-delene af partialtone " + partials + ".";
+          ? Tr(f, KLANGVIRKE_TEXT("Drawings",
+                                  "Alle partialtoner er 0, så kurven er en vandret linje."))
+          : Tr(f,
+               KLANGVIRKE_TEXT("Drawings",
+                               "Kurven er summen af sinus- og cosinus-delene af partialtone %1."),
+               {partials});
   figure.shown = f.GbSinCos.Shown();
   return figure;
 }
 
 platform::Figure TutorialFigure(const TForm1& f) {
   platform::Figure figure = Placed(f.Tutorial.Frame, f.Form1.Height());
-  const std::string tone = TutorialCurveText(f.Tutorial.CurCurve);
+  const std::string tone = TutorialCurveText(f.Tutorial.CurCurve, f.Services.texts);
   if (tone.empty()) {
-    figure.name = "Formelgraf: ingen kurve endnu";
-    figure.description = "Vælg først mellem en sinustone og en sammensat tone.";
+    figure.name = Tr(f, KLANGVIRKE_TEXT("Drawings", "Formelgraf: ingen kurve endnu"));
+    figure.description =
+        Tr(f, KLANGVIRKE_TEXT("Drawings", "Vælg først mellem en sinustone og en sammensat tone."));
   } else {
-    figure.name = "Formelgraf nr " + std::to_string(f.Tutorial.CurCurve) + ": " + tone;
-    figure.description = "Grafen viser formlen for en " + tone + " over tid.";
+    figure.name = Tr(f, KLANGVIRKE_TEXT("Drawings", "Formelgraf nr %1: %2"),
+                     {std::to_string(f.Tutorial.CurCurve), tone});
+    figure.description =
+        Tr(f, KLANGVIRKE_TEXT("Drawings", "Grafen viser formlen for en %1 over tid."), {tone});
   }
   figure.shown = f.BtTilbage.Shown();
   return figure;
@@ -95,28 +124,34 @@ platform::Figure TutorialFigure(const TForm1& f) {
 
 }  // namespace
 
-std::string CurveShapeText(int curveNo) {
+std::string CurveShapeText(int curveNo, const platform::Texts& texts) {
   static const std::array<const char*, 10> kShapes = {
-      "konstant, fuld styrke hele tiden",
-      "trapez, stiger jævnt til fuld styrke, holder den og falder jævnt til sidst",
-      "rund bue, stiger hurtigt, er størst midt i tonen og falder hurtigt til sidst",
-      "parabel, stiger til størst midt i tonen og falder igen",
-      "trekant, stiger jævnt til størst midt i tonen og falder jævnt til 0",
-      "aftagende, starter med fuld styrke og dør ud",
-      "anslag, stiger hurtigt til fuld styrke, falder til 0,7, holder det og falder jævnt til 0",
-      "bue, der topper tidligt og dør ud",
-      "anslået streng, et hurtigt anslag, der klinger langsomt ud",
-      "anslået streng, et hurtigt anslag, der klinger hurtigere ud",
+      KLANGVIRKE_TEXT("Drawings", "konstant, fuld styrke hele tiden"),
+      KLANGVIRKE_TEXT("Drawings",
+                      "trapez, stiger jævnt til fuld styrke, holder den og falder jævnt til sidst"),
+      KLANGVIRKE_TEXT(
+          "Drawings",
+          "rund bue, stiger hurtigt, er størst midt i tonen og falder hurtigt til sidst"),
+      KLANGVIRKE_TEXT("Drawings", "parabel, stiger til størst midt i tonen og falder igen"),
+      KLANGVIRKE_TEXT("Drawings",
+                      "trekant, stiger jævnt til størst midt i tonen og falder jævnt til 0"),
+      KLANGVIRKE_TEXT("Drawings", "aftagende, starter med fuld styrke og dør ud"),
+      KLANGVIRKE_TEXT("Drawings",
+                      "anslag, stiger hurtigt til fuld styrke, falder til 0,7, holder det og "
+                      "falder jævnt til 0"),
+      KLANGVIRKE_TEXT("Drawings", "bue, der topper tidligt og dør ud"),
+      KLANGVIRKE_TEXT("Drawings", "anslået streng, et hurtigt anslag, der klinger langsomt ud"),
+      KLANGVIRKE_TEXT("Drawings", "anslået streng, et hurtigt anslag, der klinger hurtigere ud"),
   };
   if (curveNo < 1 || curveNo > static_cast<int>(kShapes.size())) {
     return {};
   }
-  return kShapes[static_cast<std::size_t>(curveNo - 1)];
+  return texts.Translate(kTextContext, kShapes[static_cast<std::size_t>(curveNo - 1)]);
 }
 
 // Curve n's choices, from n - 1: its lowest bit is the composite tone, the
 // next the envelope; from 4 on the tone has vibrato, from 8 on damped.
-std::string TutorialCurveText(int curve) {
+std::string TutorialCurveText(int curve, const platform::Texts& texts) {
   if (curve < 1 || curve > 12) {
     return {};
   }
@@ -125,16 +160,22 @@ std::string TutorialCurveText(int curve) {
   const bool envelope = index / 2 % 2 == 1;
   const bool vibrato = index >= 4;
   const bool damping = index >= 8;
-  std::string text = composite ? "sammensat tone" : "sinustone";
+  const auto tr = [&texts](const char* source) { return texts.Translate(kTextContext, source); };
+  std::string text = composite ? tr(KLANGVIRKE_TEXT("Drawings", "sammensat tone"))
+                               : tr(KLANGVIRKE_TEXT("Drawings", "sinustone"));
   std::vector<std::string> with;
   if (envelope) {
-    with.emplace_back("indhyldning");
+    with.push_back(tr(KLANGVIRKE_TEXT("Drawings", "indhyldning")));
   }
   if (vibrato) {
-    with.emplace_back(damping ? "dæmpet vibrato" : "vibrato");
+    with.push_back(damping ? tr(KLANGVIRKE_TEXT("Drawings", "dæmpet vibrato"))
+                           : tr(KLANGVIRKE_TEXT("Drawings", "vibrato")));
   }
   for (std::size_t i = 0; i < with.size(); ++i) {
-    text += (i == 0 ? " med " : " og ") + with[i];
+    text = texts.Translate(
+        kTextContext,
+        i == 0 ? KLANGVIRKE_TEXT("Drawings", "%1 med %2") : KLANGVIRKE_TEXT("Drawings", "%1 og %2"),
+        {text, with[i]});
   }
   return text;
 }

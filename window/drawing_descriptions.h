@@ -7,18 +7,19 @@
 #include <vector>
 
 #include "platform/figure.h"
+#include "platform/texts.h"
 
 namespace klangvirke {
 
 class TForm1;
 
-// The shape of envelope or damping curve 1..10 in a few words; empty for
-// any other number.
-std::string CurveShapeText(int curveNo);
+// The shape of envelope or damping curve 1..10 in a few words, in the
+// language of texts; empty for any other number.
+std::string CurveShapeText(int curveNo, const platform::Texts& texts = platform::SourceTexts());
 
-// The tone that tutorial curve 1..12 shows ("sinustone med indhyldning");
-// empty for any other number.
-std::string TutorialCurveText(int curve);
+// The tone that tutorial curve 1..12 shows ("sinustone med indhyldning"),
+// in the language of texts; empty for any other number.
+std::string TutorialCurveText(int curve, const platform::Texts& texts = platform::SourceTexts());
 
 // The four drawings as they stand now, in the order above.
 std::vector<platform::Figure> DescribeDrawings(const TForm1& form);

@@ -15,6 +15,7 @@
 #include "platform/message_box.h"
 #include "platform/plot_frame.h"
 #include "platform/sound_service.h"
+#include "platform/texts.h"
 #include "platform/window.h"
 #include "tutorial/formula_placement.h"
 #include "tutorial/tutorial_curves.h"
@@ -26,7 +27,8 @@ namespace klangvirke {
 struct FormServices {
   platform::MessageBox& messages;
   platform::SoundService& sound;
-  std::string decimalSeparator;  // of the user's number settings
+  std::string decimalSeparator;                            // of the user's number settings
+  const platform::Texts& texts = platform::SourceTexts();  // in the program's language
 };
 
 class TForm1 {

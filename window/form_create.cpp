@@ -5,6 +5,7 @@
 #include "partials/entry_kind.h"
 #include "partials/number_text.h"
 #include "window/form1.h"
+#include "window/window_texts.h"
 
 namespace klangvirke {
 namespace {
@@ -20,8 +21,8 @@ const ToneSettings& Start() {
 void TForm1::FormCreate() {
   Tutorial.HopAllowed = true;
   Tutorial.ShowMainScreen = false;
-  Model.ToExtendedText = "SKIFT TIL UDVIDET MODEL - med grafen for svingning";
-  Model.ToSimpleText = "SKIFT TIL SIMPEL MODEL - med indhyldning og vibrato";
+  Model.ToExtendedText = SwitchToExtendedCaption(Services.texts);
+  Model.ToSimpleText = SwitchToSimpleCaption(Services.texts);
   Button2.SetCaption(Model.ToExtendedText);
   Plots.VibZeroWarning = true;
   Help.TopicOpen.fill(true);

@@ -74,10 +74,13 @@ const char* NameOf(const Control* control) {
   return control->Name().c_str();
 }
 
-void Apply(const Row& row) {
+// The captions marked KLANGVIRKE_TEXT are looked up under this context.
+constexpr const char* kTextContext = "Window";
+
+void Apply(const Row& row, const platform::Texts& texts) {
   Control& c = *row.control;
   c.SetBounds(row.left, row.top, row.width, row.height);
-  c.SetCaption(row.caption);
+  c.SetCaption(texts.Translate(kTextContext, row.caption));
   c.SetVisible(row.visible);
   c.SetFont(row.font != nullptr ? *row.font : kWindowFont);
 }
@@ -108,16 +111,16 @@ void TForm1::Compose() {
   // clang-format off
   const Row rows[] = {
       // Sound group.
-      {&GbLyd, 16, 7, 210, 120, " Lyd ", kShown, nullptr},
-      {&Button1, 74, 14, 83, 41, "LYD", kShown, &kArial27},
-      {&LbVol, 16, 65, 0, 0, "Volumen", kShown, nullptr},
+      {&GbLyd, 16, 7, 210, 120, KLANGVIRKE_TEXT("Window", " Lyd "), kShown, nullptr},
+      {&Button1, 74, 14, 83, 41, KLANGVIRKE_TEXT("Window", "LYD"), kShown, &kArial27},
+      {&LbVol, 16, 65, 0, 0, KLANGVIRKE_TEXT("Window", "Volumen"), kShown, nullptr},
       {&SBVol, 74, 68, 81, 9, "", kShown, nullptr},
-      {&LbTid, 16, 84, 0, 0, "Tid (msek)", kShown, nullptr},
+      {&LbTid, 16, 84, 0, 0, KLANGVIRKE_TEXT("Window", "Tid (msek)"), kShown, nullptr},
       {&SBLength, 74, 87, 81, 9, "", kShown, nullptr},
       {&LbSek, 168, 83, 33, 17, "2500", kShown, nullptr},
       {&BtHelp1, 174, 14, 25, 25, "?", kShown, &kHelpButton},
       // Frequency group and the tone-count radio buttons over it.
-      {&GbFrekvens, 238, 8, 350, 120, "Frekvens og antal toner", kShown, nullptr},
+      {&GbFrekvens, 238, 8, 350, 120, KLANGVIRKE_TEXT("Window", "Frekvens og antal toner"), kShown, nullptr},
       {&SBToneEn, 91, 21, 89, 9, "", kShown, nullptr},
       {&SBToneTo, 91, 45, 89, 9, "", kHidden, nullptr},
       {&SBToneTre, 91, 69, 89, 9, "", kHidden, nullptr},
@@ -126,76 +129,76 @@ void TForm1::Compose() {
       {&LblToneTo, 190, 40, 54, 17, "330.0 Hz", kHidden, nullptr},
       {&LblToneTre, 190, 64, 54, 17, "275.0 Hz", kHidden, nullptr},
       {&LblToneFire, 190, 88, 54, 17, "440.0 Hz", kHidden, nullptr},
-      {&GbForsinkelse, 254, 10, 49, 107, "Starttid", kHidden, nullptr},
+      {&GbForsinkelse, 254, 10, 49, 107, KLANGVIRKE_TEXT("Window", "Starttid"), kHidden, nullptr},
       {&PForsinkelse2, 8, 30, 32, 17, "0", kShown, nullptr},
       {&PForsinkelse3, 8, 54, 32, 17, "0", kShown, nullptr},
       {&PForsinkelse4, 8, 78, 32, 17, "0", kShown, nullptr},
       {&BtHelp2, 314, 14, 25, 25, "?", kShown, &kHelpButton},
-      {&RBEnToner, 256, 24, 65, 17, "En tone", kShown, nullptr},
-      {&RBToToner, 256, 48, 65, 17, "To toner", kShown, nullptr},
-      {&RBTreToner, 256, 72, 73, 17, "Tre toner", kShown, nullptr},
-      {&RBFireToner, 256, 96, 73, 17, "Fire toner", kShown, nullptr},
+      {&RBEnToner, 256, 24, 65, 17, KLANGVIRKE_TEXT("Window", "En tone"), kShown, nullptr},
+      {&RBToToner, 256, 48, 65, 17, KLANGVIRKE_TEXT("Window", "To toner"), kShown, nullptr},
+      {&RBTreToner, 256, 72, 73, 17, KLANGVIRKE_TEXT("Window", "Tre toner"), kShown, nullptr},
+      {&RBFireToner, 256, 96, 73, 17, KLANGVIRKE_TEXT("Window", "Fire toner"), kShown, nullptr},
       // Sample-rate group.
-      {&GbSampleRate, 600, 8, 80, 120, " SampleRate ", kShown, nullptr},
-      {&Label2, 8, 40, 0, 0, "Aktuel ", kShown, nullptr},
-      {&Label3, 8, 53, 0, 0, "samplerate:", kShown, nullptr},
+      {&GbSampleRate, 600, 8, 80, 120, KLANGVIRKE_TEXT("Window", " SampleRate "), kShown, nullptr},
+      {&Label2, 8, 40, 0, 0, KLANGVIRKE_TEXT("Window", "Aktuel "), kShown, nullptr},
+      {&Label3, 8, 53, 0, 0, KLANGVIRKE_TEXT("Window", "samplerate:"), kShown, nullptr},
       {&LbSamplerate, 20, 72, 0, 0, "22050", kShown, &kBold},
-      {&BtnSamplerate, 8, 96, 64, 17, "Skift", kShown, nullptr},
+      {&BtnSamplerate, 8, 96, 64, 17, KLANGVIRKE_TEXT("Window", "Skift"), kShown, nullptr},
       {&BtHelp3, 44, 14, 25, 25, "?", kShown, &kHelpButton},
       // Simple partial group; its columns follow below.
-      {&GbPar, 16, 135, 664, 176, "  Partialtoner (overtoner)  - den simple udgave ",
+      {&GbPar, 16, 135, 664, 176, KLANGVIRKE_TEXT("Window", "  Partialtoner (overtoner)  - den simple udgave "),
        kShown, nullptr},
       {&BtHelp4, 628, 14, 25, 25, "?", kShown, &kHelpButton},
       // Envelope and vibrato groups.
-      {&GbIndhyldning, 16, 318, 210, 49, " Indhyldning ", kShown, nullptr},
+      {&GbIndhyldning, 16, 318, 210, 49, KLANGVIRKE_TEXT("Window", " Indhyldning "), kShown, nullptr},
       {&BtnSkiftBaereFunk, 8, 24, 97, 17, "BtnSkiftBaereFunk", kShown, nullptr},
-      {&BtnSkiftBaereFunkMBesked, 8, 24, 97, 17, "Skift Vol.-forløb", kShown, nullptr},
+      {&BtnSkiftBaereFunkMBesked, 8, 24, 97, 17, KLANGVIRKE_TEXT("Window", "Skift Vol.-forløb"), kShown, nullptr},
       {&BtHelp6, 174, 14, 25, 25, "?", kShown, &kHelpButton},
-      {&GbVibrato, 238, 318, 443, 49, " Vibrato - dæmpning ", kShown, nullptr},
-      {&BtnSkiftVibratoFunk, 8, 24, 97, 17, "Skift vibrato-forløb", kShown, nullptr},
-      {&BtEksempel1, 174, 24, 75, 17, "Eksempel 1", kShown, nullptr},
-      {&BtEksempel2, 292, 24, 73, 17, "Eksempel 2", kShown, nullptr},
-      {&LEks1, 178, 9, 0, 0, "Violin-vibrato", kShown, nullptr},
-      {&LEks2a, 280, 9, 0, 0, "\"Frekvensmodulation\"", kShown, nullptr},
+      {&GbVibrato, 238, 318, 443, 49, KLANGVIRKE_TEXT("Window", " Vibrato - dæmpning "), kShown, nullptr},
+      {&BtnSkiftVibratoFunk, 8, 24, 97, 17, KLANGVIRKE_TEXT("Window", "Skift vibrato-forløb"), kShown, nullptr},
+      {&BtEksempel1, 174, 24, 75, 17, KLANGVIRKE_TEXT("Window", "Eksempel 1"), kShown, nullptr},
+      {&BtEksempel2, 292, 24, 73, 17, KLANGVIRKE_TEXT("Window", "Eksempel 2"), kShown, nullptr},
+      {&LEks1, 178, 9, 0, 0, KLANGVIRKE_TEXT("Window", "Violin-vibrato"), kShown, nullptr},
+      {&LEks2a, 280, 9, 0, 0, KLANGVIRKE_TEXT("Window", "\"Frekvensmodulation\""), kShown, nullptr},
       {&BtHelp7, 407, 14, 25, 25, "?", kShown, &kHelpButton},
-      {&LbVibratodybde, 415, 378, 0, 0, "Vibratodybde", kShown, nullptr},
+      {&LbVibratodybde, 415, 378, 0, 0, KLANGVIRKE_TEXT("Window", "Vibratodybde"), kShown, nullptr},
       {&SBVibratoDybde, 415, 396, 89, 16, "", kShown, nullptr},
       {&LabelVibratodybde, 515, 396, 51, 17, "0 Hz", kShown, nullptr},
-      {&LbVibratofrekvens, 415, 424, 0, 0, "Vibratofrekvens", kShown, nullptr},
+      {&LbVibratofrekvens, 415, 424, 0, 0, KLANGVIRKE_TEXT("Window", "Vibratofrekvens"), kShown, nullptr},
       {&SBVibratoFrekvens, 415, 442, 89, 16, "", kShown, nullptr},
       {&LabelVibratofrekvens, 515, 442, 51, 17, "0 Hz", kShown, nullptr},
       // Labels of the curve plots.
-      {&LbY1, 28, 378, 0, 0, "Volumen", kShown, nullptr},
-      {&LbTid1, 160, 450, 0, 0, "tid", kShown, nullptr},
+      {&LbY1, 28, 378, 0, 0, KLANGVIRKE_TEXT("Window", "Volumen"), kShown, nullptr},
+      {&LbTid1, 160, 450, 0, 0, KLANGVIRKE_TEXT("Window", "tid"), kShown, nullptr},
       {&LbIndhyldKurveNr, 116, 380, 0, 0, "Kurve nr 1", kShown, &kRedBold},
-      {&LbY2, 257, 378, 0, 0, "Vibrato-frek.", kShown, nullptr},
-      {&LbTid2, 389, 450, 0, 0, "tid", kShown, nullptr},
+      {&LbY2, 257, 378, 0, 0, KLANGVIRKE_TEXT("Window", "Vibrato-frek."), kShown, nullptr},
+      {&LbTid2, 389, 450, 0, 0, KLANGVIRKE_TEXT("Window", "tid"), kShown, nullptr},
       {&LbVibratoKurveNr, 333, 380, 0, 0, "Kurve nr 0", kShown, &kRedBold},
       // Extended partial group; its columns follow below.
-      {&GbSinCos, 16, 135, 664, 338, " Partialtoner (overtoner - udvidet udgave ",
+      {&GbSinCos, 16, 135, 664, 338, KLANGVIRKE_TEXT("Window", " Partialtoner (overtoner - udvidet udgave "),
        kHidden, nullptr},
-      {&LbSin, 12, 56, 0, 0, "Sinus-", kShown, nullptr},
-      {&LbSin2, 12, 72, 0, 0, "delen", kShown, nullptr},
-      {&LbCos, 11, 214, 0, 0, "Cosinus-", kShown, nullptr},
-      {&LbCos2, 15, 230, 0, 0, "delen", kShown, nullptr},
-      {&LbSinCosSamletOvertone, 16, 292, 0, 0, "Partialtoner - samlet", kShown, nullptr},
+      {&LbSin, 12, 56, 0, 0, KLANGVIRKE_TEXT("Window", "Sinus-"), kShown, nullptr},
+      {&LbSin2, 12, 72, 0, 0, KLANGVIRKE_TEXT("Window", "delen"), kShown, nullptr},
+      {&LbCos, 11, 214, 0, 0, KLANGVIRKE_TEXT("Window", "Cosinus-"), kShown, nullptr},
+      {&LbCos2, 15, 230, 0, 0, KLANGVIRKE_TEXT("Window", "delen"), kShown, nullptr},
+      {&LbSinCosSamletOvertone, 16, 292, 0, 0, KLANGVIRKE_TEXT("Window", "Partialtoner - samlet"), kShown, nullptr},
       {&BtHelp5, 628, 14, 25, 25, "?", kShown, &kHelpButton},
       // The model switch and the preset column.
-      {&Button2, 64, 276, 345, 25, "SKIFT TIL UDVIDET MODEL - med grafen for svingning",
+      {&Button2, 64, 276, 345, 25, KLANGVIRKE_TEXT("Window", "SKIFT TIL UDVIDET MODEL - med grafen for svingning"),
        kShown, nullptr},
-      {&BtSinus, 595, 183, 73, 17, "Sinus-tone", kShown, nullptr},
-      {&BtTrompet, 595, 203, 73, 17, "Trompet", kShown, nullptr},
-      {&BtCla, 595, 223, 73, 17, "Klarinet", kShown, nullptr},
-      {&BtFlute, 595, 243, 73, 17, "Fløjte", kShown, nullptr},
-      {&BtKlaver, 595, 263, 73, 17, "Klaver", kShown, nullptr},
-      {&BtViolin, 595, 283, 73, 17, "Violin", kShown, nullptr},
-      {&BtDefault, 595, 303, 75, 17, "Default", kHidden, nullptr},
-      {&BtSavtak, 595, 323, 73, 17, "Savtak-form", kHidden, nullptr},
-      {&BtTrekant, 595, 343, 73, 17, "Trekant-form", kHidden, nullptr},
-      {&BtFirkant, 595, 363, 75, 17, "Firkant-form", kHidden, nullptr},
+      {&BtSinus, 595, 183, 73, 17, KLANGVIRKE_TEXT("Window", "Sinus-tone"), kShown, nullptr},
+      {&BtTrompet, 595, 203, 73, 17, KLANGVIRKE_TEXT("Window", "Trompet"), kShown, nullptr},
+      {&BtCla, 595, 223, 73, 17, KLANGVIRKE_TEXT("Window", "Klarinet"), kShown, nullptr},
+      {&BtFlute, 595, 243, 73, 17, KLANGVIRKE_TEXT("Window", "Fløjte"), kShown, nullptr},
+      {&BtKlaver, 595, 263, 73, 17, KLANGVIRKE_TEXT("Window", "Klaver"), kShown, nullptr},
+      {&BtViolin, 595, 283, 73, 17, KLANGVIRKE_TEXT("Window", "Violin"), kShown, nullptr},
+      {&BtDefault, 595, 303, 75, 17, KLANGVIRKE_TEXT("Window", "Default"), kHidden, nullptr},
+      {&BtSavtak, 595, 323, 73, 17, KLANGVIRKE_TEXT("Window", "Savtak-form"), kHidden, nullptr},
+      {&BtTrekant, 595, 343, 73, 17, KLANGVIRKE_TEXT("Window", "Trekant-form"), kHidden, nullptr},
+      {&BtFirkant, 595, 363, 75, 17, KLANGVIRKE_TEXT("Window", "Firkant-form"), kHidden, nullptr},
       {&PInstrumentInf, 440, 264, 153, 41, "", kShown, nullptr},
-      {&LInstrumentInf1, 8, 8, 0, 0, "Du skal selv tilføje eller fjerne", kShown, nullptr},
-      {&LInstrumentInf2, 8, 24, 0, 0, " evt vibrato eller indhyldning", kShown, nullptr},
+      {&LInstrumentInf1, 8, 8, 0, 0, KLANGVIRKE_TEXT("Window", "Du skal selv tilføje eller fjerne"), kShown, nullptr},
+      {&LInstrumentInf2, 8, 24, 0, 0, KLANGVIRKE_TEXT("Window", " evt vibrato eller indhyldning"), kShown, nullptr},
       // Help panel (its lines LHelp2 .. LHelp8 follow below) and the buttons
       // below the preset column.
       {&PlHelp, 15, 487, 664, 92, "", kShown, nullptr},
@@ -203,34 +206,36 @@ void TForm1::Compose() {
       {&LHelp9, 32, 160, 0, 0, "", kShown, &kWhite},
       {&plHelp0, 600, 539, 45, 17, "g(x)=", kShown, &kWhiteBold},
       {&BtVisFormler, 595, 395, 75, 30, "", kShown, nullptr},
-      {&BtTilbage, 595, 415, 75, 17, "Tilbage", kHidden, &kBold},
-      {&CheckboxLyd, 495, 417, 89, 17, "Udelad lyden", kHidden, nullptr},
-      {&BtReset, 595, 445, 73, 17, "Reset", kShown, &kRedBold},
+      {&BtTilbage, 595, 415, 75, 17, KLANGVIRKE_TEXT("Window", "Tilbage"), kHidden, &kBold},
+      {&CheckboxLyd, 495, 417, 89, 17, KLANGVIRKE_TEXT("Window", "Udelad lyden"), kHidden, nullptr},
+      {&BtReset, 595, 445, 73, 17, KLANGVIRKE_TEXT("Window", "Reset"), kShown, &kRedBold},
       // Formula tutorial.
       {&LbGrafInf1, 136, 2, 0, 0,
-       "Både lyd og graf er på den form forskriften angiver, men koificienterne er ikke de "
-       "samme. ",
+       KLANGVIRKE_TEXT("Window",
+                       "Både lyd og graf er på den form forskriften angiver, men koificienterne er ikke de "
+                       "samme. "),
        kHidden, &kGrey},
       {&LbGrafInf2, 73, 18, 0, 0,
-       "Normalt vil det kræve et udsnit på fx 3 sek for at se indhyldning, 0.5 sek for at se "
-       "vibrato og 0.01 sek for at se frekvensen.",
+       KLANGVIRKE_TEXT("Window",
+                       "Normalt vil det kræve et udsnit på fx 3 sek for at se indhyldning, 0.5 sek for at se "
+                       "vibrato og 0.01 sek for at se frekvensen."),
        kHidden, &kGrey},
-      {&GbS, 40, 240, 140, 105, " Sinustone eller ", kHidden, nullptr},
-      {&Label4, 8, 16, 0, 0, "sammensat tone", kShown, nullptr},
-      {&RbSNej, 16, 40, 113, 17, "Sinus-tone", kShown, nullptr},
-      {&RbSJa, 16, 64, 113, 17, "Sammensat tone", kShown, nullptr},
-      {&GbSI, 200, 240, 140, 105, " Indhyldning (volumen)", kHidden, nullptr},
-      {&RbSINej, 16, 40, 113, 17, "UDEN indhyldning", kShown, nullptr},
-      {&RbSIJa, 16, 64, 113, 17, "MED indhyldning", kShown, nullptr},
-      {&Gbsiv, 360, 240, 140, 105, "Vibrato", kHidden, nullptr},
-      {&RbSIVNej, 16, 40, 105, 17, "UDEN vibrato-", kShown, nullptr},
-      {&RbSIVJa, 16, 64, 89, 17, "MED vibrato", kShown, nullptr},
-      {&GbSIVI, 520, 240, 140, 105, " Vibrato-dæmpning", kHidden, nullptr},
-      {&Label7, 10, 16, 0, 0, "(Vibrato-indhyldning)", kShown, nullptr},
-      {&RbSIVINej, 16, 40, 113, 17, "UDEN dæmpning", kShown, nullptr},
-      {&RbSIVIJa, 16, 64, 113, 17, "MED dæmpning", kShown, nullptr},
-      {&LabelHVOR, 340, 420, 0, 0, "hvor", kHidden, &kHeight16},
-      {&BtVisFormler2, 688, 648, 73, 17, "Vis Formler", kShown, &kRedBold},
+      {&GbS, 40, 240, 140, 105, KLANGVIRKE_TEXT("Window", " Sinustone eller "), kHidden, nullptr},
+      {&Label4, 8, 16, 0, 0, KLANGVIRKE_TEXT("Window", "sammensat tone"), kShown, nullptr},
+      {&RbSNej, 16, 40, 113, 17, KLANGVIRKE_TEXT("Window", "Sinus-tone"), kShown, nullptr},
+      {&RbSJa, 16, 64, 113, 17, KLANGVIRKE_TEXT("Window", "Sammensat tone"), kShown, nullptr},
+      {&GbSI, 200, 240, 140, 105, KLANGVIRKE_TEXT("Window", " Indhyldning (volumen)"), kHidden, nullptr},
+      {&RbSINej, 16, 40, 113, 17, KLANGVIRKE_TEXT("Window", "UDEN indhyldning"), kShown, nullptr},
+      {&RbSIJa, 16, 64, 113, 17, KLANGVIRKE_TEXT("Window", "MED indhyldning"), kShown, nullptr},
+      {&Gbsiv, 360, 240, 140, 105, KLANGVIRKE_TEXT("Window", "Vibrato"), kHidden, nullptr},
+      {&RbSIVNej, 16, 40, 105, 17, KLANGVIRKE_TEXT("Window", "UDEN vibrato-"), kShown, nullptr},
+      {&RbSIVJa, 16, 64, 89, 17, KLANGVIRKE_TEXT("Window", "MED vibrato"), kShown, nullptr},
+      {&GbSIVI, 520, 240, 140, 105, KLANGVIRKE_TEXT("Window", " Vibrato-dæmpning"), kHidden, nullptr},
+      {&Label7, 10, 16, 0, 0, KLANGVIRKE_TEXT("Window", "(Vibrato-indhyldning)"), kShown, nullptr},
+      {&RbSIVINej, 16, 40, 113, 17, KLANGVIRKE_TEXT("Window", "UDEN dæmpning"), kShown, nullptr},
+      {&RbSIVIJa, 16, 64, 113, 17, KLANGVIRKE_TEXT("Window", "MED dæmpning"), kShown, nullptr},
+      {&LabelHVOR, 340, 420, 0, 0, KLANGVIRKE_TEXT("Window", "hvor"), kHidden, &kHeight16},
+      {&BtVisFormler2, 688, 648, 73, 17, KLANGVIRKE_TEXT("Window", "Vis Formler"), kShown, &kRedBold},
       {&BtBestemNummer, 344, 592, 75, 25, "BtBestemNummer", kShown, nullptr},
       {&BtTegnSin, 704, 696, 97, 17, "BtTegnSin", kHidden, nullptr},
       {&BtTegnS, 800, 656, 97, 17, "BtTegnS", kHidden, nullptr},
@@ -252,21 +257,21 @@ void TForm1::Compose() {
       {&F3Label3, 16, 2, 0, 0, "O", kShown, &kArial11},
       {&F3Label1, 10, 38, 0, 0, "i=1", kShown, &kArial12},
       {&F4, 161, 360, 34, 54, "[  i *", kHidden, &kArial19},
-      {&F5, 202, 360, 158, 54, "a * sin( i*2 pi * frek", kHidden, &kArial19},
+      {&F5, 202, 360, 158, 54, KLANGVIRKE_TEXT("Window", "a * sin( i*2 pi * frek"), kHidden, &kArial19},
       {&F5label, 16, 24, 0, 0, "i", kShown, &kArial13},
       {&F6, 341, 360, 23, 54, "(x)", kHidden, &kArial19},
       {&F7, 364, 360, 37, 54, " * x ) ", kHidden, &kArial19},
-      {&F8, 401, 360, 209, 54, "+ i * b  * cos( i * 2 pi frek", kHidden, &kArial19},
+      {&F8, 401, 360, 209, 54, KLANGVIRKE_TEXT("Window", "+ i * b  * cos( i * 2 pi frek"), kHidden, &kArial19},
       {&Label8, 54, 24, 0, 0, "i", kShown, &kArial13},
       {&F9, 610, 360, 25, 54, "(x)", kHidden, &kArial19},
       {&f10, 635, 360, 41, 54, "* x  ]", kHidden, &kArial19},
       {&F11, 48, 440, 465, 41,
-       "frek(x) = grundfrek + vib       * [ 1 + sin( 2 pi * vib     * x ) ]", kHidden, &kArial19},
-      {&F11Label, 202, 24, 0, 0, "dybde", kShown, &kArial12},
-      {&F11labela, 399, 24, 0, 0, "frek", kShown, &kArial12},
-      {&F12, 513, 440, 122, 41, "* dæmp     (x)", kHidden, &kArial19},
-      {&F12label, 75, 24, 0, 0, "frek", kShown, &kArial12},
-      {&PlVaelgFoerst, 120, 360, 457, 41, "Vælg først mellem en sinustone og en sammensat tone!",
+       KLANGVIRKE_TEXT("Window", "frek(x) = grundfrek + vib       * [ 1 + sin( 2 pi * vib     * x ) ]"), kHidden, &kArial19},
+      {&F11Label, 202, 24, 0, 0, KLANGVIRKE_TEXT("Window", "dybde"), kShown, &kArial12},
+      {&F11labela, 399, 24, 0, 0, KLANGVIRKE_TEXT("Window", "frek"), kShown, &kArial12},
+      {&F12, 513, 440, 122, 41, KLANGVIRKE_TEXT("Window", "* dæmp     (x)"), kHidden, &kArial19},
+      {&F12label, 75, 24, 0, 0, KLANGVIRKE_TEXT("Window", "frek"), kShown, &kArial12},
+      {&PlVaelgFoerst, 120, 360, 457, 41, KLANGVIRKE_TEXT("Window", "Vælg først mellem en sinustone og en sammensat tone!"),
        kHidden, &kBold16},
       // The value-entry panels.
       {&PlAngivVaerdi2, 193, 273, 337, 113, "PlAngivVaerdi2", kHidden, nullptr},
@@ -274,10 +279,11 @@ void TForm1::Compose() {
       {&LbAngivVaerdi1, 24, 8, 0, 0, "LbAngivVaerdi1", kShown, &kOnEntryPanel},
       {&LbAngivVaerdi2, 24, 24, 0, 0, "LbAngivVaerdi2", kShown, &kOnEntryPanel},
       {&EdNySinCos, 24, 56, 49, 21, "EdNySinCos", kShown, nullptr},
-      {&BtLukNySinCos, 168, 56, 99, 17, "LUK", kShown, nullptr},
+      {&BtLukNySinCos, 168, 56, 99, 17, KLANGVIRKE_TEXT("Window", "LUK"), kShown, nullptr},
       {&Label1, 24, 120, 0, 0,
-       "Angiv indstillingen af scrollbaren ved at skrive et tal mellem 100 og -100 hvor 100 "
-       "svarer til tallet 1",
+       KLANGVIRKE_TEXT("Window",
+                       "Angiv indstillingen af scrollbaren ved at skrive et tal mellem 100 og -100 hvor 100 "
+                       "svarer til tallet 1"),
        kShown, nullptr},
       // The erase panels, never seen.
       {&Panel1, 32, 384, 161, 121, "", kHidden, nullptr},
@@ -288,7 +294,7 @@ void TForm1::Compose() {
   };
   // clang-format on
   for (const Row& row : rows) {
-    Apply(row);
+    Apply(row, Services.texts);
   }
 
   // The numbered columns of the two partial groups and their headings.
@@ -315,7 +321,7 @@ void TForm1::Compose() {
     };
     // clang-format on
     for (const Row& row : column) {
-      Apply(row);
+      Apply(row, Services.texts);
     }
   }
 
@@ -323,7 +329,8 @@ void TForm1::Compose() {
   platform::Label* helpLines[] = {&LHelp2, &LHelp3, &LHelp4, &LHelp5, &LHelp6, &LHelp7, &LHelp8};
   for (int k = 2; k <= 8; ++k) {
     platform::Label& line = *helpLines[k - 2];
-    Apply(Row{&line, 32, 38 + 16 * (k - 2), 0, 0, line.Name().c_str(), kShown, &kWhite});
+    Apply(Row{&line, 32, 38 + 16 * (k - 2), 0, 0, line.Name().c_str(), kShown, &kWhite},
+          Services.texts);
   }
 
   // Scroll bars: ranges, arrow and page steps, positions. The tone and

@@ -9,6 +9,7 @@
 
 #include "engine/round_half_even.h"
 #include "window/form1.h"
+#include "window/window_texts.h"
 
 namespace klangvirke {
 namespace {
@@ -19,8 +20,6 @@ void Place(Control& control, int left, int top) {
   control.SetLeft(left);
   control.SetTop(top);
 }
-
-const std::string kCurveNumberText = "Kurve nr ";
 
 // Stages 1 to 5: the window, the whole-window erase panel, the tutorial's
 // graph notes and formula pieces.
@@ -342,7 +341,7 @@ void LayOutCurveEditors(TForm1& f) {
   f.LbY2.SetLeft(f.LbY1.Left() + f.LbTid2.Left() - f.LbTid1.Left());
   f.LbIndhyldKurveNr.SetTop(380);
   f.LbIndhyldKurveNr.SetLeft(116);
-  f.LbIndhyldKurveNr.SetCaption(kCurveNumberText + std::to_string(1));
+  f.LbIndhyldKurveNr.SetCaption(CurveNumberCaption(f.Services.texts, 1));
   // 29.
   Place(f.BtEksempel1, 174, 24);
   f.BtEksempel2.SetLeft(f.BtEksempel1.Left() + 118);
@@ -372,7 +371,7 @@ void LayOutCurveEditors(TForm1& f) {
   f.SBVibratoFrekvens.SetLeft(f.LbVibratofrekvens.Left());
   f.LbVibratoKurveNr.SetTop(380);
   f.LbVibratoKurveNr.SetLeft(333);
-  f.LbVibratoKurveNr.SetCaption(kCurveNumberText + std::to_string(1));
+  f.LbVibratoKurveNr.SetCaption(CurveNumberCaption(f.Services.texts, 1));
   // 31.
   f.Panel2.SetHeight(200);
   f.Panel2.SetWidth(425);

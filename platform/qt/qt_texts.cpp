@@ -22,8 +22,8 @@ std::vector<std::string> TranslatedLanguages() {
   std::vector<std::string> languages;
   const QStringList files = QDir(kTranslationsFolder).entryList({kPrefix + "*" + kSuffix});
   for (const QString& file : files) {
-    languages.push_back(file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size())
-                            .toStdString());
+    languages.push_back(
+        file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size()).toStdString());
   }
   return languages;
 }

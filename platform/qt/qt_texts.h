@@ -26,6 +26,7 @@ class QtTexts final : public Texts {
   // program has no translation for.
   explicit QtTexts(const std::string& language);
 
+  using Texts::Translate;
   std::string Translate(const char* context, const char* source) const override;
 
   // The language whose translation was loaded ("da" when none was).

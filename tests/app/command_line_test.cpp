@@ -60,9 +60,9 @@ TEST(ReadCommandLine, NamesWhatIsWrongInOneLine) {
 
 TEST(ProgramHelpText, NamesEveryOptionAndTheExitStatuses) {
   const std::string help = ProgramHelpText();
-  EXPECT_EQ(help.rfind("Usage: klangvirke [OPTION] [FILE]\n", 0), 0u);
-  for (const char* part :
-       {"--help", "--version", "--", "FILE", "Exit status: 0", "1 when", "2 for"}) {
+  EXPECT_EQ(help.rfind("Usage: klangvirke [OPTION]... [FILE]\n", 0), 0u);
+  for (const char* part : {"--help", "--version", "--language LANGUAGE", "--", "FILE",
+                           "Exit status: 0", "1 when", "2 for"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }

@@ -57,7 +57,8 @@ TEST_F(ProgramStart, HelpAndVersionNeedNoDisplay) {
 
 TEST_F(ProgramStart, BadUseIsOneLineAndExitTwo) {
   for (const auto& args :
-       {std::vector<std::string>{"--frob"}, std::vector<std::string>{"a", "b"}}) {
+       {std::vector<std::string>{"--frob"}, std::vector<std::string>{"a", "b"},
+        std::vector<std::string>{"--language", "tlh"}, std::vector<std::string>{"--language"}}) {
     const auto run = Run(args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");

@@ -9,6 +9,8 @@
 #
 #   real_program.sh PROGRAM WAV_TOOL DESKTOP_FILE
 set -euo pipefail
+# The checks below read the Danish window.
+export LANGUAGE=da
 program=$1
 wav_tool=$2
 desktop_file=$3

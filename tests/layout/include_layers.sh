@@ -10,7 +10,7 @@ cd "$1"
 declare -A allowed=(
   [engine]=""
   [platform]=""
-  [help]=""
+  [help]="platform"
   [partials]="engine platform"
   [curves]="engine platform"
   [presets]="engine help"

@@ -14,8 +14,9 @@ namespace klangvirke::testing {
 
 class HeadlessForm {
  public:
-  explicit HeadlessForm(std::string decimalSeparator = ".")
-      : form(FormServices{messages, sound, std::move(decimalSeparator)}),
+  explicit HeadlessForm(std::string decimalSeparator = ".",
+                        const platform::Texts& texts = platform::SourceTexts())
+      : form(FormServices{messages, sound, std::move(decimalSeparator), texts}),
         clock(form.Form1),
         surface(form.Form1.ClientWidth(), form.Form1.ClientHeight(), platform::kButtonFace) {
     sound.AttachClock(clock);

@@ -1,23 +1,35 @@
 // klangvirke-script: drives the window headless by a script of user actions
 // and prints what it shows.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "klangvirke_version.h"
+#include "platform/language.h"
+#include "platform/qt/qt_texts.h"
 #include "platform/quoted.h"
 #include "tools/script/action_runner.h"
 #include "tools/script/help_text.h"
 #include "tools/script/run_script.h"
 
 int main(int argc, char* argv[]) {
+  using namespace klangvirke;
   using namespace klangvirke::script;
-  if (argc > 2) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> translated = platform::TranslatedLanguages();
+  const platform::LanguageOption language = platform::TakeLanguageOption(args, translated);
+  if (language.problem) {
+    ReportProblem(std::cerr, *language.problem);
+    return kBadScript;
+  }
+  if (args.size() > 1) {
     ReportProblem(std::cerr, "expected at most one script file; see --help");
     return kBadScript;
   }
-  const std::string source = argc == 2 ? argv[1] : "-";
+  const std::string source = args.empty() ? "-" : args.front();
   if (source == "--help" || source == "-h") {
     std::cout << HelpText() << std::flush;
     return std::cout ? kScriptDone : kFileProblem;
@@ -26,8 +38,11 @@ int main(int argc, char* argv[]) {
     std::cout << klangvirke::VersionText("klangvirke-script");
     return kScriptDone;
   }
+  // The language asked for, else the desktop's.
+  const platform::QtTexts texts(
+      language.language.value_or(platform::DesktopLanguage(std::getenv, translated)));
   if (source == "-") {
-    return RunScript(std::cin, std::cout, std::cerr);
+    return RunScript(std::cin, std::cout, std::cerr, texts);
   }
   if (source.starts_with("-")) {
     ReportProblem(std::cerr,
@@ -45,5 +60,5 @@ int main(int argc, char* argv[]) {
     ReportProblem(std::cerr, "cannot read the script " + klangvirke::platform::Quoted(source));
     return kFileProblem;
   }
-  return RunScript(script, std::cout, std::cerr);
+  return RunScript(script, std::cout, std::cerr, texts);
 }

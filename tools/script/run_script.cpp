@@ -23,8 +23,9 @@ void ReportProblem(std::ostream& err, const std::string& text) {
   err.flush();
 }
 
-int RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
-  ScriptedWindow window;
+int RunScript(std::istream& in, std::ostream& out, std::ostream& err,
+              const platform::Texts& texts) {
+  ScriptedWindow window(texts);
   ActionRunner runner(window, out);
   ScriptReader reader(in);
   while (const auto line = reader.Next()) {

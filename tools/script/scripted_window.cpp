@@ -6,8 +6,8 @@
 
 namespace klangvirke::script {
 
-ScriptedWindow::ScriptedWindow()
-    : form_(FormServices{messages_, sound_, platform::UserDecimalSeparator()}),
+ScriptedWindow::ScriptedWindow(const platform::Texts& texts)
+    : form_(FormServices{messages_, sound_, platform::UserDecimalSeparator(), texts}),
       clock_(form_.Form1),
       surface_(std::max(0, form_.Form1.ClientWidth()), std::max(0, form_.Form1.ClientHeight()),
                form_.Form1.GetColor()),

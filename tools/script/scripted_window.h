@@ -8,6 +8,7 @@
 #include "platform/headless/recording_message_box.h"
 #include "platform/headless/recording_surface.h"
 #include "platform/headless/virtual_clock.h"
+#include "platform/texts.h"
 #include "window/form1.h"
 
 namespace klangvirke::script {
@@ -15,7 +16,8 @@ namespace klangvirke::script {
 class ScriptedWindow {
  public:
   // Creates the window, attaches the back end and runs the create event.
-  ScriptedWindow();
+  // The window speaks the language of texts.
+  explicit ScriptedWindow(const platform::Texts& texts = platform::SourceTexts());
   ScriptedWindow(const ScriptedWindow&) = delete;
   ScriptedWindow& operator=(const ScriptedWindow&) = delete;
 

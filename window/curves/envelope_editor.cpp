@@ -5,6 +5,7 @@
 #include "help/help_topic_numbers.h"
 #include "platform/focus_order.h"
 #include "window/form1.h"
+#include "window/window_texts.h"
 
 namespace klangvirke {
 
@@ -15,7 +16,7 @@ void TForm1::BtnIndhyldVolClick() {
 
 void TForm1::BtnSkiftBaereFunkClick() {
   Settings.VolCurveNo = NextCurve(Settings.VolCurveNo);
-  LbIndhyldKurveNr.SetCaption("Kurve nr " + std::to_string(Settings.VolCurveNo));
+  LbIndhyldKurveNr.SetCaption(CurveNumberCaption(Services.texts, Settings.VolCurveNo));
   Help.TopicOpen[kTopicEnvelopeCurve] = true;
   BtnIndhyldVolClick();
 }
@@ -46,8 +47,8 @@ void TForm1::TimerOpdaterIndhyldTimer() {
     TimerOpdaterIndhyld.SetEnabled(false);
   }
   Plots.VibZeroWarning = true;
-  LbVibratoKurveNr.SetCaption("Kurve nr " +
-                              std::to_string(HasVibrato(Settings) ? Settings.VibCurveNo : 0));
+  LbVibratoKurveNr.SetCaption(
+      CurveNumberCaption(Services.texts, HasVibrato(Settings) ? Settings.VibCurveNo : 0));
   // The LYD button takes a focus that is nowhere or on a control a user can
   // no longer use (at start-up, after the tutorial); a user working on a
   // control keeps it, or every change of a vibrato slider would throw the

@@ -3,6 +3,7 @@
 #include "engine/curves.h"
 #include "partials/number_text.h"
 #include "window/form1.h"
+#include "window/window_texts.h"
 
 namespace klangvirke {
 
@@ -28,14 +29,15 @@ void TForm1::BtnSkiftVibratoFunkClick() {
   if (vibrato || !Plots.VibZeroWarning) {
     Settings.VibCurveNo = NextCurve(Settings.VibCurveNo);
     if (vibrato) {
-      LbVibratoKurveNr.SetCaption("Kurve nr " + std::to_string(Settings.VibCurveNo));
+      LbVibratoKurveNr.SetCaption(CurveNumberCaption(Services.texts, Settings.VibCurveNo));
     }
     BtnIndhyldVibratoClick();
     return;
   }
-  Services.messages.Show(
-      "Du skal vælge en Vibratodybde og en Vibratofrekvens større end 0 inden du kan forme "
-      "udviklingen af din vibrato.");
+  Services.messages.Show(Services.texts.Translate(
+      "Window", KLANGVIRKE_TEXT("Window",
+                                "Du skal vælge en Vibratodybde og en Vibratofrekvens større end 0 "
+                                "inden du kan forme udviklingen af din vibrato.")));
 }
 
 }  // namespace klangvirke

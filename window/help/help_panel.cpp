@@ -38,9 +38,10 @@ void TForm1::BtHelpClick() {
   if (topic == nullptr) {
     return;
   }
-  LHelp1.SetCaption(topic->heading);
+  const platform::Texts& texts = Services.texts;
+  LHelp1.SetCaption(texts.Translate(kHelpTextContext, topic->heading.c_str()));
   for (std::size_t k = 0; k < topic->lines.size() && k < 3; ++k) {
-    lines[k + 1]->SetCaption(topic->lines[k]);
+    lines[k + 1]->SetCaption(texts.Translate(kHelpTextContext, topic->lines[k].c_str()));
   }
   if (Help.Topic == kTopicProgram) {
     plHelp0.SetVisible(true);

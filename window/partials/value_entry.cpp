@@ -21,6 +21,10 @@
 namespace klangvirke {
 namespace {
 
+// The prompts and messages marked KLANGVIRKE_TEXT are looked up under this
+// context.
+constexpr const char* kTextContext = "ValueEntry";
+
 struct Prompt {
   std::string line1;
   std::string line2;
@@ -28,7 +32,7 @@ struct Prompt {
 };
 
 // The numbers one kind accepts, and what it says about any other number:
-// wording, then the range shown.
+// its wording, with the range shown in the places %1 and %2.
 struct AcceptedRange {
   double low;
   bool lowIncluded;
@@ -41,8 +45,9 @@ struct AcceptedRange {
   bool Contains(double x) const {
     return (lowIncluded ? x >= low : x > low) && (highIncluded ? x <= high : x < high);
   }
-  std::string Message() const {
-    return wording + std::to_string(shownLow) + " og " + std::to_string(shownHigh);
+  std::string Message(const platform::Texts& texts) const {
+    return texts.Translate(kTextContext, wording,
+                           {std::to_string(shownLow), std::to_string(shownHigh)});
   }
 };
 
@@ -62,8 +67,9 @@ constexpr int Hertz(int tenths) {
   return tenths / 10;
 }
 
-constexpr const char* kWholeNumber = "Skriv et helt tal mellem ";
-constexpr const char* kNumber = "Skriv et tal mellem ";
+constexpr const char* kWholeNumber =
+    KLANGVIRKE_TEXT("ValueEntry", "Skriv et helt tal mellem %1 og %2");
+constexpr const char* kNumber = KLANGVIRKE_TEXT("ValueEntry", "Skriv et tal mellem %1 og %2");
 
 // Indexed by Entry.Kind, in the units the user types (hertz, not tenths).
 constexpr AcceptedRange kRanges[] = {
@@ -75,8 +81,9 @@ constexpr AcceptedRange kRanges[] = {
     {Hertz(kVibDepthRange.low) - kMargin, false, Hertz(kVibDepthRange.high) + kMargin, false,
      kNumber, Hertz(kVibDepthRange.low), Hertz(kVibDepthRange.high)},
     WholeNumbers(kVibRateRange, kWholeNumber),
-    {kToneLengthRange.low, true, kTypedLengthHigh + kMargin, true, "Skriv et helt antal ms mellem ",
-     kToneLengthRange.low, kTypedLengthHigh},
+    {kToneLengthRange.low, true, kTypedLengthHigh + kMargin, true,
+     KLANGVIRKE_TEXT("ValueEntry", "Skriv et helt antal ms mellem %1 og %2"), kToneLengthRange.low,
+     kTypedLengthHigh},
     // The start's message names the previous tone's start (RangeMessage).
     {kToneStartRange.low - kStartMargin, false, kToneStartRange.high + kMargin, false, kNumber,
      kToneStartRange.low, kToneStartRange.high},
@@ -110,12 +117,18 @@ bool EnteredStartTone(const TForm1& f) {
   return f.Entry.Row >= 2 && f.Entry.Row <= kMaxTones;
 }
 
-std::optional<Prompt> SliderPrompt(const platform::ScrollBar* slider, std::string range,
-                                   int (*level)(int position)) {
+std::string Tr(const TForm1& f, const char* source, std::initializer_list<std::string> args = {}) {
+  return f.Services.texts.Translate(kTextContext, source, args);
+}
+
+std::optional<Prompt> SliderPrompt(const TForm1& f, const platform::ScrollBar* slider, int low,
+                                   int high, int (*level)(int position)) {
   if (slider == nullptr) {
     return std::nullopt;
   }
-  return Prompt{"Angiv Scrollbarens position ved", "at taste et tal mellem " + range + ".",
+  return Prompt{Tr(f, KLANGVIRKE_TEXT("ValueEntry", "Angiv Scrollbarens position ved")),
+                Tr(f, KLANGVIRKE_TEXT("ValueEntry", "at taste et tal mellem %1 og %2."),
+                   {std::to_string(low), std::to_string(high)}),
                 std::to_string(level(slider->Position()))};
 }
 
@@ -125,8 +138,9 @@ std::optional<Prompt> ToneFrequencyPrompt(TForm1& f) {
     return std::nullopt;
   }
   return Prompt{
-      "Angiv en ny frekvens for tone ",
-      "nummer " + std::to_string(f.Entry.Index) + " og tryk på LUK.",
+      Tr(f, KLANGVIRKE_TEXT("ValueEntry", "Angiv en ny frekvens for tone ")),
+      Tr(f, KLANGVIRKE_TEXT("ValueEntry", "nummer %1 og tryk på LUK."),
+         {std::to_string(f.Entry.Index)}),
       TenthsText(slider->Position(), f.Services.decimalSeparator, TenthsDecimal::WhenNotZero)};
 }
 
@@ -134,8 +148,9 @@ std::optional<Prompt> ToneStartPrompt(TForm1& f) {
   if (!EnteredStartTone(f)) {
     return std::nullopt;
   }
-  return Prompt{"Angiv antal msek denne tone skal forsinkes i forhold", "til tonen før. ",
-                f.StartPanel(f.Entry.Row).Caption()};
+  return Prompt{
+      Tr(f, KLANGVIRKE_TEXT("ValueEntry", "Angiv antal msek denne tone skal forsinkes i forhold")),
+      Tr(f, KLANGVIRKE_TEXT("ValueEntry", "til tonen før. ")), f.StartPanel(f.Entry.Row).Caption()};
 }
 
 // The prompt lines and the pre-filled text of the current entry; nothing
@@ -143,22 +158,28 @@ std::optional<Prompt> ToneStartPrompt(TForm1& f) {
 std::optional<Prompt> PromptFor(TForm1& f) {
   switch (f.Entry.Kind) {
     case kSimpleLevel:
-      return SliderPrompt(EnteredSimpleSlider(f), "0 og 100", [](int p) { return 100 - p; });
+      return SliderPrompt(f, EnteredSimpleSlider(f), kSimpleLevelRange.low, kSimpleLevelRange.high,
+                          [](int p) { return 100 - p; });
     case kSinCosLevel:
-      return SliderPrompt(EnteredSinCosSlider(f), "-100 og 100", [](int p) { return -p; });
+      return SliderPrompt(f, EnteredSinCosSlider(f), kPartialLevelRange.low,
+                          kPartialLevelRange.high, [](int p) { return -p; });
     case kToneFrequency:
       return ToneFrequencyPrompt(f);
     case kVibratoDepth:
-      return Prompt{"Angiv hvor meget Hz vi skal svinge ud fra grund-",
-                    "frekvensen. Angives med højst en decimal.",
-                    TenthsText(f.SBVibratoDybde.Position(), f.Services.decimalSeparator,
-                               TenthsDecimal::WhenNotZero)};
+      return Prompt{
+          Tr(f, KLANGVIRKE_TEXT("ValueEntry", "Angiv hvor meget Hz vi skal svinge ud fra grund-")),
+          Tr(f, KLANGVIRKE_TEXT("ValueEntry", "frekvensen. Angives med højst en decimal.")),
+          TenthsText(f.SBVibratoDybde.Position(), f.Services.decimalSeparator,
+                     TenthsDecimal::WhenNotZero)};
     case kVibratoRate:
-      return Prompt{"Angiv hurtig vibratoen skal være. Hvor mange gange",
-                    "skal vi svinge i sekundet. Angives med et helt tal.",
+      return Prompt{Tr(f, KLANGVIRKE_TEXT("ValueEntry",
+                                          "Angiv hurtig vibratoen skal være. Hvor mange gange")),
+                    Tr(f, KLANGVIRKE_TEXT("ValueEntry",
+                                          "skal vi svinge i sekundet. Angives med et helt tal.")),
                     std::to_string(f.SBVibratoFrekvens.Position())};
     case kToneLength:
-      return Prompt{"Angiv antal msek tonen skal vare.", "", std::to_string(f.SBLength.Position())};
+      return Prompt{Tr(f, KLANGVIRKE_TEXT("ValueEntry", "Angiv antal msek tonen skal vare.")), "",
+                    std::to_string(f.SBLength.Position())};
     case kToneStart:
       return ToneStartPrompt(f);
     default:
@@ -170,10 +191,10 @@ std::optional<Prompt> PromptFor(TForm1& f) {
 // time names the previous tone's start, although every tone accepts from 0.
 std::string RangeMessage(const TForm1& f) {
   if (f.Entry.Kind != kToneStart) {
-    return kRanges[f.Entry.Kind].Message();
+    return kRanges[f.Entry.Kind].Message(f.Services.texts);
   }
   const int previousStart = EnteredStartTone(f) ? f.Settings.ToneStart[f.Entry.Row - 1] : 0;
-  return kNumber + std::to_string(previousStart) + " og " + std::to_string(kToneStartRange.high);
+  return Tr(f, kNumber, {std::to_string(previousStart), std::to_string(kToneStartRange.high)});
 }
 
 void ReleaseChoices(TForm1& f) {
@@ -317,7 +338,7 @@ void TForm1::BtLukNySinCosClick() {
   }
   const NumberReading reading = ReadNumber(EdNySinCos.Text());
   if (reading.outcome == ReadOutcome::NotANumber) {
-    RejectEntry(*this, "Ulovligt valg");
+    RejectEntry(*this, Tr(*this, KLANGVIRKE_TEXT("ValueEntry", "Ulovligt valg")));
     return;
   }
   if (reading.outcome == ReadOutcome::OutOfRange || !kRanges[Entry.Kind].Contains(reading.value)) {

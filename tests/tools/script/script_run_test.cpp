@@ -52,6 +52,8 @@ std::vector<int> ListAfter(const std::string& line, const std::string& key) {
 class ScriptRun : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The tool speaks the desktop's language; these tests read Danish.
+    setenv("LANGUAGE", "da", 1);
     std::string pattern = (fs::temp_directory_path() / "klangvirke-script-test-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     root_ = pattern;
@@ -297,6 +299,45 @@ TEST_F(ScriptRun, BadUseOfTheToolIsReported) {
   const RunResult missing = Spawn({(root_ / "missing.txt").string()}, "");
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos) << missing.err;
+}
+
+// The dumps speak the language asked for, by option or by the desktop.
+TEST_F(ScriptRun, DumpsCaptionsInTheProgramsLanguage) {
+  const std::string scriptPath = (root_ / "script.txt").string();
+  std::ofstream(scriptPath) << "dump Button1\nclick BtHelp3\ndump LHelp1\n";
+  struct Case {
+    const char* language;  // LANGUAGE
+    std::vector<std::string> options;
+    const char* button;
+    const char* heading;
+  };
+  const Case cases[] = {
+      {"da", {}, "LYD", "SAMPLERATE:"},
+      {"en_GB:da", {}, "PLAY", "SAMPLE RATE:"},
+      {"C", {}, "LYD", "SAMPLERATE:"},
+      {"da", {"--language", "en"}, "PLAY", "SAMPLE RATE:"},
+      {"en", {"--language=da"}, "LYD", "SAMPLERATE:"},
+  };
+  for (const Case& c : cases) {
+    setenv("LANGUAGE", c.language, 1);
+    std::vector<std::string> args = c.options;
+    args.push_back(scriptPath);
+    const RunResult run = Spawn(args, "");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    const std::string button = std::string("\"caption\": \"") + c.button + "\"";
+    const std::string heading = std::string("\"caption\": \"") + c.heading + "\"";
+    EXPECT_NE(lines[0].find(button), std::string::npos) << c.language << ": " << lines[0];
+    EXPECT_NE(lines[1].find(heading), std::string::npos) << c.language << ": " << lines[1];
+  }
+}
+
+TEST_F(ScriptRun, AnUnknownLanguageIsBadUse) {
+  const RunResult run = Spawn({"--language", "tlh"}, "");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("unknown language \"tlh\""), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+// Which language the program speaks, and the filling in of a text's places.
+#include "platform/language.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/texts.h"
+
+namespace klangvirke::platform {
+namespace {
+
+const std::vector<std::string> kEnglishOnly = {"en"};
+
+struct DesktopCase {
+  const char* what;
+  std::map<std::string, std::string> environment;
+  const char* language;
+};
+
+class DesktopLanguageTest : public ::testing::TestWithParam<DesktopCase> {};
+
+TEST_P(DesktopLanguageTest, FollowsTheDesktopsSettings) {
+  const DesktopCase& c = GetParam();
+  const auto read = [&c](const char* name) -> const char* {
+    const auto found = c.environment.find(name);
+    return found != c.environment.end() ? found->second.c_str() : nullptr;
+  };
+  EXPECT_EQ(DesktopLanguage(read, kEnglishOnly), c.language) << c.what;
+}
+
+const DesktopCase kDesktopCases[] = {
+    {"nothing set", {}, "da"},
+    {"an English LANG", {{"LANG", "en_GB.UTF-8"}}, "en"},
+    {"a Danish LANG", {{"LANG", "da_DK.UTF-8"}}, "da"},
+    {"C", {{"LANG", "C"}}, "da"},
+    {"C.UTF-8", {{"LANG", "C.UTF-8"}}, "da"},
+    {"POSIX", {{"LC_ALL", "POSIX"}, {"LANG", "en_US.UTF-8"}}, "da"},
+    {"LC_MESSAGES before LANG", {{"LC_MESSAGES", "en_US.UTF-8"}, {"LANG", "da_DK.UTF-8"}}, "en"},
+    {"LC_ALL before LC_MESSAGES", {{"LC_ALL", "da_DK.UTF-8"}, {"LC_MESSAGES", "en_US"}}, "da"},
+    {"an empty LC_ALL counts as unset", {{"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}}, "en"},
+    {"LANGUAGE before the locale", {{"LANGUAGE", "en"}, {"LANG", "da_DK.UTF-8"}}, "en"},
+    {"LANGUAGE Danish over an English locale", {{"LANGUAGE", "da"}, {"LANG", "en_US"}}, "da"},
+    {"the first language of LANGUAGE the program has",
+     {{"LANGUAGE", "de_DE:fr::en_GB:da"}, {"LANG", "da_DK.UTF-8"}},
+     "en"},
+    {"no language of LANGUAGE is known: the locale",
+     {{"LANGUAGE", "de:fr"}, {"LANG", "en_US"}},
+     "en"},
+    {"an unknown language alone", {{"LANG", "de_DE.UTF-8"}}, "da"},
+    {"a modifier and no country", {{"LANG", "en@euro"}}, "en"},
+    {"upper-case code", {{"LANG", "EN_us"}}, "en"},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, DesktopLanguageTest, ::testing::ValuesIn(kDesktopCases),
+                         [](const auto& param) { return "Case" + std::to_string(param.index); });
+
+TEST(DesktopLanguage, WithoutTranslationsEverythingIsDanish) {
+  const auto english = [](const char*) -> const char* { return "en_US.UTF-8"; };
+  EXPECT_EQ(DesktopLanguage(english, {}), "da");
+}
+
+struct OptionCase {
+  std::vector<std::string> args;
+  std::vector<std::string> restArgs;
+  const char* language;  // nullptr: none asked for
+  bool problem;
+};
+
+class LanguageOptionTest : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(LanguageOptionTest, IsTakenOutOfTheArguments) {
+  const OptionCase& c = GetParam();
+  std::vector<std::string> args = c.args;
+  const LanguageOption option = TakeLanguageOption(args, kEnglishOnly);
+  EXPECT_EQ(args, c.restArgs);
+  EXPECT_EQ(option.language.has_value(), c.language != nullptr);
+  if (c.language != nullptr && option.language) {
+    EXPECT_EQ(*option.language, c.language);
+  }
+  EXPECT_EQ(option.problem.has_value(), c.problem);
+}
+
+const OptionCase kOptionCases[] = {
+    {{}, {}, nullptr, false},
+    {{"script.txt"}, {"script.txt"}, nullptr, false},
+    {{"--language", "en", "script.txt"}, {"script.txt"}, "en", false},
+    {{"script.txt", "--language=da"}, {"script.txt"}, "da", false},
+    {{"--language", "de"}, {}, nullptr, true},
+    {{"--language=", "x"}, {"x"}, nullptr, true},
+    {{"--language"}, {}, nullptr, true},
+    {{"--languages", "en"}, {"--languages", "en"}, nullptr, false},
+    {{"--", "--language", "en"}, {"--", "--language", "en"}, nullptr, false},
+    {{"--language", "en", "--", "--language=x"}, {"--", "--language=x"}, "en", false},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, LanguageOptionTest, ::testing::ValuesIn(kOptionCases),
+                         [](const auto& param) { return "Case" + std::to_string(param.index); });
+
+TEST(LanguageOption, NamesTheLanguagesThereAreWhenWrong) {
+  std::vector<std::string> args = {"--language", "sv"};
+  const LanguageOption option = TakeLanguageOption(args, kEnglishOnly);
+  ASSERT_TRUE(option.problem);
+  EXPECT_NE(option.problem->find("\"sv\""), std::string::npos) << *option.problem;
+  EXPECT_NE(option.problem->find("da, en"), std::string::npos) << *option.problem;
+}
+
+TEST(FillIn, PutsTheArgumentsInTheirPlaces) {
+  EXPECT_EQ(FillIn("Kurve nr %1", {"7"}), "Kurve nr 7");
+  EXPECT_EQ(FillIn("mellem %1 og %2.", {"-100", "100"}), "mellem -100 og 100.");
+  EXPECT_EQ(FillIn("%2 before %1", {"a", "b"}), "b before a");
+  // An argument is put in as it is, even when it holds a place of its own.
+  EXPECT_EQ(FillIn("%1 and %2", {"%2", "x"}), "%2 and x");
+  // Places without an argument, and other percent signs, stay.
+  EXPECT_EQ(FillIn("100 % sure, %3", {"a"}), "100 % sure, %3");
+  EXPECT_EQ(FillIn("ends in %", {}), "ends in %");
+}
+
+TEST(SourceTexts, AreTheDanishTextsThemselves) {
+  EXPECT_EQ(SourceTexts().Translate("Window", "Fløjte"), "Fløjte");
+  EXPECT_EQ(SourceTexts().Translate("Window", "Kurve nr %1", {"3"}), "Kurve nr 3");
+}
+
+}  // namespace
+}  // namespace klangvirke::platform

@@ -1,0 +1,207 @@
+// The translations built into the program, Qt's own translations, and the
+// English window: every text a person meets is English there.
+#include "platform/qt/qt_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QXmlStreamReader>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "help/help_topics.h"
+#include "support/headless_form.h"
+
+namespace klangvirke {
+namespace {
+
+using platform::QtTexts;
+
+TEST(QtTexts, EnglishIsBuiltIn) {
+  const std::vector<std::string> languages = platform::TranslatedLanguages();
+  EXPECT_NE(std::find(languages.begin(), languages.end(), "en"), languages.end());
+  EXPECT_EQ(std::find(languages.begin(), languages.end(), "da"), languages.end())
+      << "Danish is the texts' own language, not a translation";
+}
+
+TEST(QtTexts, TranslateByContextAndFallBackToTheDanishText) {
+  const QtTexts english("en");
+  EXPECT_EQ(english.Language(), "en");
+  EXPECT_EQ(english.Translate("Window", "Fløjte"), "Flute");
+  EXPECT_EQ(english.Translate("Window", "Kurve nr %1", {"4"}), "Curve no. 4");
+  // A text under a context it does not belong to, or never marked, stays.
+  EXPECT_EQ(english.Translate("HelpTopics", "Fløjte"), "Fløjte");
+  EXPECT_EQ(english.Translate("Window", "ikke en tekst"), "ikke en tekst");
+}
+
+TEST(QtTexts, ALanguageWithoutTranslationIsDanish) {
+  for (const char* language : {"da", "sv", ""}) {
+    const QtTexts texts(language);
+    EXPECT_EQ(texts.Language(), "da") << language;
+    EXPECT_EQ(texts.Translate("Window", "Fløjte"), "Fløjte") << language;
+  }
+}
+
+TEST(QtTranslations, DanishQtDialogsSpeakDanish) {
+  ASSERT_TRUE(platform::InstallQtTranslations(*QCoreApplication::instance(), "da"))
+      << "qtbase_da from qt6-translations-l10n";
+  // The buttons of Qt's dialogs and message boxes.
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuller");
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), "Gem");
+  EXPECT_FALSE(platform::InstallQtTranslations(*QCoreApplication::instance(), "xx"));
+}
+
+// The source texts of the English translation that it turns into another
+// text, read from the translation's source file.
+std::set<std::string> ChangedSourceTexts() {
+  QFile file(KLANGVIRKE_ENGLISH_TS);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << KLANGVIRKE_ENGLISH_TS;
+  QXmlStreamReader xml(&file);
+  std::set<std::string> changed;
+  QString source;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement() && xml.name() == QStringLiteral("source")) {
+      source = xml.readElementText();
+    } else if (xml.isStartElement() && xml.name() == QStringLiteral("translation")) {
+      if (xml.readElementText() != source) {
+        changed.insert(source.toStdString());
+      }
+    }
+  }
+  return changed;
+}
+
+// A translation keeps every place %1 .. %9 of its source text.
+TEST(EnglishTranslation, KeepsThePlacesOfEverySourceText) {
+  QFile file(KLANGVIRKE_ENGLISH_TS);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << KLANGVIRKE_ENGLISH_TS;
+  QXmlStreamReader xml(&file);
+  QString source;
+  int translations = 0;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement() && xml.name() == QStringLiteral("source")) {
+      source = xml.readElementText();
+    } else if (xml.isStartElement() && xml.name() == QStringLiteral("translation")) {
+      const QString translation = xml.readElementText();
+      ++translations;
+      EXPECT_FALSE(translation.isEmpty()) << source.toStdString();
+      for (int place = 1; place <= 9; ++place) {
+        const QString mark = QStringLiteral("%") + QString::number(place);
+        EXPECT_EQ(source.count(mark), translation.count(mark))
+            << source.toStdString() << " -> " << translation.toStdString();
+      }
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_GT(translations, 150);
+}
+
+// Collects what the window shows and says: every caption and accessible
+// name, each time Look runs, and every message.
+class EnglishWindow : public ::testing::Test {
+ protected:
+  void Look(const std::string& when) {
+    for (const platform::Control* control : f.Form1.AllControls()) {
+      // A caption in the "Symbol" font is a sign, not a word.
+      if (control->GetFont().charset != platform::Charset::Symbol) {
+        seen_.emplace_back(when + ", " + control->Name(), control->Caption());
+      }
+      seen_.emplace_back(when + ", " + control->Name() + " (name)", control->AccessibleName());
+    }
+  }
+
+  void LookAtMessages(const std::string& when) {
+    for (const std::string& message : window_.messages.Shown()) {
+      seen_.emplace_back(when + ", message", message);
+    }
+    window_.messages.Clear();
+  }
+
+  // Opens the value-entry panel for a kind, tries a word and a number out
+  // of every range, and closes it with a value it takes.
+  void EnterValue(int kind, int index, int row, const std::string& good) {
+    f.Entry.Kind = kind;
+    f.Entry.Index = index;
+    f.Entry.Row = row;
+    f.BtAngivVaerdiClick();
+    const std::string when = "entry of kind " + std::to_string(kind);
+    Look(when);
+    for (const char* typed : {"abc", "99999"}) {
+      f.EdNySinCos.SetText(typed);
+      f.BtLukNySinCosClick();
+    }
+    LookAtMessages(when);
+    f.EdNySinCos.SetText(good);
+    f.BtLukNySinCosClick();
+  }
+
+  const QtTexts english_{"en"};
+  testing::HeadlessForm window_{".", english_};
+  TForm1& f = window_.form;
+  std::vector<std::pair<std::string, std::string>> seen_;
+};
+
+TEST_F(EnglishWindow, ShowsNoDanishText) {
+  Look("start");
+  for (const HelpTopicText& topic : HelpTopics()) {
+    f.Help.TopicOpen.fill(true);
+    f.Help.Topic = topic.number;
+    f.BtHelpClick();
+    Look("help topic " + std::to_string(topic.number));
+  }
+  f.RBFireTonerClick();
+  f.RBFireToner.SetChecked(true);
+  EnterValue(1, 1, 0, "50");
+  EnterValue(3, 2, 0, "300");
+  EnterValue(4, 0, 0, "1");
+  EnterValue(5, 0, 0, "5");
+  EnterValue(6, 0, 0, "1000");
+  EnterValue(7, 0, 3, "100");
+  f.Button2Click();  // the extended model
+  Look("extended model");
+  EnterValue(2, 1, 1, "50");
+  f.Button2Click();
+  Look("simple model");
+  // The vibrato curve cannot be stepped without vibrato.
+  f.SBVibratoDybde.SetPosition(0);
+  f.BtnSkiftVibratoFunkClick();
+  LookAtMessages("vibrato curve");
+  f.BtVisFormlerClick();
+  Look("formula tutorial");
+
+  const std::set<std::string> translated = ChangedSourceTexts();
+  ASSERT_GT(translated.size(), 150u);
+  int messages = 0;
+  for (const auto& [where, text] : seen_) {
+    messages += where.ends_with("message") ? 1 : 0;
+    EXPECT_EQ(translated.count(text), 0u) << where << " shows the Danish \"" << text << "\"";
+    for (const char* letter : {"æ", "ø", "å", "Æ", "Ø", "Å"}) {
+      EXPECT_EQ(text.find(letter), std::string::npos) << where << ": \"" << text << "\"";
+    }
+  }
+  EXPECT_GE(messages, 14) << "two refusals for each of seven kinds and the vibrato warning";
+}
+
+TEST_F(EnglishWindow, SpeaksEnglishWhereTheTextsAreBuilt) {
+  EXPECT_EQ(f.Button1.Caption(), "PLAY");
+  EXPECT_EQ(f.LbIndhyldKurveNr.Caption(), "Curve no. 1");
+  EXPECT_EQ(f.SBToneEn.AccessibleName(), "Tone 1, frequency");
+  EXPECT_EQ(f.BtHelp3.AccessibleName(), "Help: Sample rate");
+  EXPECT_EQ(f.Button2.Caption(), "SWITCH TO EXTENDED MODEL - with the waveform graph");
+  f.Button2Click();
+  EXPECT_EQ(f.Button2.Caption(), "SWITCH TO SIMPLE MODEL - with envelope and vibrato");
+  f.Entry.Kind = 2;
+  f.Entry.Index = 3;
+  f.Entry.Row = 2;
+  f.BtAngivVaerdiClick();
+  EXPECT_EQ(f.LbAngivVaerdi2.Caption(), "typing a number between -100 and 100.");
+}
+
+}  // namespace
+}  // namespace klangvirke

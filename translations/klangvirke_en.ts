@@ -1,0 +1,819 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="da">
+<context>
+    <name>HelpTopics</name>
+    <message>
+        <source>KLANGVIRKE:</source>
+        <translation>KLANGVIRKE:</translation>
+    </message>
+    <message>
+        <source>På denne tonegenerator kan du regule en tones FREKVENS, tonens OVERTONESAMMENSÆTNING, tones INDHYLDNING</source>
+        <translation>With this tone generator you can set a tone&apos;s FREQUENCY, its mix of OVERTONES, its ENVELOPE</translation>
+    </message>
+    <message>
+        <source>(forløb over tid) og sammensætningen af tonens VIBRATO. Tryk på knappen LYD for at høre tonen, og på knappen   f(x)= </source>
+        <translation>(its course over time) and its VIBRATO. Press PLAY to hear the tone, and the button   f(x)= </translation>
+    </message>
+    <message>
+        <source>for at se og høre formler og grafer. DU SKAL LYTTE MED HØRETELEFONER, HVIS DU SKAL KUNNE HØRE NOGET.</source>
+        <translation>to see and hear formulas and graphs. LISTEN WITH HEADPHONES, OR YOU MAY NOT HEAR MUCH AT ALL.</translation>
+    </message>
+    <message>
+        <source>LYD:</source>
+        <translation>SOUND:</translation>
+    </message>
+    <message>
+        <source>Du kan regulere længden af tonen på scrollbar´en, eller ved at klikke på tallet, der viser antallet af millisekunder. </source>
+        <translation>Set the length of the tone with the scroll bar, or click the number that shows the milliseconds. </translation>
+    </message>
+    <message>
+        <source>Tryk på knappen LYD for at høre tonen.</source>
+        <translation>Press PLAY to hear the tone.</translation>
+    </message>
+    <message>
+        <source>FREKVENS - ANTAL TONER - FORSINKELSE:</source>
+        <translation>FREQUENCY - NUMBER OF TONES - DELAY:</translation>
+    </message>
+    <message>
+        <source>Frekvensen angiver hvor mange svingninger vi har pr sekund. Frekvensen fast lægger tonehøjden - altså hvor &quot;lys&quot; tonen er. Du har</source>
+        <translation>The frequency is the number of vibrations per second. It sets the pitch - how &quot;bright&quot; the tone sounds. You can</translation>
+    </message>
+    <message>
+        <source> mulighed for at afspille flere toner. Hvis du vælger flere toner afspilles de som udgangspunkt samtidig, men du vælge at forsinke</source>
+        <translation> play several tones. If you choose more than one, they start together at first, but you can delay</translation>
+    </message>
+    <message>
+        <source>tonerne i forhold til hinanden.</source>
+        <translation>the tones relative to each other.</translation>
+    </message>
+    <message>
+        <source>SAMPLERATE:</source>
+        <translation>SAMPLE RATE:</translation>
+    </message>
+    <message>
+        <source>Når du arbejder med digitaliseret lyd angiver samplerate det antal gange i sekundet der måles på lyden. Jo højere samplerate, </source>
+        <translation>In digital sound the sample rate is the number of times per second the sound is measured. The higher the rate, </translation>
+    </message>
+    <message>
+        <source>jo bedre er gengivelsen. Her bliver tonen bedre hvis det er en sammensat lyd med vibrato mm, mens en enkel sinustone får mere </source>
+        <translation>the truer the sound. Here a composite tone with vibrato and the like gains from a higher rate, while a plain sine </translation>
+    </message>
+    <message>
+        <source>hvislen ved en højere samplerate.</source>
+        <translation>tone gets more hiss at a higher sample rate.</translation>
+    </message>
+    <message>
+        <source>OVERTONER / PARTIALTONER:</source>
+        <translation>OVERTONES / PARTIALS:</translation>
+    </message>
+    <message>
+        <source>Overtonerne eller partialtonerne angiver hvordan en tone er sammensat ikke bare af en enkelt frekvens, men samtidig af sving-</source>
+        <translation>The overtones, or partials, show how a tone is made not of one single frequency, but at the same time of vibra-</translation>
+    </message>
+    <message>
+        <source>ninger med den dobbelte, den tredobbelte og den firdobbelte frekvens. En af de store forskelle på forskellige instrumenter er,</source>
+        <translation>tions at two, three and four times that frequency. One of the great differences between instruments is</translation>
+    </message>
+    <message>
+        <source>at deres partialtone-forhold er forskellige. Hvis du trykker på knappen SKIFT TIL UDVIDET MODEL kan du se svingningens kurveform.</source>
+        <translation>how strong their partials are. Press SWITCH TO EXTENDED MODEL to see the shape of the wave.</translation>
+    </message>
+    <message>
+        <source>OVERTONER - den udvidede model:</source>
+        <translation>OVERTONES - the extended model:</translation>
+    </message>
+    <message>
+        <source>Her får du mulighed for at vælge både en sinus-del og en cosinus-del af hver tone. For at forstå hvad det betyder kan du prøve</source>
+        <translation>Here you can set both a sine part and a cosine part of each partial. To see what that means, try</translation>
+    </message>
+    <message>
+        <source>at trykke på knappen SINUS-TONE yderst til højre. Nu er formen en sinus-bølge. Hvad sker der hvis du nu skruer op for cosinus-</source>
+        <translation>pressing the SINE TONE button on the far right. Now the wave is a sine. What happens if you turn up the cosine</translation>
+    </message>
+    <message>
+        <source>delen af 1. partialtone. Hvad sker der med grafen?. Hvad sker der hvis det kun er de to 2. partialtoner der er forskellige fra 0?</source>
+        <translation>part of partial 1? What happens to the graph? And if only the two parts of partial 2 are not 0?</translation>
+    </message>
+    <message>
+        <source>INDHYLDNING:</source>
+        <translation>ENVELOPE:</translation>
+    </message>
+    <message>
+        <source>Her kan du regulere hvordan tonens volumen udvikler sig over tid. Default-indstillingen er at volumen </source>
+        <translation>Here you set how the tone&apos;s volume develops over time. At the start the volume </translation>
+    </message>
+    <message>
+        <source>er konstant fra start til slut. Tryk på knappen SKIFT VOL-FORLØB for at få andre muligheder.</source>
+        <translation>stays the same from beginning to end. Press NEXT ENVELOPE to try other shapes.</translation>
+    </message>
+    <message>
+        <source>VIBRATO:</source>
+        <translation>VIBRATO:</translation>
+    </message>
+    <message>
+        <source>Vibrato kan hurtigt blive en meget &quot;vild&quot; effekt. Start med små værdier af vibratodybde (hvor meget frekvensen svinger) og</source>
+        <translation>Vibrato can quickly become a very &quot;wild&quot; effect. Start with small values of vibrato depth (how far the frequency swings)</translation>
+    </message>
+    <message>
+        <source>vibratofrekvens (hvor mange gange i sekundet frekvensen vibrerer). Med indhyldninger kan man dæmpe frekvensen. Prøv dig frem.</source>
+        <translation>and vibrato rate (how many times a second it swings). An envelope can damp the vibrato. Try things out.</translation>
+    </message>
+    <message>
+        <source>Lyt til Eksempel 1, der er &quot;traditionel vibrato&quot; og Eksempel 2 (frekvens-modulation) der er en synth-effekt</source>
+        <translation>Listen to Example 1, a &quot;traditional vibrato&quot;, and Example 2 (frequency modulation), a synthesizer effect.</translation>
+    </message>
+    <message>
+        <source>Når du vælger flere toner er der en forudindstillet frekvens til hver tone, der kan ændres enten på scroll-bar´en eller ved at klikke på</source>
+        <translation>When you choose several tones, each has a preset frequency, which you change with its scroll bar or by clicking</translation>
+    </message>
+    <message>
+        <source>feltet, der viser antal Hz. I feltet START-TID angives hvornår tonen skal starte senere end den første tone. Prøv fx at vælge fire toner, </source>
+        <translation>the field that shows its Hz. The START field says how much later than the first tone a tone starts. Try four tones, </translation>
+    </message>
+    <message>
+        <source>og sæt starttid til 1000, 2000, og 3000. Sæt tonens længde til 5000ms ... og til 800ms. Kan du ændre akkorden til en mol7-akkord?.</source>
+        <translation>with start times 1000, 2000 and 3000. Set the length to 5000 ms ... and to 800 ms. Can you make it a minor 7th chord?</translation>
+    </message>
+    <message>
+        <source>SINUSTONEN:</source>
+        <translation>THE SINE TONE:</translation>
+    </message>
+    <message>
+        <source>En sinus-tone er en tone uden andre partialtoner end den første. Dvs at tonenkun består af grundfrekvensen og ikke nogen</source>
+        <translation>A sine tone has no partials besides the first. That is, it is made of the fundamental frequency alone, with no</translation>
+    </message>
+    <message>
+        <source>overtoner. Prøv at skifte til UDVIDET MODEL og skru op for cosinus-delen af den første partialtone. Grafen vil ændre sig </source>
+        <translation>overtones. Switch to the EXTENDED MODEL and turn up the cosine part of the first partial. The graph will change, </translation>
+    </message>
+    <message>
+        <source>men man vil ikke kunne høre forskel på tonen.</source>
+        <translation>but you will not hear any difference in the tone.</translation>
+    </message>
+    <message>
+        <source>TROMPET:</source>
+        <translation>TRUMPET:</translation>
+    </message>
+    <message>
+        <source>Trompeten har en ret overtonerig lyd. Du kan godt lægge lidt vibrato på. </source>
+        <translation>The trumpet has a sound rich in overtones. A little vibrato suits it well. </translation>
+    </message>
+    <message>
+        <source>KLARINET</source>
+        <translation>CLARINET</translation>
+    </message>
+    <message>
+        <source>Bemærk klarinettens specielle overtoneforhold. Alle de lige partialtoner er næsten helt væk. Klarinetten kan lige som de</source>
+        <translation>Note the clarinet&apos;s special overtones: the even partials are almost gone. Like the other wind instruments</translation>
+    </message>
+    <message>
+        <source>andre blæseinstrumenter og lige som strygeinstrumenterne have lidt vibrato, og måske en FADE ind-FADE UD indhyldning (nr 2).</source>
+        <translation>and the strings, the clarinet can take a little vibrato, and perhaps a FADE IN-FADE OUT envelope (no. 2).</translation>
+    </message>
+    <message>
+        <source>FLØJTE:</source>
+        <translation>FLUTE:</translation>
+    </message>
+    <message>
+        <source>Fløjten har først og fremmest de to første partialtoner representeret. Fløjten skal typisk have </source>
+        <translation>The flute has mainly the first two partials. A flute typically needs </translation>
+    </message>
+    <message>
+        <source> en frekvens på 500-700 Hz og gerne en let vibrato fx(vibratodybde:=0.5 Hz og vibratofrekvens=5Hz)</source>
+        <translation> a frequency of 500-700 Hz and preferably a light vibrato (e.g. vibrato depth 0.5 Hz and vibrato rate 5 Hz)</translation>
+    </message>
+    <message>
+        <source>for at lyde som en fløjte. </source>
+        <translation>to sound like a flute. </translation>
+    </message>
+    <message>
+        <source>VIOLIN:</source>
+        <translation>VIOLIN:</translation>
+    </message>
+    <message>
+        <source>For at det skal lyde som en violin skal du fx. have: frekvens = 700-1600 Hz   vibratodybde = 0.5-1.5 Hz vibratofrekvens 5-10 Hz. </source>
+        <translation>To sound like a violin you need e.g.: frequency = 700-1600 Hz   vibrato depth = 0.5-1.5 Hz   vibrato rate 5-10 Hz. </translation>
+    </message>
+    <message>
+        <source>For violinen er typisk at den første partialtone ikke er den kraftigste. Prøv at skrue endnu mere ned for grundtonen (evt fjerne </source>
+        <translation>Typical of the violin is that the first partial is not the strongest. Try turning the fundamental down further (or off </translation>
+    </message>
+    <message>
+        <source>den helt) ... vi hører den stadig som en tone på samme frekvens! Prøv forskellige indhyldninger. </source>
+        <translation>altogether) ... we still hear a tone of the same frequency! Try different envelopes. </translation>
+    </message>
+    <message>
+        <source>KLAVER:</source>
+        <translation>PIANO:</translation>
+    </message>
+    <message>
+        <source>Klaver er ikke et ret let instrument at efterligne. Det hjælper hvis du sikrer dig at der ikke er vibrato på og at du derefter</source>
+        <translation>The piano is not an easy instrument to imitate. It helps to make sure there is no vibrato and then</translation>
+    </message>
+    <message>
+        <source>vælger den rigtige indhyldning. Hvad mon det er for en?</source>
+        <translation>to choose the right envelope. Which one might that be?</translation>
+    </message>
+    <message>
+        <source>SAVTAK-FORM:</source>
+        <translation>SAWTOOTH:</translation>
+    </message>
+    <message>
+        <source>SAVTAK-FORM refererer lige som TREKANT-FORM og FIRKANTFORM til svingningens grafiske form snarere end lyden.</source>
+        <translation>SAWTOOTH, like TRIANGLE and SQUARE, refers to the shape of the wave&apos;s graph rather than to the sound.</translation>
+    </message>
+    <message>
+        <source>I de gamle Synthezisere byggede man lydene op bl. ved at vælge mellem hvilken af disse tre grundtyper man ville</source>
+        <translation>The old synthesizers built their sounds by, among other things, choosing which of these three basic shapes to</translation>
+    </message>
+    <message>
+        <source>arbejde ud fra. </source>
+        <translation>start from. </translation>
+    </message>
+    <message>
+        <source>TREKANTSSTONE:</source>
+        <translation>TRIANGLE:</translation>
+    </message>
+    <message>
+        <source>TREKANT-FORM refererer lige som SAVTAK-FORM og FIRKANTS-FORM til svingningens grafiske form snarere end lyden.</source>
+        <translation>TRIANGLE, like SAWTOOTH and SQUARE, refers to the shape of the wave&apos;s graph rather than to the sound.</translation>
+    </message>
+    <message>
+        <source>I trekants-formen er nogle af partialtoneværdierne negative. Fx er den 3. sinus-partialkoificient -.11. Prøv at erstatte den med </source>
+        <translation>In the triangle shape some partial levels are negative. The 3rd sine coefficient, for one, is -.11. Try replacing it with </translation>
+    </message>
+    <message>
+        <source>0.11 og gør det samme med de andre negative koificienter. Hvad sker der med kurveformen? Med lyden?</source>
+        <translation>0.11, and do the same with the other negative coefficients. What happens to the shape of the wave? And to the sound?</translation>
+    </message>
+    <message>
+        <source>FIRKANTS-FORME:</source>
+        <translation>SQUARE:</translation>
+    </message>
+    <message>
+        <source>FIRKANTS-FORM refererer lige som TREKANT-FORM og SAVTAK-FORM til svingningens grafiske form snarere end lyden.</source>
+        <translation>SQUARE, like TRIANGLE and SAWTOOTH, refers to the shape of the wave&apos;s graph rather than to the sound.</translation>
+    </message>
+    <message>
+        <source>arbejde ud fra. FIRKANTS-FORMEN har en skarp lyd, der ikke ligger så fjernt fra en klarinet (hvorfor?).</source>
+        <translation>start from. The SQUARE shape has a sharp sound, not far from a clarinet (why?).</translation>
+    </message>
+    <message>
+        <source>Indhyldningskurven er ofte meger karakteristisk for en tone. Samtidig giver mange instrumenter mulighed</source>
+        <translation>The envelope is often very typical of a tone. At the same time many instruments let you</translation>
+    </message>
+    <message>
+        <source>for at forme tonen på mange forskellige måder. Prøv dig frem.</source>
+        <translation>shape the tone in many different ways. Try things out.</translation>
+    </message>
+    <message>
+        <source>Eksempel 1:</source>
+        <translation>Example 1:</translation>
+    </message>
+    <message>
+        <source>Dette er en traditionel vibrato. Prøv at eksperimenter med hvor lidt du skal ændre på vibrato-frekvensen eller vibrato-dybden før</source>
+        <translation>This is a traditional vibrato. Try how little you need to change the vibrato rate or the vibrato depth before</translation>
+    </message>
+    <message>
+        <source>forløbet bliver helt ustabilt. Prøv også at eksperimenter med VIBRATO-INDHYLDNINGEN. Når grafen er tæt på en er der fuld vibrato, mens... </source>
+        <translation>the sound becomes quite unstable. Experiment with the VIBRATO DAMPING too: where its graph is near 1 there is full</translation>
+    </message>
+    <message>
+        <source>vibratoen næsten forsvinder når grafen er tæt på 0.</source>
+        <translation>vibrato, while the vibrato almost disappears where the graph is near 0.</translation>
+    </message>
+    <message>
+        <source>Eksempel 2:</source>
+        <translation>Example 2:</translation>
+    </message>
+    <message>
+        <source>Vibrato-effekten giver let meget kaotisk forløb og dermed lyde der er ret anstrengene at høre på. Der opstår imidlertid nogle meget</source>
+        <translation>The vibrato effect easily gets chaotic, which gives sounds that are rather tiring to listen to. But some very</translation>
+    </message>
+    <message>
+        <source>spændende lyde hvis modulationsfrekvensen er fx det det samme som eller det halve af tonens frekvens. Prøv dig frem. Du kan også</source>
+        <translation>exciting sounds appear when the modulation rate is, e.g., the same as or half the tone&apos;s frequency. Try it. You can also</translation>
+    </message>
+    <message>
+        <source>prøve at lytte til eksempel 2 og derefter sætte tonens frekvens til 0 Hz og klikke på LYD. Det er vibrato UDEN tone!</source>
+        <translation>listen to Example 2, then set the tone&apos;s frequency to 0 Hz and click PLAY. That is vibrato WITHOUT a tone!</translation>
+    </message>
+    <message>
+        <source>SAMMENHÆNG MELLEM KURVEFORM, FORSKRIFT OG LYD.</source>
+        <translation>HOW WAVE SHAPE, FORMULA AND SOUND BELONG TOGETHER.</translation>
+    </message>
+    <message>
+        <source>Her kan du se og høre nogle af de valg vi står i. Ved hver valgtype er der en ledsagende lyd og et eksempel på kurvens grafiske form. </source>
+        <translation>Here you can see and hear some of the choices we have. Each choice comes with a sound and an example of the curve&apos;s shape. </translation>
+    </message>
+    <message>
+        <source>Start med at vælge mellem en sinustone og en sammensat tone.</source>
+        <translation>Start by choosing between a sine tone and a composite tone.</translation>
+    </message>
+    <message>
+        <source>SINUSTONE eller SAMMENSAT.</source>
+        <translation>SINE TONE or COMPOSITE TONE.</translation>
+    </message>
+    <message>
+        <source>Her kan du se og høre nogle af de valg vi står i. Ved hver valgtype er der en ledsagende lyd og et eksempel på kurvens  </source>
+        <translation>Here you can see and hear some of the choices we have. Each choice comes with a sound and an example of the curve&apos;s  </translation>
+    </message>
+    <message>
+        <source>grafiske form. Start med at vælge mellem en sinustone og en sammensat tone. Sinustonen klinger mere &quot;kønsløst&quot; og har</source>
+        <translation>shape. Start by choosing between a sine tone and a composite tone. The sine tone sounds rather &quot;bland&quot; and has</translation>
+    </message>
+    <message>
+        <source>en almindelig sinussvingning som graf, men den sammensattetone er fyldigere og en mere sammensat graf.</source>
+        <translation>a plain sine wave as its graph, while the composite tone sounds fuller and has a more complex graph.</translation>
+    </message>
+    <message>
+        <source>INDHYLDNING AF VOLUMEN (eng. Envelope).</source>
+        <translation>THE ENVELOPE OF THE VOLUME.</translation>
+    </message>
+    <message>
+        <source>Man kan vælge mange forskellige indhyldninger. Den vi har valgt her er en klassisk med FADE IND i starten og  </source>
+        <translation>There are many envelopes to choose from. The one chosen here is a classic with a FADE IN at the start and  </translation>
+    </message>
+    <message>
+        <source>FADE OUT i slutningen. Indhyldningsfunktionen en den linie der angiver omridset og den har her er form der</source>
+        <translation>a FADE OUT at the end. The envelope is the line that traces the outline of the wave, and here it has a shape</translation>
+    </message>
+    <message>
+        <source>kan beskrives ved:  /¯¯¯\</source>
+        <translation>that can be drawn as:  /¯¯¯\</translation>
+    </message>
+    <message>
+        <source>VIBRATO (frekvensen svinger)</source>
+        <translation>VIBRATO (the frequency swings)</translation>
+    </message>
+    <message>
+        <source>Ved vibrato veksler vi mellem at frekvensen er lidt højere (det viser sig ved at kurven er presset mere sammen i x-aksens retning) </source>
+        <translation>With vibrato the frequency is by turns a little higher (the curve is squeezed together along the x-axis) </translation>
+    </message>
+    <message>
+        <source>og at frekvensen er lidt lavere (det viser sig ved at kurven er udstrakt i x-aksens retning). På grafen kan vi også se at vibrato-</source>
+        <translation>and a little lower (the curve is stretched out along the x-axis). The graph also shows how easily the vibrato</translation>
+    </message>
+    <message>
+        <source>effekten let kan &quot;løbe løbsk&quot;. Bemærk hvordan kurven ændrer form i slutningen.</source>
+        <translation>effect can &quot;run wild&quot;. Note how the curve changes its shape towards the end.</translation>
+    </message>
+    <message>
+        <source>VIBRATO-DÆMPNING (frekvensen svinger men ikke så meget i start og slut)</source>
+        <translation>VIBRATO DAMPING (the frequency swings, but less at the start and the end)</translation>
+    </message>
+    <message>
+        <source>Den typiske dæmpning er af formen   /¯¯¯\   hvor vibratoen &quot;glider ind&quot; i starten og &quot;glider ud&quot; i slutningen (hvor den kan  </source>
+        <translation>The typical damping has the shape   /¯¯¯\   where the vibrato &quot;glides in&quot; at the start and &quot;glides out&quot; at the end (where it </translation>
+    </message>
+    <message>
+        <source>være ret voldsom). På grafen ses det som om kurven i midten stadig har vibratoens vekslen mellem sammenpressede og den </source>
+        <translation>can be quite strong). On the graph the curve in the middle still swings between squeezed and stretched </translation>
+    </message>
+    <message>
+        <source>udstrakte svingning, mens svingningerne i yderkanten minder om svingningen uden vibrato.   </source>
+        <translation>waves, while the waves at the edges look like the wave without vibrato.   </translation>
+    </message>
+</context>
+<context>
+    <name>SaveSound</name>
+    <message>
+        <source>Gem lyden</source>
+        <translation>Save the sound</translation>
+    </message>
+    <message>
+        <source>WAVE-lyd (*.wav)</source>
+        <translation>WAVE sound (*.wav)</translation>
+    </message>
+    <message>
+        <source>Lyden kunne ikke gemmes: %1</source>
+        <translation>The sound could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Tone %1, frekvens</source>
+        <translation>Tone %1, frequency</translation>
+    </message>
+    <message>
+        <source>Tone %1, starttid</source>
+        <translation>Tone %1, start time</translation>
+    </message>
+    <message>
+        <source>Partialtone %1</source>
+        <translation>Partial %1</translation>
+    </message>
+    <message>
+        <source>Sinus-del, partialtone %1</source>
+        <translation>Sine part, partial %1</translation>
+    </message>
+    <message>
+        <source>Cosinus-del, partialtone %1</source>
+        <translation>Cosine part, partial %1</translation>
+    </message>
+    <message>
+        <source>Samlet, partialtone %1</source>
+        <translation>Combined, partial %1</translation>
+    </message>
+    <message>
+        <source>Hjælp: %1</source>
+        <translation>Help: %1</translation>
+    </message>
+    <message>
+        <source>Vis formler (g(x)=)</source>
+        <translation>Show formulas (g(x)=)</translation>
+    </message>
+</context>
+<context>
+    <name>ValueEntry</name>
+    <message>
+        <source>Skriv et helt tal mellem 0 og 100</source>
+        <translation>Type a whole number between 0 and 100</translation>
+    </message>
+    <message>
+        <source>Skriv et helt tal mellem -100 og 100</source>
+        <translation>Type a whole number between -100 and 100</translation>
+    </message>
+    <message>
+        <source>Skriv et tal mellem 0 og 1760</source>
+        <translation>Type a number between 0 and 1760</translation>
+    </message>
+    <message>
+        <source>Skriv et tal mellem 0 og 200</source>
+        <translation>Type a number between 0 and 200</translation>
+    </message>
+    <message>
+        <source>Skriv et helt tal mellem 0 og 440</source>
+        <translation>Type a whole number between 0 and 440</translation>
+    </message>
+    <message>
+        <source>Skriv et helt antal ms mellem 100 og 7000</source>
+        <translation>Type a whole number of ms between 100 and 7000</translation>
+    </message>
+    <message>
+        <source>Angiv Scrollbarens position ved</source>
+        <translation>Set the scroll bar&apos;s position by</translation>
+    </message>
+    <message>
+        <source>at taste et tal mellem %1 og %2.</source>
+        <translation>typing a number between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Angiv en ny frekvens for tone </source>
+        <translation>Type a new frequency for tone </translation>
+    </message>
+    <message>
+        <source>nummer %1 og tryk på LUK.</source>
+        <translation>number %1 and press OK.</translation>
+    </message>
+    <message>
+        <source>Angiv antal msek denne tone skal forsinkes i forhold</source>
+        <translation>Type how many ms this tone is to start later</translation>
+    </message>
+    <message>
+        <source>til tonen før. </source>
+        <translation>than the tone before. </translation>
+    </message>
+    <message>
+        <source>Angiv hvor meget Hz vi skal svinge ud fra grund-</source>
+        <translation>Type how many Hz the pitch is to swing around</translation>
+    </message>
+    <message>
+        <source>frekvensen. Angives med højst en decimal.</source>
+        <translation>the frequency, with one decimal at most.</translation>
+    </message>
+    <message>
+        <source>Angiv hurtig vibratoen skal være. Hvor mange gange</source>
+        <translation>Type how fast the vibrato is to be: how many</translation>
+    </message>
+    <message>
+        <source>skal vi svinge i sekundet. Angives med et helt tal.</source>
+        <translation>swings a second, as a whole number.</translation>
+    </message>
+    <message>
+        <source>Angiv antal msek tonen skal vare.</source>
+        <translation>Type how many ms the tone is to last.</translation>
+    </message>
+    <message>
+        <source>Skriv et tal mellem %1 og 5000</source>
+        <translation>Type a number between %1 and 5000</translation>
+    </message>
+    <message>
+        <source>Ulovligt valg</source>
+        <translation>That is not a number</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Du skal vælge en Vibratodybde og en Vibratofrekvens større end 0 inden du kan forme udviklingen af din vibrato.</source>
+        <translation>Choose a vibrato depth and a vibrato rate above 0 before you shape how your vibrato develops.</translation>
+    </message>
+    <message>
+        <source> Lyd </source>
+        <translation> Sound </translation>
+    </message>
+    <message>
+        <source>LYD</source>
+        <translation>PLAY</translation>
+    </message>
+    <message>
+        <source>Volumen</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Tid (msek)</source>
+        <translation>Time (ms)</translation>
+    </message>
+    <message>
+        <source>Frekvens og antal toner</source>
+        <translation>Frequency and number of tones</translation>
+    </message>
+    <message>
+        <source>Starttid</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>En tone</source>
+        <translation>One tone</translation>
+    </message>
+    <message>
+        <source>To toner</source>
+        <translation>Two tones</translation>
+    </message>
+    <message>
+        <source>Tre toner</source>
+        <translation>Three tones</translation>
+    </message>
+    <message>
+        <source>Fire toner</source>
+        <translation>Four tones</translation>
+    </message>
+    <message>
+        <source> SampleRate </source>
+        <translation> Sample rate </translation>
+    </message>
+    <message>
+        <source>Aktuel </source>
+        <translation>Current </translation>
+    </message>
+    <message>
+        <source>samplerate:</source>
+        <translation>sample rate:</translation>
+    </message>
+    <message>
+        <source>Skift</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>  Partialtoner (overtoner)  - den simple udgave </source>
+        <translation>  Partials (overtones)  - the simple model </translation>
+    </message>
+    <message>
+        <source> Indhyldning </source>
+        <translation> Envelope </translation>
+    </message>
+    <message>
+        <source>Skift Vol.-forløb</source>
+        <translation>Next envelope</translation>
+    </message>
+    <message>
+        <source> Vibrato - dæmpning </source>
+        <translation> Vibrato - damping </translation>
+    </message>
+    <message>
+        <source>Skift vibrato-forløb</source>
+        <translation>Next damping</translation>
+    </message>
+    <message>
+        <source>Eksempel 1</source>
+        <translation>Example 1</translation>
+    </message>
+    <message>
+        <source>Eksempel 2</source>
+        <translation>Example 2</translation>
+    </message>
+    <message>
+        <source>Violin-vibrato</source>
+        <translation>Violin vibrato</translation>
+    </message>
+    <message>
+        <source>&quot;Frekvensmodulation&quot;</source>
+        <translation>&quot;Frequency modulation&quot;</translation>
+    </message>
+    <message>
+        <source>Vibratodybde</source>
+        <translation>Vibrato depth</translation>
+    </message>
+    <message>
+        <source>Vibratofrekvens</source>
+        <translation>Vibrato rate</translation>
+    </message>
+    <message>
+        <source>tid</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>Vibrato-frek.</source>
+        <translation>Vibrato freq.</translation>
+    </message>
+    <message>
+        <source> Partialtoner (overtoner - udvidet udgave </source>
+        <translation> Partials (overtones) - the extended model </translation>
+    </message>
+    <message>
+        <source>Sinus-</source>
+        <translation>Sine</translation>
+    </message>
+    <message>
+        <source>delen</source>
+        <translation>part</translation>
+    </message>
+    <message>
+        <source>Cosinus-</source>
+        <translation>Cosine</translation>
+    </message>
+    <message>
+        <source>Partialtoner - samlet</source>
+        <translation>Partials - combined</translation>
+    </message>
+    <message>
+        <source>SKIFT TIL UDVIDET MODEL - med grafen for svingning</source>
+        <translation>SWITCH TO EXTENDED MODEL - with the waveform graph</translation>
+    </message>
+    <message>
+        <source>Sinus-tone</source>
+        <translation>Sine tone</translation>
+    </message>
+    <message>
+        <source>Trompet</source>
+        <translation>Trumpet</translation>
+    </message>
+    <message>
+        <source>Klarinet</source>
+        <translation>Clarinet</translation>
+    </message>
+    <message>
+        <source>Fløjte</source>
+        <translation>Flute</translation>
+    </message>
+    <message>
+        <source>Klaver</source>
+        <translation>Piano</translation>
+    </message>
+    <message>
+        <source>Violin</source>
+        <translation>Violin</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Savtak-form</source>
+        <translation>Sawtooth</translation>
+    </message>
+    <message>
+        <source>Trekant-form</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Firkant-form</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Du skal selv tilføje eller fjerne</source>
+        <translation>You add or remove any vibrato</translation>
+    </message>
+    <message>
+        <source> evt vibrato eller indhyldning</source>
+        <translation> or envelope yourself</translation>
+    </message>
+    <message>
+        <source>Tilbage</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Udelad lyden</source>
+        <translation>Mute sound</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Både lyd og graf er på den form forskriften angiver, men koificienterne er ikke de samme. </source>
+        <translation>Both sound and graph have the shape the formula gives, but with other coefficients than these. </translation>
+    </message>
+    <message>
+        <source>Normalt vil det kræve et udsnit på fx 3 sek for at se indhyldning, 0.5 sek for at se vibrato og 0.01 sek for at se frekvensen.</source>
+        <translation>Normally it takes a span of about 3 s to see the envelope, 0.5 s to see the vibrato and 0.01 s to see the frequency.</translation>
+    </message>
+    <message>
+        <source> Sinustone eller </source>
+        <translation> Sine tone or </translation>
+    </message>
+    <message>
+        <source>sammensat tone</source>
+        <translation>composite tone</translation>
+    </message>
+    <message>
+        <source>Sammensat tone</source>
+        <translation>Composite tone</translation>
+    </message>
+    <message>
+        <source> Indhyldning (volumen)</source>
+        <translation> Envelope (volume)</translation>
+    </message>
+    <message>
+        <source>UDEN indhyldning</source>
+        <translation>WITHOUT envelope</translation>
+    </message>
+    <message>
+        <source>MED indhyldning</source>
+        <translation>WITH envelope</translation>
+    </message>
+    <message>
+        <source>Vibrato</source>
+        <translation>Vibrato</translation>
+    </message>
+    <message>
+        <source>UDEN vibrato-</source>
+        <translation>WITHOUT vibrato</translation>
+    </message>
+    <message>
+        <source>MED vibrato</source>
+        <translation>WITH vibrato</translation>
+    </message>
+    <message>
+        <source> Vibrato-dæmpning</source>
+        <translation> Vibrato damping</translation>
+    </message>
+    <message>
+        <source>(Vibrato-indhyldning)</source>
+        <translation>(vibrato envelope)</translation>
+    </message>
+    <message>
+        <source>UDEN dæmpning</source>
+        <translation>WITHOUT damping</translation>
+    </message>
+    <message>
+        <source>MED dæmpning</source>
+        <translation>WITH damping</translation>
+    </message>
+    <message>
+        <source>hvor</source>
+        <translation>where</translation>
+    </message>
+    <message>
+        <source>Vis Formler</source>
+        <translation>Show formulas</translation>
+    </message>
+    <message>
+        <source>a * sin( i*2 pi * frek</source>
+        <translation>a * sin( i*2 pi * freq</translation>
+    </message>
+    <message>
+        <source>+ i * b  * cos( i * 2 pi frek</source>
+        <translation>+ i * b  * cos( i * 2 pi freq</translation>
+    </message>
+    <message>
+        <source>frek(x) = grundfrek + vib       * [ 1 + sin( 2 pi * vib     * x ) ]</source>
+        <translation>freq(x) = basefreq + vib       * [ 1 + sin( 2 pi * vib     * x ) ]</translation>
+    </message>
+    <message>
+        <source>dybde</source>
+        <translation>depth</translation>
+    </message>
+    <message>
+        <source>frek</source>
+        <translation>freq</translation>
+    </message>
+    <message>
+        <source>* dæmp     (x)</source>
+        <translation>* damp     (x)</translation>
+    </message>
+    <message>
+        <source>Vælg først mellem en sinustone og en sammensat tone!</source>
+        <translation>First choose between a sine tone and a composite tone!</translation>
+    </message>
+    <message>
+        <source>LUK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Angiv indstillingen af scrollbaren ved at skrive et tal mellem 100 og -100 hvor 100 svarer til tallet 1</source>
+        <translation>Set the scroll bar by typing a number between 100 and -100, where 100 stands for the number 1</translation>
+    </message>
+    <message>
+        <source>Kurve nr %1</source>
+        <translation>Curve no. %1</translation>
+    </message>
+    <message>
+        <source>SKIFT TIL SIMPEL MODEL - med indhyldning og vibrato</source>
+        <translation>SWITCH TO SIMPLE MODEL - with envelope and vibrato</translation>
+    </message>
+</context>
+</TS>

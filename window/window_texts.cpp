@@ -1,0 +1,27 @@
+#include "window/window_texts.h"
+
+namespace klangvirke {
+namespace {
+
+constexpr const char* kTextContext = "Window";
+
+}  // namespace
+
+std::string CurveNumberCaption(const platform::Texts& texts, int number) {
+  return texts.Translate(kTextContext, KLANGVIRKE_TEXT("Window", "Kurve nr %1"),
+                         {std::to_string(number)});
+}
+
+std::string SwitchToExtendedCaption(const platform::Texts& texts) {
+  return texts.Translate(
+      kTextContext,
+      KLANGVIRKE_TEXT("Window", "SKIFT TIL UDVIDET MODEL - med grafen for svingning"));
+}
+
+std::string SwitchToSimpleCaption(const platform::Texts& texts) {
+  return texts.Translate(
+      kTextContext,
+      KLANGVIRKE_TEXT("Window", "SKIFT TIL SIMPEL MODEL - med indhyldning og vibrato"));
+}
+
+}  // namespace klangvirke
