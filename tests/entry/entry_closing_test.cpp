@@ -115,7 +115,8 @@ TEST(EntryRanges, EachKindTakesItsRangeRoundedAndRefusesTheRest) {
   const char* const rate = "Skriv et helt tal mellem 0 og 440";
   const char* const length = "Skriv et helt antal ms mellem 100 og 7000";
   const char* const start = "Skriv et tal mellem 300 og 5000";
-  const std::string tinyNegative = "-0." + std::string(400, '0') + "1";  // too small for a double
+  const std::string tinyNegative =
+      std::string("-0.").append(400, '0').append("1");  // too small for a double
   const RangeCase cases[] = {
       {testing::PartialFive(), "50.5", nullptr, SimpleLevel(50)},  // a half goes to even
       {testing::PartialFive(), "51.5", nullptr, SimpleLevel(52)},
