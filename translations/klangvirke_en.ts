@@ -429,30 +429,6 @@
 <context>
     <name>ValueEntry</name>
     <message>
-        <source>Skriv et helt tal mellem 0 og 100</source>
-        <translation>Type a whole number between 0 and 100</translation>
-    </message>
-    <message>
-        <source>Skriv et helt tal mellem -100 og 100</source>
-        <translation>Type a whole number between -100 and 100</translation>
-    </message>
-    <message>
-        <source>Skriv et tal mellem 0 og 1760</source>
-        <translation>Type a number between 0 and 1760</translation>
-    </message>
-    <message>
-        <source>Skriv et tal mellem 0 og 200</source>
-        <translation>Type a number between 0 and 200</translation>
-    </message>
-    <message>
-        <source>Skriv et helt tal mellem 0 og 440</source>
-        <translation>Type a whole number between 0 and 440</translation>
-    </message>
-    <message>
-        <source>Skriv et helt antal ms mellem 100 og 7000</source>
-        <translation>Type a whole number of ms between 100 and 7000</translation>
-    </message>
-    <message>
         <source>Angiv Scrollbarens position ved</source>
         <translation>Set the scroll bar&apos;s position by</translation>
     </message>
@@ -497,12 +473,20 @@
         <translation>Type how many ms the tone is to last.</translation>
     </message>
     <message>
-        <source>Skriv et tal mellem %1 og 5000</source>
-        <translation>Type a number between %1 and 5000</translation>
-    </message>
-    <message>
         <source>Ulovligt valg</source>
         <translation>That is not a number</translation>
+    </message>
+    <message>
+        <source>Skriv et helt tal mellem %1 og %2</source>
+        <translation>Type a whole number between %1 and %2</translation>
+    </message>
+    <message>
+        <source>Skriv et tal mellem %1 og %2</source>
+        <translation>Type a number between %1 and %2</translation>
+    </message>
+    <message>
+        <source>Skriv et helt antal ms mellem %1 og %2</source>
+        <translation>Type a whole number of ms between %1 and %2</translation>
     </message>
 </context>
 <context>
