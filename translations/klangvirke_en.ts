@@ -2,6 +2,129 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="da">
 <context>
+    <name>Drawings</name>
+    <message>
+        <source>Volumenkurve nr %1: %2</source>
+        <translation>Envelope curve no. %1: %2</translation>
+    </message>
+    <message>
+        <source>Tonens volumen fra tonens start (til venstre) til dens slutning (til højre): %1.</source>
+        <translation>The tone&apos;s volume from its start (left) to its end (right): %1.</translation>
+    </message>
+    <message>
+        <source>Vibratodæmpning nr %1: %2</source>
+        <translation>Vibrato damping no. %1: %2</translation>
+    </message>
+    <message>
+        <source>Vibratoens styrke fra tonens start (til venstre) til dens slutning (til højre): %1.</source>
+        <translation>The vibrato&apos;s strength from the tone&apos;s start (left) to its end (right): %1.</translation>
+    </message>
+    <message>
+        <source>Vibratodæmpning nr 0: ingen vibrato</source>
+        <translation>Vibrato damping no. 0: no vibrato</translation>
+    </message>
+    <message>
+        <source>Der er ingen vibrato, fordi vibratodybden eller vibratofrekvensen er 0.</source>
+        <translation>There is no vibrato, because the vibrato depth or the vibrato rate is 0.</translation>
+    </message>
+    <message>
+        <source>%1 og %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Svingningsgraf: to perioder af tonens svingning</source>
+        <translation>Waveform graph: two periods of the tone&apos;s wave</translation>
+    </message>
+    <message>
+        <source>Alle partialtoner er 0, så kurven er en vandret linje.</source>
+        <translation>All partials are 0, so the curve is a flat line.</translation>
+    </message>
+    <message>
+        <source>Kurven er summen af sinus- og cosinus-delene af partialtone %1.</source>
+        <translation>The curve is the sum of the sine and cosine parts of these partials: %1.</translation>
+    </message>
+    <message>
+        <source>Formelgraf: ingen kurve endnu</source>
+        <translation>Formula graph: no curve yet</translation>
+    </message>
+    <message>
+        <source>Vælg først mellem en sinustone og en sammensat tone.</source>
+        <translation>First choose between a sine tone and a composite tone.</translation>
+    </message>
+    <message>
+        <source>Formelgraf nr %1: %2</source>
+        <translation>Formula graph no. %1: %2</translation>
+    </message>
+    <message>
+        <source>Grafen viser formlen for en %1 over tid.</source>
+        <translation>The graph shows the formula of a %1 over time.</translation>
+    </message>
+    <message>
+        <source>konstant, fuld styrke hele tiden</source>
+        <translation>constant, full strength all the time</translation>
+    </message>
+    <message>
+        <source>trapez, stiger jævnt til fuld styrke, holder den og falder jævnt til sidst</source>
+        <translation>trapezoid, rises evenly to full strength, holds it and falls evenly at the end</translation>
+    </message>
+    <message>
+        <source>rund bue, stiger hurtigt, er størst midt i tonen og falder hurtigt til sidst</source>
+        <translation>round arch, rises quickly, is strongest in the middle of the tone and falls quickly at the end</translation>
+    </message>
+    <message>
+        <source>parabel, stiger til størst midt i tonen og falder igen</source>
+        <translation>parabola, rises to its peak in the middle of the tone and falls again</translation>
+    </message>
+    <message>
+        <source>trekant, stiger jævnt til størst midt i tonen og falder jævnt til 0</source>
+        <translation>triangle, rises evenly to its peak in the middle of the tone and falls evenly to 0</translation>
+    </message>
+    <message>
+        <source>aftagende, starter med fuld styrke og dør ud</source>
+        <translation>decaying, starts at full strength and dies away</translation>
+    </message>
+    <message>
+        <source>anslag, stiger hurtigt til fuld styrke, falder til 0,7, holder det og falder jævnt til 0</source>
+        <translation>attack, rises quickly to full strength, falls to 0.7, holds it and falls evenly to 0</translation>
+    </message>
+    <message>
+        <source>bue, der topper tidligt og dør ud</source>
+        <translation>arch that peaks early and dies away</translation>
+    </message>
+    <message>
+        <source>anslået streng, et hurtigt anslag, der klinger langsomt ud</source>
+        <translation>plucked string, a quick attack that dies away slowly</translation>
+    </message>
+    <message>
+        <source>anslået streng, et hurtigt anslag, der klinger hurtigere ud</source>
+        <translation>plucked string, a quick attack that dies away faster</translation>
+    </message>
+    <message>
+        <source>%1 med %2</source>
+        <translation>%1 with %2</translation>
+    </message>
+    <message>
+        <source>sammensat tone</source>
+        <translation>composite tone</translation>
+    </message>
+    <message>
+        <source>sinustone</source>
+        <translation>sine tone</translation>
+    </message>
+    <message>
+        <source>indhyldning</source>
+        <translation>envelope</translation>
+    </message>
+    <message>
+        <source>dæmpet vibrato</source>
+        <translation>damped vibrato</translation>
+    </message>
+    <message>
+        <source>vibrato</source>
+        <translation>vibrato</translation>
+    </message>
+</context>
+<context>
     <name>HelpTopics</name>
     <message>
         <source>KLANGVIRKE:</source>
@@ -424,6 +547,10 @@
     <message>
         <source>Vis formler (g(x)=)</source>
         <translation>Show formulas (g(x)=)</translation>
+    </message>
+    <message>
+        <source>Hjælp</source>
+        <translation>Help</translation>
     </message>
 </context>
 <context>

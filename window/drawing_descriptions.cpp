@@ -160,16 +160,18 @@ std::string TutorialCurveText(int curve, const platform::Texts& texts) {
   const bool envelope = index / 2 % 2 == 1;
   const bool vibrato = index >= 4;
   const bool damping = index >= 8;
-  const auto tr = [&texts](const char* source) { return texts.Translate(kTextContext, source); };
-  std::string text = composite ? tr(KLANGVIRKE_TEXT("Drawings", "sammensat tone"))
-                               : tr(KLANGVIRKE_TEXT("Drawings", "sinustone"));
+  const auto lookUp = [&texts](const char* source) {
+    return texts.Translate(kTextContext, source);
+  };
+  std::string text = composite ? lookUp(KLANGVIRKE_TEXT("Drawings", "sammensat tone"))
+                               : lookUp(KLANGVIRKE_TEXT("Drawings", "sinustone"));
   std::vector<std::string> with;
   if (envelope) {
-    with.push_back(tr(KLANGVIRKE_TEXT("Drawings", "indhyldning")));
+    with.push_back(lookUp(KLANGVIRKE_TEXT("Drawings", "indhyldning")));
   }
   if (vibrato) {
-    with.push_back(damping ? tr(KLANGVIRKE_TEXT("Drawings", "dæmpet vibrato"))
-                           : tr(KLANGVIRKE_TEXT("Drawings", "vibrato")));
+    with.push_back(damping ? lookUp(KLANGVIRKE_TEXT("Drawings", "dæmpet vibrato"))
+                           : lookUp(KLANGVIRKE_TEXT("Drawings", "vibrato")));
   }
   for (std::size_t i = 0; i < with.size(); ++i) {
     text = texts.Translate(

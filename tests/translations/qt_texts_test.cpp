@@ -15,6 +15,7 @@
 
 #include "help/help_topics.h"
 #include "support/headless_form.h"
+#include "window/drawing_descriptions.h"
 
 namespace klangvirke {
 namespace {
@@ -114,6 +115,10 @@ class EnglishWindow : public ::testing::Test {
       }
       seen_.emplace_back(when + ", " + control->Name() + " (name)", control->AccessibleName());
     }
+    for (const platform::Figure& figure : DescribeDrawings(f)) {
+      seen_.emplace_back(when + ", drawing", figure.name);
+      seen_.emplace_back(when + ", drawing (description)", figure.description);
+    }
   }
 
   void LookAtMessages(const std::string& when) {
@@ -172,8 +177,16 @@ TEST_F(EnglishWindow, ShowsNoDanishText) {
   f.SBVibratoDybde.SetPosition(0);
   f.BtnSkiftVibratoFunkClick();
   LookAtMessages("vibrato curve");
+  f.Button2Click();  // the waveform graph of the extended model
+  f.SBVibratoDybde.SetPosition(10);
+  f.SBVibratoFrekvens.SetPosition(5);
+  Look("vibrato");
+  f.Button2Click();
   f.BtVisFormlerClick();
   Look("formula tutorial");
+  f.RbSJa.SetChecked(true);
+  f.RbSIJa.SetChecked(true);
+  Look("tutorial curve");
 
   const std::set<std::string> translated = ChangedSourceTexts();
   ASSERT_GT(translated.size(), 150u);
@@ -201,6 +214,9 @@ TEST_F(EnglishWindow, SpeaksEnglishWhereTheTextsAreBuilt) {
   f.Entry.Row = 2;
   f.BtAngivVaerdiClick();
   EXPECT_EQ(f.LbAngivVaerdi2.Caption(), "typing a number between -100 and 100.");
+  EXPECT_EQ(TutorialCurveText(12, english_), "composite tone with envelope and damped vibrato");
+  EXPECT_EQ(TutorialCurveText(12), "sammensat tone med indhyldning og dæmpet vibrato");
+  EXPECT_EQ(CurveShapeText(7, english_).substr(0, 7), "attack,");
 }
 
 }  // namespace
