@@ -156,8 +156,11 @@ xdotool search --onlyvisible --name "Om Klangvirke" >/dev/null && fail "Enter di
 # Without a window manager nobody gives the focus back to the window.
 xdotool windowfocus --sync "$window"
 sleep 0.3
-# The window is gone before the keys are released, which xdotool reports.
+# The window is gone before the keys are released, which xdotool reports
+# and stops at; the keys would then stay down and repeat into the next
+# program's window, so they are let go here.
 xdotool key --window "$window" ctrl+q 2>/dev/null || true
+xdotool keyup ctrl q
 for _ in $(seq 100); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.05
