@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -156,6 +157,46 @@ TEST_F(TextsFitTest, TutorialScreenAndEveryFormulaPiece) {
   Measure({&form.F1, &form.F2, &form.F3, &form.F4, &form.F5, &form.F6, &form.F7, &form.F8, &form.F9,
            &form.f10, &form.F11, &form.F12, &form.PlVaelgFoerst});
   ExpectNoMisfits("tutorial");
+}
+
+// An index label ("i" of a and of b) stands after its letter and at least
+// a pixel clear of the sign that follows, where the centred text of its
+// piece puts them.
+TEST_F(TextsFitTest, FormulaIndicesStandBetweenTheirLetterAndTheNextSign) {
+  struct Case {
+    const platform::Control* piece;
+    const platform::Control* index;
+    QString throughLetter;  // the piece's text up to its indexed letter
+  };
+  const Case cases[] = {
+      {&form.F5, &form.F5label, "a"},
+      {&form.F8, &form.Label8, "+ i * b"},
+  };
+  for (const Case& c : cases) {
+    const auto& piece = *qobject_cast<QLabel*>(host.WidgetOf(*c.piece));
+    const auto& index = *qobject_cast<QLabel*>(host.WidgetOf(*c.index));
+    const QFontMetricsF text(piece.font());
+    const QFontMetricsF small(index.font());
+    const QString all = piece.text();
+    ASSERT_TRUE(all.startsWith(c.throughLetter)) << all.toStdString();
+    const QRectF inside = piece.contentsRect();
+    const qreal start = inside.left() + (inside.width() - text.horizontalAdvance(all)) / 2;
+    // The middle of the indexed letter's ink.
+    const QRectF letter = text.boundingRect(c.throughLetter.right(1));
+    const qreal letterMiddle =
+        start + text.horizontalAdvance(c.throughLetter.chopped(1)) + letter.center().x();
+    int next = static_cast<int>(c.throughLetter.size());
+    while (next < all.size() && all[next] == ' ') {
+      ++next;
+    }
+    const qreal signStart =
+        start + text.horizontalAdvance(all.left(next)) + text.leftBearing(all[next]);
+    const QRectF ink = small.boundingRect(index.text()).translated(index.x(), 0);
+    // A subscript may tuck under its letter's right edge, but stands after
+    // its middle.
+    EXPECT_GE(ink.left(), letterMiddle) << c.index->Name();
+    EXPECT_LE(ink.right() + 1, signStart) << c.index->Name();
+  }
 }
 
 }  // namespace
