@@ -5,9 +5,12 @@
 
 #include <string>
 
+#include "platform/texts.h"
+
 namespace klangvirke {
 
-std::string KeyboardHelpText();
-std::string AboutText();
+// In the language of texts.
+std::string KeyboardHelpText(const platform::Texts& texts = platform::SourceTexts());
+std::string AboutText(const platform::Texts& texts = platform::SourceTexts());
 
 }  // namespace klangvirke

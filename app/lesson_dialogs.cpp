@@ -10,7 +10,16 @@
 namespace klangvirke {
 namespace {
 
-const QString kLessonFilter = "Klangvirke-lektion (*.klangvirke)";
+// The dialogs' texts marked KLANGVIRKE_TEXT are looked up under this context.
+constexpr const char* kTextContext = "LessonDialogs";
+
+QString Text(const TForm1& form, const char* source) {
+  return QString::fromStdString(form.Services.texts.Translate(kTextContext, source));
+}
+
+QString LessonFilter(const TForm1& form) {
+  return Text(form, KLANGVIRKE_TEXT("LessonDialogs", "Klangvirke-lektion (*.klangvirke)"));
+}
 
 }  // namespace
 
@@ -20,8 +29,9 @@ void AskAndOpenLesson(QWidget& window, TForm1& form) {
     form.Services.messages.Show(*busy);
     return;
   }
-  const QString path = QFileDialog::getOpenFileName(&window, "Åbn lektion", QString(),
-                                                    kLessonFilter + ";;Alle filer (*)");
+  const QString path = QFileDialog::getOpenFileName(
+      &window, Text(form, KLANGVIRKE_TEXT("LessonDialogs", "Åbn lektion")), QString(),
+      LessonFilter(form) + ";;" + Text(form, KLANGVIRKE_TEXT("LessonDialogs", "Alle filer (*)")));
   if (!path.isEmpty()) {
     OpenLesson(form, path.toStdString());
   }
@@ -32,7 +42,9 @@ void AskAndSaveLesson(QWidget& window, TForm1& form) {
     form.Services.messages.Show(*busy);
     return;
   }
-  QFileDialog dialog(&window, "Gem lektion", "lektion.klangvirke", kLessonFilter);
+  QFileDialog dialog(&window, Text(form, KLANGVIRKE_TEXT("LessonDialogs", "Gem lektion")),
+                     Text(form, KLANGVIRKE_TEXT("LessonDialogs", "lektion.klangvirke")),
+                     LessonFilter(form));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QString::fromUtf8(lesson::kLessonExtension.substr(1)));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

@@ -51,15 +51,22 @@ class MenuLock final : public QObject {
   QMenuBar& menuBar_;
 };
 
+// The menus' captions marked KLANGVIRKE_TEXT are looked up under this context.
+constexpr const char* kTextContext = "Menu";
+
+QString Caption(const platform::Texts& texts, const char* source) {
+  return QString::fromStdString(texts.Translate(kTextContext, source));
+}
+
 void AddMenu(QMenuBar& menuBar, const char* title, std::initializer_list<MenuEntry> entries,
-             const MenuCommands& commands) {
-  QMenu* menu = menuBar.addMenu(QString::fromUtf8(title));
+             const MenuCommands& commands, const platform::Texts& texts) {
+  QMenu* menu = menuBar.addMenu(Caption(texts, title));
   for (const MenuEntry& entry : entries) {
     if (entry.caption == nullptr) {
       menu->addSeparator();
       continue;
     }
-    QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
+    QAction* action = menu->addAction(Caption(texts, entry.caption));
     action->setShortcut(entry.shortcut);
     QObject::connect(action, &QAction::triggered, &menuBar,
                      [command = commands.*entry.command] { command(); });
@@ -69,19 +76,22 @@ void AddMenu(QMenuBar& menuBar, const char* title, std::initializer_list<MenuEnt
 }  // namespace
 
 void BuildMenuBar(QMenuBar& menuBar, QWidget& window, const MenuCommands& commands,
-                  QWidget& lockWitness) {
-  AddMenu(
-      menuBar, "&Filer",
-      {{"&Åbn lektion…", QKeySequence(Qt::CTRL | Qt::Key_O), &MenuCommands::openLesson},
-       {"&Gem lektion…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MenuCommands::saveLesson},
-       {"Gem &lyd…", QKeySequence(Qt::CTRL | Qt::Key_S), &MenuCommands::saveSound},
-       {nullptr, {}, nullptr},
-       {"&Afslut", QKeySequence(Qt::CTRL | Qt::Key_Q), &MenuCommands::quit}},
-      commands);
-  AddMenu(menuBar, "&Hjælp",
-          {{"&Tastatur", {}, &MenuCommands::showKeys},
-           {"&Om Klangvirke", {}, &MenuCommands::showAbout}},
-          commands);
+                  QWidget& lockWitness, const platform::Texts& texts) {
+  AddMenu(menuBar, KLANGVIRKE_TEXT("Menu", "&Filer"),
+          {{KLANGVIRKE_TEXT("Menu", "&Åbn lektion…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+            &MenuCommands::openLesson},
+           {KLANGVIRKE_TEXT("Menu", "&Gem lektion…"),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MenuCommands::saveLesson},
+           {KLANGVIRKE_TEXT("Menu", "Gem &lyd…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+            &MenuCommands::saveSound},
+           {nullptr, {}, nullptr},
+           {KLANGVIRKE_TEXT("Menu", "&Afslut"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+            &MenuCommands::quit}},
+          commands, texts);
+  AddMenu(menuBar, KLANGVIRKE_TEXT("Menu", "&Hjælp"),
+          {{KLANGVIRKE_TEXT("Menu", "&Tastatur"), {}, &MenuCommands::showKeys},
+           {KLANGVIRKE_TEXT("Menu", "&Om Klangvirke"), {}, &MenuCommands::showAbout}},
+          commands, texts);
   new MenuLock(menuBar, lockWitness);
   // F10 opens the first menu, as on other desktops' programs.
   auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);

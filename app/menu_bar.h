@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/texts.h"
+
 namespace klangvirke {
 
 struct MenuCommands {
@@ -23,7 +25,8 @@ struct MenuCommands {
 
 // Fills menuBar, which stands in window. lockWitness is the widget of a
 // control that the choice lock disables and nothing else does.
+// The captions are in the language of texts.
 void BuildMenuBar(QMenuBar& menuBar, QWidget& window, const MenuCommands& commands,
-                  QWidget& lockWitness);
+                  QWidget& lockWitness, const platform::Texts& texts = platform::SourceTexts());
 
 }  // namespace klangvirke

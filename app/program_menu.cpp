@@ -17,14 +17,18 @@ void InstallProgramMenu(platform::QtWindowHost& host, TForm1& form,
   commands.saveLesson = [&client, &form] { AskAndSaveLesson(client, form); };
   commands.saveSound = [&client, &form, &messages] { AskAndSaveSound(client, form, messages); };
   commands.quit = [&window] { window.close(); };
-  commands.showKeys = [&client] {
-    platform::QtMessageBox(&client, "Tastatur").Show(KeyboardHelpText());
+  const platform::Texts& texts = form.Services.texts;
+  commands.showKeys = [&client, &texts] {
+    platform::QtMessageBox(&client, texts.Translate("Menu", KLANGVIRKE_TEXT("Menu", "Tastatur")))
+        .Show(KeyboardHelpText(texts));
   };
-  commands.showAbout = [&client] {
-    platform::QtMessageBox(&client, "Om Klangvirke").Show(AboutText());
+  commands.showAbout = [&client, &texts] {
+    platform::QtMessageBox(&client,
+                           texts.Translate("Menu", KLANGVIRKE_TEXT("Menu", "Om Klangvirke")))
+        .Show(AboutText(texts));
   };
   // The Reset button is in the choice lock's set and nothing else disables it.
-  BuildMenuBar(menuBar, window, commands, *host.WidgetOf(form.BtReset));
+  BuildMenuBar(menuBar, window, commands, *host.WidgetOf(form.BtReset), texts);
 }
 
 }  // namespace klangvirke

@@ -45,7 +45,8 @@ std::optional<std::string> SaveLydSound(const ToneSettings& settings, const std:
     return texts.Translate(kTextContext, kCouldNotSave, {*refusal});
   }
   if (const auto failure = platform::WriteOutputFile(path, std::get<WaveImage>(image))) {
-    return texts.Translate(kTextContext, kCouldNotSave, {platform::DanishLine(*failure) + "."});
+    return texts.Translate(kTextContext, kCouldNotSave,
+                           {platform::DanishLine(*failure, texts) + "."});
   }
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/quoted.h"
+#include "platform/texts.h"
 
 namespace klangvirke::lesson {
 
@@ -106,7 +107,7 @@ class Reader {
     JsonValue value = Value(0);
     SkipSpace();
     if (pos_ != text_.size()) {
-      Fail("der står mere efter JSON-værdien");
+      Fail(KLANGVIRKE_TEXT("Lesson", "der står mere efter JSON-værdien"));
     }
     return value;
   }
@@ -125,7 +126,7 @@ class Reader {
 
   void Expect(char c, const char* what) {
     if (AtEnd()) {
-      Fail("filen slutter midt i en værdi");
+      Fail(KLANGVIRKE_TEXT("Lesson", "filen slutter midt i en værdi"));
     }
     if (Peek() != c) {
       Fail(what);
@@ -135,12 +136,12 @@ class Reader {
 
   JsonValue Value(int depth) {
     if (AtEnd()) {
-      Fail("filen slutter, hvor en værdi skulle stå");
+      Fail(KLANGVIRKE_TEXT("Lesson", "filen slutter, hvor en værdi skulle stå"));
     }
     const char c = Peek();
     if (c == '{' || c == '[') {
       if (depth >= kMaxJsonDepth) {
-        Fail("for mange lister og objekter inden i hinanden");
+        Fail(KLANGVIRKE_TEXT("Lesson", "for mange lister og objekter inden i hinanden"));
       }
       return c == '{' ? Object(depth + 1) : Array(depth + 1);
     }
@@ -171,12 +172,14 @@ class Reader {
         return value;
       }
     }
-    Fail("her skulle stå en værdi: et tal, en tekst i anførselstegn, en liste eller et objekt");
+    Fail(KLANGVIRKE_TEXT(
+        "Lesson",
+        "her skulle stå en værdi: et tal, en tekst i anførselstegn, en liste eller et objekt"));
   }
 
   void Digits() {
     if (!IsDigit(Peek())) {
-      Fail("et tal er skrevet forkert");
+      Fail(KLANGVIRKE_TEXT("Lesson", "et tal er skrevet forkert"));
     }
     while (IsDigit(Peek())) {
       ++pos_;
@@ -191,7 +194,7 @@ class Reader {
     if (Peek() == '0') {
       ++pos_;
       if (IsDigit(Peek())) {
-        Fail("et tal må ikke begynde med 0");
+        Fail(KLANGVIRKE_TEXT("Lesson", "et tal må ikke begynde med 0"));
       }
     } else {
       Digits();
@@ -217,7 +220,7 @@ class Reader {
     for (int i = 0; i < 4; ++i) {
       const int digit = HexValue(Peek());
       if (digit < 0) {
-        Fail("\\u skal følges af fire hexadecimale cifre");
+        Fail(KLANGVIRKE_TEXT("Lesson", "\\u skal følges af fire hexadecimale cifre"));
       }
       code = code * 16 + static_cast<std::uint32_t>(digit);
       ++pos_;
@@ -229,18 +232,18 @@ class Reader {
   std::uint32_t Escaped() {
     const std::uint32_t code = Hex4();
     if (code >= 0xDC00 && code <= 0xDFFF) {
-      Fail("\\u-tegnet står alene uden sin første halvdel");
+      Fail(KLANGVIRKE_TEXT("Lesson", "\\u-tegnet står alene uden sin første halvdel"));
     }
     if (code < 0xD800 || code > 0xDBFF) {
       return code;
     }
     if (!text_.substr(pos_).starts_with("\\u")) {
-      Fail("\\u-tegnet mangler sin anden halvdel");
+      Fail(KLANGVIRKE_TEXT("Lesson", "\\u-tegnet mangler sin anden halvdel"));
     }
     pos_ += 2;
     const std::uint32_t second = Hex4();
     if (second < 0xDC00 || second > 0xDFFF) {
-      Fail("\\u-tegnet mangler sin anden halvdel");
+      Fail(KLANGVIRKE_TEXT("Lesson", "\\u-tegnet mangler sin anden halvdel"));
     }
     return 0x10000 + ((code - 0xD800) << 10) + (second - 0xDC00);
   }
@@ -275,7 +278,7 @@ class Reader {
         return;
       default:
         --pos_;
-        Fail("ukendt tegn efter \\ i en tekst");
+        Fail(KLANGVIRKE_TEXT("Lesson", "ukendt tegn efter \\ i en tekst"));
     }
   }
 
@@ -284,7 +287,7 @@ class Reader {
     std::string out;
     while (true) {
       if (AtEnd()) {
-        Fail("en tekst i anførselstegn slutter aldrig");
+        Fail(KLANGVIRKE_TEXT("Lesson", "en tekst i anførselstegn slutter aldrig"));
       }
       const auto c = static_cast<unsigned char>(Peek());
       if (c == '"') {
@@ -294,14 +297,15 @@ class Reader {
       if (c == '\\') {
         Escape(out);
       } else if (c < 0x20) {
-        Fail("et styretegn (som linjeskift eller tabulator) står uden \\ i en tekst");
+        Fail(KLANGVIRKE_TEXT(
+            "Lesson", "et styretegn (som linjeskift eller tabulator) står uden \\ i en tekst"));
       } else if (c < 0x80) {
         out += static_cast<char>(c);
         ++pos_;
       } else {
         const std::size_t length = Utf8SequenceLength(text_, pos_);
         if (length == 0) {
-          Fail("teksten er ikke gyldig UTF-8");
+          Fail(KLANGVIRKE_TEXT("Lesson", "teksten er ikke gyldig UTF-8"));
         }
         out.append(text_.substr(pos_, length));
         pos_ += length;
@@ -325,7 +329,7 @@ class Reader {
         ++pos_;
         return value;
       }
-      Expect(',', "et komma eller ] mangler i en liste");
+      Expect(',', KLANGVIRKE_TEXT("Lesson", "et komma eller ] mangler i en liste"));
     }
   }
 
@@ -340,8 +344,8 @@ class Reader {
     while (true) {
       SkipSpace();
       if (Peek() != '"') {
-        Fail(AtEnd() ? "filen slutter midt i et objekt"
-                     : "her skulle stå en nøgle i anførselstegn");
+        Fail(AtEnd() ? KLANGVIRKE_TEXT("Lesson", "filen slutter midt i et objekt")
+                     : KLANGVIRKE_TEXT("Lesson", "her skulle stå en nøgle i anførselstegn"));
       }
       const std::size_t keyAt = pos_;
       std::string key = String();
@@ -350,7 +354,7 @@ class Reader {
         Fail("nøglen " + platform::Quoted(key) + " står to gange i samme objekt");
       }
       SkipSpace();
-      Expect(':', "et kolon mangler efter en nøgle");
+      Expect(':', KLANGVIRKE_TEXT("Lesson", "et kolon mangler efter en nøgle"));
       SkipSpace();
       JsonValue member = Value(depth);
       value.members.emplace_back(std::move(key), std::move(member));
@@ -359,7 +363,7 @@ class Reader {
         ++pos_;
         return value;
       }
-      Expect(',', "et komma eller } mangler i et objekt");
+      Expect(',', KLANGVIRKE_TEXT("Lesson", "et komma eller } mangler i et objekt"));
     }
   }
 

@@ -119,12 +119,16 @@ std::string ValueText(const SettingKey& key, int value) {
   return TenthsText(value, ".");
 }
 
-std::string DanishReadReason(const LessonError& error) {
+// The lesson's texts marked KLANGVIRKE_TEXT are looked up under this context.
+constexpr const char* kTextContext = "Lesson";
+
+std::string DanishReadReason(const LessonError& error, const platform::Texts& texts) {
   if (error.errorNumber == 0) {
-    return "filen er større, end en lektion kan være (" + std::to_string(kMaxLessonBytes / 1024) +
-           " kB)";
+    return texts.Translate(
+        kTextContext, KLANGVIRKE_TEXT("Lesson", "filen er større, end en lektion kan være (%1 kB)"),
+        {std::to_string(kMaxLessonBytes / 1024)});
   }
-  return platform::DanishReason(error.errorNumber);
+  return platform::DanishReason(error.errorNumber, texts);
 }
 
 const SettingKey* FindKey(std::string_view name) {
@@ -136,27 +140,32 @@ const SettingKey* FindKey(std::string_view name) {
   return nullptr;
 }
 
-std::string DanishBadValue(const LessonError& error) {
+std::string DanishBadValue(const LessonError& error, const platform::Texts& texts) {
   const std::string key = Quoted(error.key);
+  const auto fill = [&texts](const char* source, std::initializer_list<std::string> args) {
+    return texts.Translate(kTextContext, source, args);
+  };
   if (error.key == "version") {
-    return key + " skal være et helt tal fra 1 og op";
+    return fill(KLANGVIRKE_TEXT("Lesson", "%1 skal være et helt tal fra 1 og op"), {key});
   }
   if (error.key == "view") {
-    return key + " skal være \"simple\" eller \"extended\"";
+    return fill(KLANGVIRKE_TEXT("Lesson", "%1 skal være \"simple\" eller \"extended\""), {key});
   }
   const SettingKey* setting = FindKey(error.key);
   if (setting == nullptr) {
-    return key + " har en værdi, som ikke kan bruges";
+    return fill(KLANGVIRKE_TEXT("Lesson", "%1 har en værdi, som ikke kan bruges"), {key});
   }
+  const std::string accepted =
+      texts.Translate(kTextContext, std::string(setting->acceptedDanish).c_str());
   if (setting->count == 1) {
-    return key + " skal være " + std::string(setting->acceptedDanish);
+    return fill(KLANGVIRKE_TEXT("Lesson", "%1 skal være %2"), {key, accepted});
   }
   if (error.element > 0) {
-    return "tal nummer " + std::to_string(error.element) + " i " + key + " skal være " +
-           std::string(setting->acceptedDanish);
+    return fill(KLANGVIRKE_TEXT("Lesson", "tal nummer %1 i %2 skal være %3"),
+                {std::to_string(error.element), key, accepted});
   }
-  return key + " skal være en liste med " + std::to_string(setting->count) + " tal, hvert " +
-         std::string(setting->acceptedDanish);
+  return fill(KLANGVIRKE_TEXT("Lesson", "%1 skal være en liste med %2 tal, hvert %3"),
+              {key, std::to_string(setting->count), accepted});
 }
 
 std::string EnglishBadValue(const LessonError& error) {
@@ -269,27 +278,38 @@ std::string LessonText(const Lesson& lesson) {
   return text + "\n}\n";
 }
 
-std::string DanishMessage(const LessonError& error, std::string_view path) {
+std::string DanishMessage(const LessonError& error, std::string_view path,
+                          const platform::Texts& texts) {
   const std::string file = Quoted(path);
+  const auto fill = [&texts](const char* source, std::initializer_list<std::string> args) {
+    return texts.Translate(kTextContext, source, args);
+  };
   switch (error.kind) {
     case LessonError::Kind::Unreadable:
-      return "Lektionen " + file + " kan ikke læses: " + DanishReadReason(error) + ".";
+      return fill(KLANGVIRKE_TEXT("Lesson", "Lektionen %1 kan ikke læses: %2."),
+                  {file, DanishReadReason(error, texts)});
     case LessonError::Kind::NotJson:
-      return "Filen " + file + " er ikke en lektion: den er ikke gyldig JSON (linje " +
-             std::to_string(error.json.line) + ", tegn " + std::to_string(error.json.column) +
-             ": " + error.json.what + ").";
+      return fill(KLANGVIRKE_TEXT("Lesson",
+                                  "Filen %1 er ikke en lektion: den er ikke gyldig JSON (linje %2, "
+                                  "tegn %3: %4)."),
+                  {file, std::to_string(error.json.line), std::to_string(error.json.column),
+                   texts.Translate(kTextContext, error.json.what.c_str())});
     case LessonError::Kind::NotALesson:
-      return "Filen " + file +
-             " er ikke en lektion fra Klangvirke: den skal være et JSON-objekt med "
-             "\"format\": \"klangvirke\".";
+      return fill(KLANGVIRKE_TEXT("Lesson",
+                                  "Filen %1 er ikke en lektion fra Klangvirke: den skal være et "
+                                  "JSON-objekt med \"format\": \"klangvirke\"."),
+                  {file});
     case LessonError::Kind::NewerVersion:
-      return "Lektionen " + file + " er skrevet af en nyere udgave af Klangvirke (version " +
-             std::to_string(error.version) + "); denne udgave kan åbne version " +
-             std::to_string(kLessonVersion) + ".";
+      return fill(
+          KLANGVIRKE_TEXT("Lesson",
+                          "Lektionen %1 er skrevet af en nyere udgave af Klangvirke (version "
+                          "%2); denne udgave kan åbne version %3."),
+          {file, std::to_string(error.version), std::to_string(kLessonVersion)});
     case LessonError::Kind::BadValue:
-      return "Lektionen " + file + " kan ikke åbnes: " + DanishBadValue(error) + ".";
+      return fill(KLANGVIRKE_TEXT("Lesson", "Lektionen %1 kan ikke åbnes: %2."),
+                  {file, DanishBadValue(error, texts)});
   }
-  return "Lektionen " + file + " kan ikke åbnes.";
+  return fill(KLANGVIRKE_TEXT("Lesson", "Lektionen %1 kan ikke åbnes."), {file});
 }
 
 std::string EnglishMessage(const LessonError& error, std::string_view path) {

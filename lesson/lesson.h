@@ -17,6 +17,7 @@
 
 #include "engine/tone_settings.h"
 #include "lesson/json_reader.h"
+#include "platform/texts.h"
 
 namespace klangvirke::lesson {
 
@@ -61,8 +62,10 @@ std::variant<Lesson, LessonError> LoadLesson(const std::string& path);
 // The file's text: every key, one a line, in the order of SettingKeys.
 std::string LessonText(const Lesson& lesson);
 
-// One line for the user, naming the file, the key and what it accepts.
-std::string DanishMessage(const LessonError& error, std::string_view path);
+// One line for the user, naming the file, the key and what it accepts; the
+// Danish one in the language of texts.
+std::string DanishMessage(const LessonError& error, std::string_view path,
+                          const platform::Texts& texts = platform::SourceTexts());
 std::string EnglishMessage(const LessonError& error, std::string_view path);
 
 }  // namespace klangvirke::lesson

@@ -280,24 +280,27 @@ std::string EnglishLine(const WriteFailure& failure) {
   return std::string(what) + " " + Quoted(failure.path) + ": " + std::strerror(failure.error);
 }
 
-std::string DanishLine(const WriteFailure& failure) {
+std::string DanishLine(const WriteFailure& failure, const Texts& texts) {
   const std::string path = Quoted(failure.path);
-  const std::string reason = DanishReason(failure.error);
+  const std::string reason = DanishReason(failure.error, texts);
+  const auto line = [&](const char* source) {
+    return texts.Translate(kFileErrorContext, source, {path, reason});
+  };
   switch (failure.step) {
     case WriteFailure::Step::Resolve:
-      return path + " kan ikke nås: " + reason;
+      return line(KLANGVIRKE_TEXT("FileErrors", "%1 kan ikke nås: %2"));
     case WriteFailure::Step::NotWritable:
-      return "du har ikke lov til at skrive i " + path;
+      return line(KLANGVIRKE_TEXT("FileErrors", "du har ikke lov til at skrive i %1"));
     case WriteFailure::Step::NotAFile:
-      return path + " er en mappe, ikke en fil";
+      return line(KLANGVIRKE_TEXT("FileErrors", "%1 er en mappe, ikke en fil"));
     case WriteFailure::Step::CreateTemporary:
-      return "der kan ikke laves en fil i mappen " + path + ": " + reason;
+      return line(KLANGVIRKE_TEXT("FileErrors", "der kan ikke laves en fil i mappen %1: %2"));
     case WriteFailure::Step::Write:
       break;
     case WriteFailure::Step::Replace:
-      return path + " kan ikke erstattes: " + reason;
+      return line(KLANGVIRKE_TEXT("FileErrors", "%1 kan ikke erstattes: %2"));
   }
-  return path + " kan ikke skrives: " + reason;
+  return line(KLANGVIRKE_TEXT("FileErrors", "%1 kan ikke skrives: %2"));
 }
 
 void RemoveTemporaryFileOnSignals() {

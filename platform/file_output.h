@@ -16,6 +16,8 @@
 #include <span>
 #include <string>
 
+#include "platform/texts.h"
+
 namespace klangvirke::platform {
 
 struct WriteFailure {
@@ -40,8 +42,9 @@ std::optional<WriteFailure> WriteOutputFile(const std::string& path,
 std::string EnglishLine(const WriteFailure& failure);
 
 // The same in Danish for the window's messages, without a full stop:
-// "\"a.wav\" kan ikke skrives: disken er fuld" and the like.
-std::string DanishLine(const WriteFailure& failure);
+// "\"a.wav\" kan ikke skrives: disken er fuld" and the like; in the
+// language of texts.
+std::string DanishLine(const WriteFailure& failure, const Texts& texts = SourceTexts());
 
 // Makes SIGINT, SIGTERM and SIGHUP remove a temporary file that is being
 // written, before the signal ends the program as it otherwise would.

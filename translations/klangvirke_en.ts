@@ -125,6 +125,150 @@
     </message>
 </context>
 <context>
+    <name>FileErrors</name>
+    <message>
+        <source>filen eller mappen findes ikke</source>
+        <translation>the file or folder does not exist</translation>
+    </message>
+    <message>
+        <source>du har ikke lov til det</source>
+        <translation>you are not allowed to</translation>
+    </message>
+    <message>
+        <source>drevet kan kun læses, ikke skrives på</source>
+        <translation>the drive can only be read, not written to</translation>
+    </message>
+    <message>
+        <source>disken er fuld</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>din plads på disken er brugt op</source>
+        <translation>your space on the disk is used up</translation>
+    </message>
+    <message>
+        <source>det er en mappe, ikke en fil</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>en del af stien er ikke en mappe</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>navnet er for langt</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>stien har for mange symbolske links</source>
+        <translation>the path has too many symbolic links</translation>
+    </message>
+    <message>
+        <source>der skete en fejl på disken</source>
+        <translation>an error happened on the disk</translation>
+    </message>
+    <message>
+        <source>filen bliver for stor</source>
+        <translation>the file grows too large</translation>
+    </message>
+    <message>
+        <source>filen er i brug</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>ingen læser fra den</source>
+        <translation>nothing reads from it</translation>
+    </message>
+    <message>
+        <source>enheden findes ikke</source>
+        <translation>the device does not exist</translation>
+    </message>
+    <message>
+        <source>programmet har for mange filer åbne</source>
+        <translation>the program has too many files open</translation>
+    </message>
+    <message>
+        <source>systemet har for mange filer åbne</source>
+        <translation>the system has too many files open</translation>
+    </message>
+    <message>
+        <source>systemet meldte fejl %1 (%2)</source>
+        <translation>the system reported error %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 kan ikke nås: %2</source>
+        <translation>%1 cannot be reached: %2</translation>
+    </message>
+    <message>
+        <source>du har ikke lov til at skrive i %1</source>
+        <translation>you are not allowed to write in %1</translation>
+    </message>
+    <message>
+        <source>%1 er en mappe, ikke en fil</source>
+        <translation>%1 is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>der kan ikke laves en fil i mappen %1: %2</source>
+        <translation>no file can be made in the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 kan ikke erstattes: %2</source>
+        <translation>%1 cannot be replaced: %2</translation>
+    </message>
+    <message>
+        <source>%1 kan ikke skrives: %2</source>
+        <translation>%1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpBoxes</name>
+    <message>
+        <source>Alle kontroller, der tager imod input, kan nås uden mus.
+
+Tab og Shift+Tab går gennem kontrollerne i læseorden: gruppe for gruppe fra øverst til venstre, og inden i en gruppe linje for linje fra venstre mod højre. Kun kontroller, der er vist og kan bruges, besøges. En gruppe radioknapper (antal toner, hvert valg i formelvisningen) er ét stop, ved den valgte knap; piletasterne flytter valget inden i gruppen.
+
+Mellemrum og Enter trykker på en knap eller et klikbart værdifelt (som åbner indtastningen af en værdi). Mellemrum vælger en radioknap eller afkrydsningsfeltet.
+
+På en skyder flytter piletasterne ét trin, Page Up og Page Down et større trin, og Home og End går til skyderens ender.
+
+Indtastningen af en værdi åbner med teksten markeret, så det, der skrives, erstatter den. Enter gemmer værdien, og Escape lukker indtastningen uden at gemme noget.
+
+En tast gør det samme som det tilsvarende museklik, så en låst kontrol tager heller ikke imod taster.
+
+Menuerne: F10 og Alt+F åbner menuen Filer, Alt+H menuen Hjælp; piletasterne går mellem punkterne, Enter vælger, og Escape lukker menuen.
+Ctrl+O: Åbn lektion
+Ctrl+Shift+S: Gem lektion
+Ctrl+S: Gem lyd
+Ctrl+Q: Afslut</source>
+        <translation>Every control that takes input can be reached without a mouse.
+
+Tab and Shift+Tab go through the controls in reading order: group by group from the top left, and within a group line by line from left to right. Only controls that are shown and can be used are visited. A group of radio buttons (the number of tones, each choice of the formula screen) is one stop, at the chosen button; the arrow keys move the choice within the group.
+
+Space and Enter press a button or a clickable value field (which opens the typing of a value). Space chooses a radio button or ticks the check box.
+
+On a slider the arrow keys move one step, Page Up and Page Down a larger step, and Home and End go to the slider&apos;s ends.
+
+The typing of a value opens with the text selected, so that what you type replaces it. Enter keeps the value, and Escape closes the typing without keeping anything.
+
+A key does the same as the matching mouse click, so a locked control takes no keys either.
+
+The menus: F10 and Alt+F open the File menu, Alt+H the Help menu; the arrow keys move between the entries, Enter chooses, and Escape closes the menu.
+Ctrl+O: Open lesson
+Ctrl+Shift+S: Save lesson
+Ctrl+S: Save sound
+Ctrl+Q: Quit</translation>
+    </message>
+    <message>
+        <source>Klangvirke viser på dansk, hvad en musikalsk tone består af: frekvens, partialtoner, indhyldning og vibrato – og lader dig høre resultatet.
+
+Copyright © 2026 The Klangvirke developers
+Klangvirke er fri software under GNU General Public License, version 3 eller senere (GPL-3.0-or-later). Programmet leveres uden nogen garanti.</source>
+        <translation>Klangvirke shows, in Danish or English, what a musical tone is made of: frequency, partials, envelope and vibrato – and lets you hear the result.
+
+Copyright © 2026 The Klangvirke developers
+Klangvirke is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later). It comes with no warranty.</translation>
+    </message>
+</context>
+<context>
     <name>HelpTopics</name>
     <message>
         <source>KLANGVIRKE:</source>
@@ -497,6 +641,267 @@
     <message>
         <source>udstrakte svingning, mens svingningerne i yderkanten minder om svingningen uden vibrato.   </source>
         <translation>waves, while the waves at the edges look like the wave without vibrato.   </translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source>mens formlerne vises</source>
+        <translation>while the formulas are shown</translation>
+    </message>
+    <message>
+        <source>mens en værdi indtastes</source>
+        <translation>while a value is being typed</translation>
+    </message>
+    <message>
+        <source>mens en lyd spiller</source>
+        <translation>while a sound plays</translation>
+    </message>
+    <message>
+        <source>Lektionen kan ikke åbnes, %1.</source>
+        <translation>The lesson cannot be opened %1.</translation>
+    </message>
+    <message>
+        <source>Lektionen kan ikke gemmes, %1.</source>
+        <translation>The lesson cannot be saved %1.</translation>
+    </message>
+    <message>
+        <source>Lektionen kunne ikke gemmes: %1.</source>
+        <translation>The lesson could not be saved: %1.</translation>
+    </message>
+    <message>
+        <source>der står mere efter JSON-værdien</source>
+        <translation>there is more after the JSON value</translation>
+    </message>
+    <message>
+        <source>filen slutter midt i en værdi</source>
+        <translation>the file ends in the middle of a value</translation>
+    </message>
+    <message>
+        <source>filen slutter, hvor en værdi skulle stå</source>
+        <translation>the file ends where a value should be</translation>
+    </message>
+    <message>
+        <source>for mange lister og objekter inden i hinanden</source>
+        <translation>too many lists and objects inside each other</translation>
+    </message>
+    <message>
+        <source>her skulle stå en værdi: et tal, en tekst i anførselstegn, en liste eller et objekt</source>
+        <translation>a value should be here: a number, a text in quotation marks, a list or an object</translation>
+    </message>
+    <message>
+        <source>et tal er skrevet forkert</source>
+        <translation>a number is written wrongly</translation>
+    </message>
+    <message>
+        <source>et tal må ikke begynde med 0</source>
+        <translation>a number may not begin with 0</translation>
+    </message>
+    <message>
+        <source>\u skal følges af fire hexadecimale cifre</source>
+        <translation>\u must be followed by four hexadecimal digits</translation>
+    </message>
+    <message>
+        <source>\u-tegnet står alene uden sin første halvdel</source>
+        <translation>the \u character stands alone without its first half</translation>
+    </message>
+    <message>
+        <source>\u-tegnet mangler sin anden halvdel</source>
+        <translation>the \u character lacks its second half</translation>
+    </message>
+    <message>
+        <source>ukendt tegn efter \ i en tekst</source>
+        <translation>an unknown character after \ in a text</translation>
+    </message>
+    <message>
+        <source>en tekst i anførselstegn slutter aldrig</source>
+        <translation>a text in quotation marks never ends</translation>
+    </message>
+    <message>
+        <source>et styretegn (som linjeskift eller tabulator) står uden \ i en tekst</source>
+        <translation>a control character (such as a line break or a tab) stands without \ in a text</translation>
+    </message>
+    <message>
+        <source>teksten er ikke gyldig UTF-8</source>
+        <translation>the text is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>et komma eller ] mangler i en liste</source>
+        <translation>a comma or ] is missing in a list</translation>
+    </message>
+    <message>
+        <source>filen slutter midt i et objekt</source>
+        <translation>the file ends in the middle of an object</translation>
+    </message>
+    <message>
+        <source>her skulle stå en nøgle i anførselstegn</source>
+        <translation>a key in quotation marks should be here</translation>
+    </message>
+    <message>
+        <source>et kolon mangler efter en nøgle</source>
+        <translation>a colon is missing after a key</translation>
+    </message>
+    <message>
+        <source>et komma eller } mangler i et objekt</source>
+        <translation>a comma or } is missing in an object</translation>
+    </message>
+    <message>
+        <source>filen er større, end en lektion kan være (%1 kB)</source>
+        <translation>the file is larger than a lesson can be (%1 kB)</translation>
+    </message>
+    <message>
+        <source>%1 skal være et helt tal fra 1 og op</source>
+        <translation>%1 must be a whole number from 1 up</translation>
+    </message>
+    <message>
+        <source>%1 skal være &quot;simple&quot; eller &quot;extended&quot;</source>
+        <translation>%1 must be &quot;simple&quot; or &quot;extended&quot;</translation>
+    </message>
+    <message>
+        <source>%1 har en værdi, som ikke kan bruges</source>
+        <translation>%1 has a value that cannot be used</translation>
+    </message>
+    <message>
+        <source>%1 skal være %2</source>
+        <translation>%1 must be %2</translation>
+    </message>
+    <message>
+        <source>tal nummer %1 i %2 skal være %3</source>
+        <translation>number %1 in %2 must be %3</translation>
+    </message>
+    <message>
+        <source>%1 skal være en liste med %2 tal, hvert %3</source>
+        <translation>%1 must be a list of %2 numbers, each %3</translation>
+    </message>
+    <message>
+        <source>Lektionen %1 kan ikke læses: %2.</source>
+        <translation>The lesson %1 cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Filen %1 er ikke en lektion: den er ikke gyldig JSON (linje %2, tegn %3: %4).</source>
+        <translation>The file %1 is not a lesson: it is not valid JSON (line %2, character %3: %4).</translation>
+    </message>
+    <message>
+        <source>Filen %1 er ikke en lektion fra Klangvirke: den skal være et JSON-objekt med &quot;format&quot;: &quot;klangvirke&quot;.</source>
+        <translation>The file %1 is not a Klangvirke lesson: it must be a JSON object with &quot;format&quot;: &quot;klangvirke&quot;.</translation>
+    </message>
+    <message>
+        <source>Lektionen %1 er skrevet af en nyere udgave af Klangvirke (version %2); denne udgave kan åbne version %3.</source>
+        <translation>The lesson %1 was written by a newer Klangvirke (version %2); this one can open version %3.</translation>
+    </message>
+    <message>
+        <source>Lektionen %1 kan ikke åbnes: %2.</source>
+        <translation>The lesson %1 cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>Lektionen %1 kan ikke åbnes.</source>
+        <translation>The lesson %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>11025, 22050 eller 44100</source>
+        <translation>11025, 22050 or 44100</translation>
+    </message>
+    <message>
+        <source>et helt tal fra 1 til 4</source>
+        <translation>a whole number from 1 to 4</translation>
+    </message>
+    <message>
+        <source>hertz fra 0 til 1760 med højst én decimal</source>
+        <translation>hertz from 0 to 1760 with at most one decimal</translation>
+    </message>
+    <message>
+        <source>et helt antal millisekunder fra 0 til 5000, det første 0 og intet mindre end det før</source>
+        <translation>a whole number of milliseconds from 0 to 5000, the first 0 and none smaller than the one before</translation>
+    </message>
+    <message>
+        <source>et helt antal millisekunder fra 100 til 5000</source>
+        <translation>a whole number of milliseconds from 100 to 5000</translation>
+    </message>
+    <message>
+        <source>et helt tal fra 1 til 100 (procent)</source>
+        <translation>a whole number from 1 to 100 (percent)</translation>
+    </message>
+    <message>
+        <source>et helt tal fra -100 til 100 (hundrededele)</source>
+        <translation>a whole number from -100 to 100 (hundredths)</translation>
+    </message>
+    <message>
+        <source>et kurvenummer fra 1 til 10</source>
+        <translation>a curve number from 1 to 10</translation>
+    </message>
+    <message>
+        <source>hertz fra 0 til 200 med højst én decimal</source>
+        <translation>hertz from 0 to 200 with at most one decimal</translation>
+    </message>
+    <message>
+        <source>et helt antal hertz fra 0 til 440</source>
+        <translation>a whole number of hertz from 0 to 440</translation>
+    </message>
+</context>
+<context>
+    <name>LessonDialogs</name>
+    <message>
+        <source>Klangvirke-lektion (*.klangvirke)</source>
+        <translation>Klangvirke lesson (*.klangvirke)</translation>
+    </message>
+    <message>
+        <source>Åbn lektion</source>
+        <translation>Open a lesson</translation>
+    </message>
+    <message>
+        <source>Alle filer (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Gem lektion</source>
+        <translation>Save the lesson</translation>
+    </message>
+    <message>
+        <source>lektion.klangvirke</source>
+        <translation>lesson.klangvirke</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Filer</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Åbn lektion…</source>
+        <translation>&amp;Open lesson…</translation>
+    </message>
+    <message>
+        <source>&amp;Gem lektion…</source>
+        <translation>&amp;Save lesson…</translation>
+    </message>
+    <message>
+        <source>Gem &amp;lyd…</source>
+        <translation>Save soun&amp;d…</translation>
+    </message>
+    <message>
+        <source>&amp;Afslut</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Hjælp</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Tastatur</source>
+        <translation>&amp;Keyboard</translation>
+    </message>
+    <message>
+        <source>&amp;Om Klangvirke</source>
+        <translation>&amp;About Klangvirke</translation>
+    </message>
+    <message>
+        <source>Tastatur</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>Om Klangvirke</source>
+        <translation>About Klangvirke</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,9 @@
 namespace klangvirke {
 namespace {
 
+// The lesson's texts marked KLANGVIRKE_TEXT are looked up under this context.
+constexpr const char* kLessonTextContext = "Lesson";
+
 using lesson::Lesson;
 using lesson::LessonView;
 
@@ -106,18 +109,22 @@ void ApplyLesson(TForm1& form, const Lesson& lesson) {
 std::optional<std::string> LessonBusyMessage(const TForm1& form, LessonAction action) {
   const char* reason = nullptr;
   if (form.BtTilbage.Visible()) {
-    reason = "mens formlerne vises";
+    reason = KLANGVIRKE_TEXT("Lesson", "mens formlerne vises");
   } else if (form.PlAngivVaerdi.Visible()) {
-    reason = "mens en værdi indtastes";
+    reason = KLANGVIRKE_TEXT("Lesson", "mens en værdi indtastes");
   } else if (!form.BtReset.Enabled() ||
              (action == LessonAction::Save && form.EksempelTimer.Enabled())) {
-    reason = "mens en lyd spiller";
+    reason = KLANGVIRKE_TEXT("Lesson", "mens en lyd spiller");
   }
   if (reason == nullptr) {
     return std::nullopt;
   }
-  return std::string("Lektionen kan ikke ") + (action == LessonAction::Open ? "åbnes" : "gemmes") +
-         ", " + reason + ".";
+  const platform::Texts& texts = form.Services.texts;
+  return texts.Translate(kLessonTextContext,
+                         action == LessonAction::Open
+                             ? KLANGVIRKE_TEXT("Lesson", "Lektionen kan ikke åbnes, %1.")
+                             : KLANGVIRKE_TEXT("Lesson", "Lektionen kan ikke gemmes, %1."),
+                         {texts.Translate(kLessonTextContext, reason)});
 }
 
 bool OpenLesson(TForm1& form, const std::string& path) {
@@ -127,7 +134,7 @@ bool OpenLesson(TForm1& form, const std::string& path) {
   }
   const auto loaded = lesson::LoadLesson(path);
   if (const auto* error = std::get_if<lesson::LessonError>(&loaded)) {
-    form.Services.messages.Show(lesson::DanishMessage(*error, path));
+    form.Services.messages.Show(lesson::DanishMessage(*error, path, form.Services.texts));
     return false;
   }
   ApplyLesson(form, std::get<Lesson>(loaded));
@@ -144,8 +151,9 @@ bool SaveLesson(TForm1& form, const std::string& path) {
   const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                            bytes.size());
   if (const auto failure = platform::WriteOutputFile(path, data)) {
-    form.Services.messages.Show("Lektionen kunne ikke gemmes: " + platform::DanishLine(*failure) +
-                                ".");
+    form.Services.messages.Show(form.Services.texts.Translate(
+        kLessonTextContext, KLANGVIRKE_TEXT("Lesson", "Lektionen kunne ikke gemmes: %1."),
+        {platform::DanishLine(*failure, form.Services.texts)}));
     return false;
   }
   return true;

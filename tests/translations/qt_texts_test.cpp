@@ -7,15 +7,19 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QXmlStreamReader>
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/help_texts.h"
 #include "help/help_topics.h"
 #include "support/headless_form.h"
 #include "window/drawing_descriptions.h"
+#include "window/lesson_window.h"
 
 namespace klangvirke {
 namespace {
@@ -182,8 +186,20 @@ TEST_F(EnglishWindow, ShowsNoDanishText) {
   f.SBVibratoFrekvens.SetPosition(5);
   Look("vibrato");
   f.Button2Click();
+  // A lesson that cannot be read, one that is no JSON, and a lesson that
+  // cannot be written.
+  const std::string missing = "/nonexistent-folder/lesson.klangvirke";
+  OpenLesson(f, missing);
+  const std::string notJson = ::testing::TempDir() + "not-json.klangvirke";
+  std::ofstream(notJson) << "{\"format\": \"klangvirke\",,}";
+  OpenLesson(f, notJson);
+  std::remove(notJson.c_str());
+  SaveLesson(f, missing);
+  LookAtMessages("lessons");
   f.BtVisFormlerClick();
   Look("formula tutorial");
+  SaveLesson(f, missing);  // not while the formulas are shown
+  LookAtMessages("lesson in the tutorial");
   f.RbSJa.SetChecked(true);
   f.RbSIJa.SetChecked(true);
   Look("tutorial curve");
@@ -198,7 +214,19 @@ TEST_F(EnglishWindow, ShowsNoDanishText) {
       EXPECT_EQ(text.find(letter), std::string::npos) << where << ": \"" << text << "\"";
     }
   }
-  EXPECT_GE(messages, 14) << "two refusals for each of seven kinds and the vibrato warning";
+  EXPECT_GE(messages, 18) << "two refusals for each of seven kinds, the vibrato warning and "
+                             "four about lessons";
+}
+
+TEST(EnglishHelpBoxes, AreEnglish) {
+  const QtTexts english("en");
+  for (const std::string& text : {KeyboardHelpText(english), AboutText(english)}) {
+    for (const char* letter : {"æ", "ø", "å", "Æ", "Ø", "Å"}) {
+      EXPECT_EQ(text.find(letter), std::string::npos) << text;
+    }
+  }
+  EXPECT_NE(KeyboardHelpText(english).find("Ctrl+S: Save sound"), std::string::npos);
+  EXPECT_EQ(KeyboardHelpText().rfind("Alle kontroller", 0), 0u);
 }
 
 TEST_F(EnglishWindow, SpeaksEnglishWhereTheTextsAreBuilt) {
