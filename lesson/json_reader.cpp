@@ -357,7 +357,7 @@ class Reader {
       Expect(':', KLANGVIRKE_TEXT("Lesson", "et kolon mangler efter en nøgle"));
       SkipSpace();
       JsonValue member = Value(depth);
-      value.members.emplace_back(std::move(key), std::move(member));
+      value.members.push_back(JsonMember{std::move(key), std::move(member)});
       SkipSpace();
       if (Peek() == '}') {
         ++pos_;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Fuzzes the two readers of text a user writes, the number reader of the
-# value entry and klangvirke-script's script parser: configures a clang
-# build of its own (build-fuzz) with libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, builds only the fuzz targets and runs each for
-# a bounded time from its seed corpus in fuzz/corpus/NAME. A failed check or
+# Fuzzes the three readers of text a user writes, the number reader of the
+# value entry, klangvirke-script's script parser and the lesson reader:
+# configures a clang build of its own (build-fuzz) with libFuzzer,
+# AddressSanitizer and UndefinedBehaviorSanitizer, builds only the fuzz
+# targets and runs each for a bounded time from its seed corpus in
+# fuzz/corpus/NAME. A failed check or
 # a sanitizer report ends the script with a non-zero status and leaves the
 # input that caused it in the build directory.
 #
@@ -20,7 +21,7 @@ esac
 
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-fuzz"
-targets=(number_reader script_parser)
+targets=(number_reader script_parser lesson_reader)
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKLANGVIRKE_FUZZ=ON -DKLANGVIRKE_TESTS=OFF -DKLANGVIRKE_BENCH=OFF

@@ -126,5 +126,5 @@ KLANGVIRKE_RANDOM_SECONDS=120 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
-# The number reader against libFuzzer for a minute.
+# The readers of text a user writes against libFuzzer, a minute each.
 scripts/fuzz.sh 60
