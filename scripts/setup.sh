@@ -27,7 +27,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream shared-mime-info help2man lintian
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
   clang libclang-rt-14-dev
 )
 
