@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <vector>
@@ -29,7 +30,7 @@ double NowMs() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// Waits up to ms for an event; false when none came.
+// Waits until untilMs for an event; false when none came.
 bool NextEvent(Display* display, XEvent* event, double untilMs) {
   while (XPending(display) == 0) {
     const double left = untilMs - NowMs();
@@ -84,7 +85,13 @@ int main(int argc, char** argv) {
   int width = 0;
   int height = 0;
   XEvent event;
-  while (shown < 0 && NextEvent(display, &event, start + 20000)) {
+  // In steps, so that a program that ends without a window is noticed.
+  bool ended = false;
+  while (shown < 0 && !ended && NowMs() < start + 20000) {
+    ended = waitpid(child, nullptr, WNOHANG) == child;
+    if (!NextEvent(display, &event, std::min(NowMs() + 50, start + 20000))) {
+      continue;
+    }
     if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
       XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
     } else if (event.type == MapNotify && event.xmap.event == root) {
@@ -100,9 +107,12 @@ int main(int argc, char** argv) {
       }
     }
   }
+  if (ended) {
+    std::fprintf(stderr, "window_start_probe: %s ended without showing a window\n", argv[1]);
+    return 1;
+  }
   kill(child, SIGTERM);
-  int status = 0;
-  waitpid(child, &status, 0);
+  waitpid(child, nullptr, 0);
   if (shown < 0) {
     std::fprintf(stderr, "window_start_probe: no window was shown within 20 s\n");
     return 1;
