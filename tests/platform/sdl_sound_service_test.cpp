@@ -44,9 +44,14 @@ TEST(SdlSoundService, DiskDriverReceivesExactlyTheSamples) {
   const std::vector<std::uint8_t> played{std::istreambuf_iterator<char>(in), {}};
   std::remove(file.c_str());
   const std::vector<std::uint8_t> samples(image.begin() + kWaveHeaderSize, image.end());
-  // The driver writes whole buffers; whatever follows the sound is silence.
+  // The driver writes whole buffers, and its silence (128 for unsigned 8-bit)
+  // as long as the device is paused: on a busy machine some may come before
+  // the sound, and whatever follows it is silence. The sound itself arrives
+  // in one piece.
   ASSERT_GE(played.size(), samples.size());
-  EXPECT_TRUE(std::equal(samples.begin(), samples.end(), played.begin()));
+  const auto start = std::search(played.begin(), played.end(), samples.begin(), samples.end());
+  ASSERT_NE(start, played.end());
+  EXPECT_TRUE(std::all_of(played.begin(), start, [](std::uint8_t b) { return b == 128; }));
 }
 
 TEST(SdlSoundService, ReturnsOnlyWhenTheSoundHasHadTimeToPlay) {
