@@ -28,6 +28,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream shared-mime-info help2man lintian
   xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
+  dbus-daemon at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
 )
 
