@@ -1,6 +1,7 @@
 // A scroll bar's number as a screen reader reads and sets it, in the units
 // the window shows, on bars of their own and on the window's sliders.
 #include "platform/accessible_value.h"
+#include "tests/support/param_names.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{{0, 0.1}, 0, 17600, 2205, 220.5, 0, 1760, 0.1},
                       // upside down, in hundredths: position 70 is the level 0.3
                       ScaleCase{{1, -0.01}, 0, 100, 70, 0.3, 0, 1, 0.01},
-                      ScaleCase{{0, -0.01}, -100, 100, 50, -0.5, -1, 1, 0.01}));
+                      ScaleCase{{0, -0.01}, -100, 100, 50, -0.5, -1, 1, 0.01}),
+    [](const auto& row) {
+      return CaseName("Position" + std::to_string(row.param.position), row.index);
+    });
 
 TEST(AccessibleValue, SettingGoesToTheNearestPositionWithinTheBar) {
   Window window{"W"};

@@ -8,6 +8,7 @@
 #include "platform/focus_order.h"
 #include "platform/headless/keyboard.h"
 #include "tests/support/headless_form.h"
+#include "tests/support/param_names.h"
 
 namespace klangvirke {
 namespace {
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Window, FocusAfterEntry,
                          ::testing::Values(EntryCase{"P3", "40"}, EntryCase{"LbSek", "1000"},
                                            EntryCase{"LblToneEn", "220"},
                                            EntryCase{"LabelVibratodybde", "2.5"},
-                                           EntryCase{"LabelVibratofrekvens", "5"}));
+                                           EntryCase{"LabelVibratofrekvens", "5"}),
+                         [](const auto& row) { return CaseName(row.param.opener, row.index); });
 
 TEST_F(FocusKeeping, TheTutorialStartsWithTheFocusOnItsFirstControlAndGivesItBack) {
   window.clock.Advance(100);

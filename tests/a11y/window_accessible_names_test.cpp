@@ -7,6 +7,7 @@
 
 #include "platform/headless/keyboard.h"
 #include "tests/support/headless_form.h"
+#include "tests/support/param_names.h"
 
 namespace klangvirke {
 namespace {
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         Named{"BtVisFormler", "Vis formler (g(x)=)", std::nullopt},
         Named{"Button1", "LYD", std::nullopt}, Named{"RBToToner", "To toner", std::nullopt},
         Named{"CheckboxLyd", "Udelad lyden", std::nullopt}, Named{"GbLyd", "Lyd", std::nullopt},
-        Named{"BtLukNySinCos", "LUK", std::nullopt}));
+        Named{"BtLukNySinCos", "LUK", std::nullopt}),
+    [](const auto& row) { return CaseName(row.param.control, row.index); });
 
 class WindowAccessibleValues : public ::testing::Test {
  protected:

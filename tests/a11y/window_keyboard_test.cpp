@@ -12,6 +12,7 @@
 #include "platform/headless/keyboard.h"
 #include "platform/reach.h"
 #include "tests/support/headless_form.h"
+#include "tests/support/param_names.h"
 
 namespace klangvirke {
 namespace {
@@ -184,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Window, KeysDoWhatClicksDo,
                                            KeyAsClick{"P3", Key::Enter},
                                            KeyAsClick{"LbSek", Key::Space},
                                            KeyAsClick{"LabelVibratodybde", Key::Enter},
-                                           KeyAsClick{"RBToToner", Key::Space}));
+                                           KeyAsClick{"RBToToner", Key::Space}),
+                         [](const auto& row) { return CaseName(row.param.control, row.index); });
 
 TEST_F(WindowKeyboard, SpaceOnTheFirstHelpButtonShowsTopicOne) {
   form.Form1.SetFocus(&form.BtHelp1);
@@ -220,7 +222,10 @@ INSTANTIATE_TEST_SUITE_P(Window, PartialSliderKeys,
                                            LevelKey{Key::Left, 31}, LevelKey{Key::Right, 29},
                                            LevelKey{Key::PageUp, 31}, LevelKey{Key::PageDown, 29},
                                            LevelKey{Key::Home, 100}, LevelKey{Key::End, 0},
-                                           LevelKey{Key::Space, 30}, LevelKey{Key::Enter, 30}));
+                                           LevelKey{Key::Space, 30}, LevelKey{Key::Enter, 30}),
+                         [](const auto& row) {
+                           return CaseName("Level" + std::to_string(row.param.level), row.index);
+                         });
 
 TEST_F(WindowKeyboard, PageKeysTakeTheBarsLargeStepAndStopAtItsEnds) {
   form.Form1.SetFocus(&form.SBVol);

@@ -1,6 +1,7 @@
 // Opening and closing the formula tutorial: what is hidden and shown, the
 // help topics on the way, and the vibrato that the example tones borrow.
 #include "platform/reach.h"
+#include "support/param_names.h"
 #include "tutorial_window.h"
 
 namespace klangvirke {
@@ -177,7 +178,10 @@ INSTANTIATE_TEST_SUITE_P(TutorialScreen, ClosingHelp,
                          ::testing::Values(ClosingCase{1, {0}}, ClosingCase{3, {0, 92}},
                                            ClosingCase{5, {0, 93}}, ClosingCase{7, {0, 92, 93}},
                                            ClosingCase{9, {0, 93, 94}},
-                                           ClosingCase{12, {0, 92, 93, 94}}));
+                                           ClosingCase{12, {0, 92, 93, 94}}),
+                         [](const auto& row) {
+                           return CaseName("Curve" + std::to_string(row.param.curve), row.index);
+                         });
 
 TEST_F(TutorialScreen, ClosingGivesBackTheUsersVibratoWhateverTheTonesSet) {
   form.SBVibratoDybde.SetPosition(50);

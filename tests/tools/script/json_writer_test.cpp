@@ -1,5 +1,6 @@
 // The JSON writer: escaping, numbers and the commas between values.
 #include "tools/script/json_writer.h"
+#include "support/param_names.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Quoting{"\xED\xA0\x80", "\"\\ufffd\\ufffd\\ufffd\""},  // surrogate
                     Quoting{"\xF4\x90\x80\x80", "\"\\ufffd\\ufffd\\ufffd\\ufffd\""}
                     // past U+10FFFF
-                    ));
+                    ),
+    [](const auto& row) { return CaseName("Text" + row.param.text, row.index); });
 
 TEST(JsonNumbers, AreShortestExactOrNull) {
   EXPECT_EQ(JsonNumber(0.0), "0");

@@ -1,6 +1,7 @@
 // The headless keyboard on a small window of its own: focus order, keys on
 // each kind of control, and the whole-text selection of Ctrl+A.
 #include "platform/headless/keyboard.h"
+#include "support/param_names.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(Steps, ScrollBarKeys,
                                          BarKey{Key::Right, 51}, BarKey{Key::Down, 51},
                                          BarKey{Key::PageUp, 40}, BarKey{Key::PageDown, 60},
                                          BarKey{Key::Home, 0}, BarKey{Key::End, 100},
-                                         BarKey{Key::Enter, 50}, BarKey{Key::Space, 50}));
+                                         BarKey{Key::Enter, 50}, BarKey{Key::Space, 50}),
+                         [](const auto& row) {
+                           return CaseName("To" + std::to_string(row.param.expected), row.index);
+                         });
 
 TEST_F(KeyboardTest, ScrollBarStepsStopAtTheEnds) {
   window.SetFocus(&bar);

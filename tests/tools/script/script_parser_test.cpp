@@ -1,6 +1,7 @@
 // The script's lines: what each good line asks for, and the message of each
 // bad one with its line number.
 #include "tools/script/script_parser.h"
+#include "support/param_names.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"dump messages", DumpMessagesAction{}},
         GoodLine{"dump drawing", DumpDrawingAction{}},
         GoodLine{"dump sounds /tmp/my sounds ", DumpSoundsAction{"/tmp/my sounds"}},
-        GoodLine{"dump pixels 0 5 692 1", DumpPixelsAction{0, 5, 692, 1}}));
+        GoodLine{"dump pixels 0 5 692 1", DumpPixelsAction{0, 5, 692, 1}}),
+    [](const auto& row) { return CaseName(row.param.line, row.index); });
 
 TEST(ScriptLines, BlankAndCommentLinesHoldNothing) {
   for (const char* line : {"", "   ", "\t", "# a comment", "   # indented comment", "#click Foo"}) {
@@ -105,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"dump pixels 1 2 0 4",
                 "dump pixels: the width must be a whole number from 1, got \"0\""},
         BadLine{"dump pixels 1 2 3 -4",
-                "dump pixels: the height must be a whole number from 1, got \"-4\""}));
+                "dump pixels: the height must be a whole number from 1, got \"-4\""}),
+    [](const auto& row) { return CaseName(std::string("Line") + row.param.line, row.index); });
 
 // The reader counts every line, blank, comment and CRLF ones included.
 TEST(ScriptReader, NumbersLinesAsTheFileHasThem) {
