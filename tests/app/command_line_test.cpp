@@ -45,7 +45,7 @@ TEST(ReadCommandLine, AcceptsTheOptionsAndOneLessonFile) {
 TEST(ReadCommandLine, NamesWhatIsWrongInOneLine) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"-x"}, R"(unknown option "-x"; see --help)"},
-      {{"--language"}, R"(unknown option "--language"; see --help)"},
+      {{"--frob=1"}, R"(unknown option "--frob=1"; see --help)"},
       {{"a", "--frob"}, R"(unknown option "--frob"; see --help)"},
       {{"a", "b"}, R"(expected at most one lesson file, got "a" and "b"; see --help)"},
       {{"--", "a", "b"}, R"(expected at most one lesson file, got "a" and "b"; see --help)"},

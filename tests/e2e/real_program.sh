@@ -53,15 +53,33 @@ stop() {
   done
 }
 
-# Waits until the file holds at least the given number of bytes.
-wait_for_bytes() {
+# SDL's disk driver writes silence (bytes of 128) for as long as the device
+# is open but not yet started, so the sound may come after a stretch of
+# 128s. They are counted off, as far as the engine's image does not begin
+# with them itself, before the samples are compared.
+leading_silence() {  # how many bytes of 128 the file starts with
+  local first
+  first=$(od -An -tu1 -v "$1" | tr -s ' ' '\n' | grep -v '^$' | grep -n -v -m1 '^128$' || true)
+  first=${first%%:*}
+  echo $((${first:-$(($(stat -c %s "$1") + 1))} - 1))
+}
+
+# Where the sound starts in the played file.
+sound_offset() {
+  local offset=$(($(leading_silence "$work/played.raw") - $(leading_silence "$work/expected")))
+  echo $((offset < 0 ? 0 : offset))
+}
+
+# Waits until the played file holds the whole sound, of the given length.
+wait_for_sound() {
   for _ in $(seq 200); do
-    if [ -f "$1" ] && [ "$(stat -c %s "$1")" -ge "$2" ]; then
+    if [ -f "$work/played.raw" ] &&
+      [ "$(stat -c %s "$work/played.raw")" -ge $(($(sound_offset) + $1)) ]; then
       return 0
     fi
     sleep 0.05
   done
-  fail "only $(stat -c %s "$1" 2>/dev/null || echo 0) of $2 bytes reached $1"
+  fail "only $(stat -c %s "$work/played.raw" 2>/dev/null || echo 0) bytes, not a sound of $1, reached the device"
 }
 
 # The samples of the image klangvirke-wav builds for the given options.
@@ -71,7 +89,7 @@ expected_samples() {
 }
 
 played_matches() {
-  cmp -n "$(stat -c %s "$work/expected")" "$work/expected" "$work/played.raw" \
+  cmp -i "0:$(sound_offset)" -n "$(stat -c %s "$work/expected")" "$work/expected" "$work/played.raw" \
     || fail "the played samples differ from the engine's image ($1)"
 }
 
@@ -81,7 +99,7 @@ length=(200 98)  # the tone-length value panel
 # 1. LYD plays the start tone.
 start SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/played.raw" SDL_DISKAUDIODELAY=0
 click "${lyd[@]}"
-wait_for_bytes "$work/played.raw" "$(expected_samples)"
+wait_for_sound "$(expected_samples)"
 played_matches "start settings"
 
 # 2. A tone length typed into the value-entry panel reaches the next sound.
@@ -94,7 +112,7 @@ xdotool key --window "$window" Return
 sleep 0.3
 rm -f "$work/played.raw"
 click "${lyd[@]}"
-wait_for_bytes "$work/played.raw" "$(expected_samples --length 1000)"
+wait_for_sound "$(expected_samples --length 1000)"
 played_matches "tone length 1000"
 stop
 
@@ -105,7 +123,7 @@ rm -f "$work/played.raw"
 start SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/played.raw" SDL_DISKAUDIODELAY=0
 sleep 0.5
 click "${lyd[@]}"
-wait_for_bytes "$work/played.raw" "$(expected_samples --tones 2 --length 700)"
+wait_for_sound "$(expected_samples --tones 2 --length 700)"
 played_matches "lesson file given at start"
 stop
 program_args=()
