@@ -33,7 +33,7 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
   // Qt sees no arguments: the command line is the program's own.
   int qtArgc = 1;
   char* qtArgv[] = {programName, nullptr};
-  std::optional<QtStartGuard> guard(std::in_place);
+  std::optional<QtStartGuard> guard(std::in_place, texts);
   QApplication app(qtArgc, qtArgv);
   guard.reset();
   platform::InstallQtTranslations(app, texts.Language());

@@ -19,10 +19,14 @@ struct HeldMessage {
 
 QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage> held;
+const platform::Texts* lineTexts = &platform::SourceTexts();
+
+// The line's texts are looked up under this context.
+constexpr const char* kTextContext = "Start";
 
 void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    std::fputs((NoDisplayLine() + "\n").c_str(), stderr);
+    std::fputs((NoDisplayLine(*lineTexts) + "\n").c_str(), stderr);
     std::_Exit(kExitNoDisplay);
   }
   held.push_back({type, context.category != nullptr ? context.category : "", text});
@@ -35,7 +39,8 @@ std::string Variable(const char* name) {
 
 }  // namespace
 
-QtStartGuard::QtStartGuard() {
+QtStartGuard::QtStartGuard(const platform::Texts& texts) {
+  lineTexts = &texts;
   previousHandler = qInstallMessageHandler(HoldOrExit);
 }
 
@@ -52,7 +57,7 @@ QtStartGuard::~QtStartGuard() {
   held.clear();
 }
 
-std::string NoDisplayLine() {
+std::string NoDisplayLine(const platform::Texts& texts) {
   const std::string platform = Variable("QT_QPA_PLATFORM");
   std::string where;
   if (!platform.empty()) {
@@ -63,9 +68,13 @@ std::string NoDisplayLine() {
       where += ", WAYLAND_DISPLAY=" + Variable("WAYLAND_DISPLAY");
     }
   } else {
-    where = "hverken DISPLAY eller WAYLAND_DISPLAY er sat";
+    where = texts.Translate(
+        kTextContext, KLANGVIRKE_TEXT("Start", "hverken DISPLAY eller WAYLAND_DISPLAY er sat"));
   }
-  return "Klangvirke: intet vindue, for ingen skærm kunne åbnes (" + where + ")";
+  return texts.Translate(
+      kTextContext,
+      KLANGVIRKE_TEXT("Start", "Klangvirke: intet vindue, for ingen skærm kunne åbnes (%1)"),
+      {where});
 }
 
 }  // namespace klangvirke

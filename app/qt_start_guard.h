@@ -8,18 +8,21 @@
 #include <QtGlobal>
 #include <string>
 
+#include "platform/texts.h"
+
 namespace klangvirke {
 
 class QtStartGuard {
  public:
-  QtStartGuard();
+  // The line is in the language of texts, which must outlive the guard.
+  explicit QtStartGuard(const platform::Texts& texts = platform::SourceTexts());
   ~QtStartGuard();
   QtStartGuard(const QtStartGuard&) = delete;
   QtStartGuard& operator=(const QtStartGuard&) = delete;
 };
 
 // The line printed when no display could be opened, from the environment
-// Qt reads it from.
-std::string NoDisplayLine();
+// Qt reads it from, in the language of texts.
+std::string NoDisplayLine(const platform::Texts& texts = platform::SourceTexts());
 
 }  // namespace klangvirke

@@ -280,7 +280,7 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     </message>
     <message>
         <source>(forløb over tid) og sammensætningen af tonens VIBRATO. Tryk på knappen LYD for at høre tonen, og på knappen   f(x)= </source>
-        <translation>(its course over time) and its VIBRATO. Press PLAY to hear the tone, and the button   f(x)= </translation>
+        <translation>(how it develops over time) and the make-up of its VIBRATO. Press the PLAY button to hear the tone, and the button   f(x)= </translation>
     </message>
     <message>
         <source>for at se og høre formler og grafer. DU SKAL LYTTE MED HØRETELEFONER, HVIS DU SKAL KUNNE HØRE NOGET.</source>
@@ -959,6 +959,17 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>hverken DISPLAY eller WAYLAND_DISPLAY er sat</source>
+        <translation>neither DISPLAY nor WAYLAND_DISPLAY is set</translation>
+    </message>
+    <message>
+        <source>Klangvirke: intet vindue, for ingen skærm kunne åbnes (%1)</source>
+        <translation>Klangvirke: no window, for no display could be opened (%1)</translation>
+    </message>
+</context>
+<context>
     <name>ValueEntry</name>
     <message>
         <source>Angiv Scrollbarens position ved</source>
@@ -1053,19 +1064,19 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     </message>
     <message>
         <source>En tone</source>
-        <translation>One tone</translation>
+        <translation>1 tone</translation>
     </message>
     <message>
         <source>To toner</source>
-        <translation>Two tones</translation>
+        <translation>2 tones</translation>
     </message>
     <message>
         <source>Tre toner</source>
-        <translation>Three tones</translation>
+        <translation>3 tones</translation>
     </message>
     <message>
         <source>Fire toner</source>
-        <translation>Four tones</translation>
+        <translation>4 tones</translation>
     </message>
     <message>
         <source> SampleRate </source>

@@ -25,6 +25,8 @@ class ProgramStart : public ::testing::Test {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
       ::unsetenv(name);
     }
+    // The program speaks the desktop's language; these tests read Danish.
+    ::setenv("LANGUAGE", "da", 1);
   }
   void TearDown() override {
     fs::remove(outPath_);
@@ -91,6 +93,17 @@ TEST_F(ProgramStart, WithoutADisplayOneLineAndExitOne) {
                              std::string(c.said) + ")\n");
     }
   }
+}
+
+// The line is in the program's language.
+TEST_F(ProgramStart, WithoutADisplayTheLineIsInTheProgramsLanguage) {
+  const auto english = Run({"--language", "en"});
+  EXPECT_EQ(english.status, 1);
+  EXPECT_EQ(english.err,
+            "Klangvirke: no window, for no display could be opened (neither DISPLAY nor "
+            "WAYLAND_DISPLAY is set)\n");
+  ::setenv("LANGUAGE", "en_GB", 1);
+  EXPECT_EQ(Run({}).err, english.err);
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ namespace klangvirke::testing {
 
 class RealWindowFixture : public ::testing::Test {
  protected:
-  RealWindowFixture() {
+  RealWindowFixture() : RealWindowFixture(platform::SourceTexts()) {}
+  // The window speaking the language of texts.
+  explicit RealWindowFixture(const platform::Texts& texts) : texts_(texts) {
     messages.SetOwner(&host.ClientArea());
     form.FormCreate();
     host.Show();
@@ -59,9 +61,10 @@ class RealWindowFixture : public ::testing::Test {
   static bool SetDummyAudio() { return setenv("SDL_AUDIODRIVER", "dummy", 1) == 0; }
 
   bool audio = SetDummyAudio();
+  const platform::Texts& texts_;
   platform::QtMessageBox messages;
   platform::SdlSoundService sound;
-  TForm1 form{{messages, sound, "."}};
+  TForm1 form{{messages, sound, ".", texts_}};
   platform::QtEventClock clock{form.Form1};
   platform::QtSurface surface{form.Form1.ClientWidth(), form.Form1.ClientHeight()};
   platform::QtWindowHost host{form.Form1, surface};

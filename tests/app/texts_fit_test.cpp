@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "help/help_topics.h"
+#include "platform/qt/qt_texts.h"
 #include "tests/app/real_window_fixture.h"
 
 namespace klangvirke {
@@ -87,8 +88,17 @@ TextRoom RoomOf(const platform::Control& control, const QWidget& widget) {
   }
 }
 
-class TextsFitTest : public testing::RealWindowFixture {
+// The window in each language it speaks.
+const platform::Texts& TextsOf(const std::string& language) {
+  static const platform::QtTexts english("en");
+  return language == "en" ? static_cast<const platform::Texts&>(english) : platform::SourceTexts();
+}
+
+class TextsFitTest : public testing::RealWindowFixture,
+                     public ::testing::WithParamInterface<std::string> {
  protected:
+  TextsFitTest() : RealWindowFixture(TextsOf(GetParam())) {}
+
   // Shown, and in the window where nothing covers its middle.
   bool IsSeen(QWidget& widget) {
     if (!widget.isVisibleTo(&host.ClientArea())) {
@@ -122,8 +132,8 @@ class TextsFitTest : public testing::RealWindowFixture {
 
   void ExpectNoMisfits(const char* where) {
     for (const Misfit& m : misfits) {
-      ADD_FAILURE() << where << ": " << m.control << " \"" << m.text.toStdString() << "\" needs "
-                    << m.needed << " px, has " << m.room;
+      ADD_FAILURE() << GetParam() << ", " << where << ": " << m.control << " \""
+                    << m.text.toStdString() << "\" needs " << m.needed << " px, has " << m.room;
     }
     misfits.clear();
   }
@@ -131,7 +141,7 @@ class TextsFitTest : public testing::RealWindowFixture {
   std::vector<Misfit> misfits;
 };
 
-TEST_F(TextsFitTest, CaptionsOfTheMainScreenAndTheExtendedModel) {
+TEST_P(TextsFitTest, CaptionsOfTheMainScreenAndTheExtendedModel) {
   form.RBFireToner.SetChecked(true);
   Measure();
   ExpectNoMisfits("start, four tones");
@@ -140,7 +150,7 @@ TEST_F(TextsFitTest, CaptionsOfTheMainScreenAndTheExtendedModel) {
   ExpectNoMisfits("extended model");
 }
 
-TEST_F(TextsFitTest, EveryLineOfEveryHelpTopic) {
+TEST_P(TextsFitTest, EveryLineOfEveryHelpTopic) {
   for (const HelpTopicText& topic : HelpTopics()) {
     form.Help.TopicOpen[static_cast<std::size_t>(topic.number)] = true;
     form.Help.LastTopic = -1;
@@ -151,7 +161,30 @@ TEST_F(TextsFitTest, EveryLineOfEveryHelpTopic) {
   EXPECT_EQ(HelpTopics().size(), 26u);
 }
 
-TEST_F(TextsFitTest, TutorialScreenAndEveryFormulaPiece) {
+TEST_P(TextsFitTest, ThePromptsOfEveryValueEntry) {
+  form.RBFireToner.SetChecked(true);
+  const struct {
+    int kind;
+    int index;
+    int row;
+  } entries[] = {{1, 1, 0}, {3, 4, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}, {7, 0, 4}, {2, 12, 2}};
+  for (const auto& e : entries) {
+    if (e.kind == 2) {
+      form.Button2Click();  // the sine and cosine parts are typed in the extended model
+    }
+    form.Entry.Kind = e.kind;
+    form.Entry.Index = e.index;
+    form.Entry.Row = e.row;
+    form.BtAngivVaerdiClick();
+    ASSERT_TRUE(form.PlAngivVaerdi.Visible()) << e.kind;
+    Measure();
+    ExpectNoMisfits(("value entry of kind " + std::to_string(e.kind)).c_str());
+    form.EdNySinCos.SetText(form.Entry.OldText);
+    form.BtLukNySinCosClick();
+  }
+}
+
+TEST_P(TextsFitTest, TutorialScreenAndEveryFormulaPiece) {
   form.BtVisFormlerClick();
   ASSERT_TRUE(RunUntil([&] { return !form.Timerhop.Enabled(); }, 5));
   Measure({&form.F1, &form.F2, &form.F3, &form.F4, &form.F5, &form.F6, &form.F7, &form.F8, &form.F9,
@@ -162,7 +195,7 @@ TEST_F(TextsFitTest, TutorialScreenAndEveryFormulaPiece) {
 // An index label ("i" of a and of b) stands after its letter and at least
 // a pixel clear of the sign that follows, where the centred text of its
 // piece puts them.
-TEST_F(TextsFitTest, FormulaIndicesStandBetweenTheirLetterAndTheNextSign) {
+TEST_P(TextsFitTest, FormulaIndicesStandBetweenTheirLetterAndTheNextSign) {
   struct Case {
     const platform::Control* piece;
     const platform::Control* index;
@@ -198,6 +231,11 @@ TEST_F(TextsFitTest, FormulaIndicesStandBetweenTheirLetterAndTheNextSign) {
     EXPECT_LE(ink.right() + 1, signStart) << c.index->Name();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextsFitTest, ::testing::Values("da", "en"),
+                         [](const auto& param) {
+                           return param.param == "da" ? "Danish" : "English";
+                         });
 
 }  // namespace
 }  // namespace klangvirke
