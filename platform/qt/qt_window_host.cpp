@@ -178,7 +178,9 @@ void QtWindowHost::UpdateAccessibleReaders(const Control& changed, Property what
 // window is used with the keyboard as much as with the mouse. Qt clears the
 // flag again on a window's activation, so it is set at every focus move.
 void QtWindowHost::ShowFocusFrames() {
-  client_->setAttribute(Qt::WA_KeyboardFocusChange);
+  // Qt reads the flag of the top-level widget: the frame once there is a
+  // menu bar.
+  TopLevel().setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void QtWindowHost::FollowModelFocus() {

@@ -158,7 +158,7 @@ TEST_F(QtKeyboard, TheFocusComesBackAfterTheSound) {
   form.BtnDeElAktiverValgClick();
   ExpectFocusOn(form.BtKlaver);
   // The focus frame shows without a Tab first.
-  EXPECT_TRUE(host.ClientArea().testAttribute(Qt::WA_KeyboardFocusChange));
+  EXPECT_TRUE(host.TopLevel().testAttribute(Qt::WA_KeyboardFocusChange));
 }
 
 TEST_F(QtKeyboard, TheFocusShowsOnEveryKindThatTakesIt) {
