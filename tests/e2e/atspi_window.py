@@ -16,6 +16,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -81,7 +82,8 @@ env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="du
 if locale:
     env.update(LANG=locale, LC_ALL=locale)
 separator = "," if locale else "."
-program = subprocess.Popen([PROGRAM], env=env, stderr=subprocess.DEVNULL)
+program_errors = tempfile.TemporaryFile()
+program = subprocess.Popen([PROGRAM], env=env, stderr=program_errors)
 
 try:
     window_id = subprocess.run(
@@ -413,9 +415,17 @@ try:
 finally:
     program.terminate()
     try:
-        program.wait(5)
+        program.wait(10)
     except subprocess.TimeoutExpired:
         program.kill()
+        check(False, "the program did not end on SIGTERM")
+
+# The program ends cleanly, and a sanitized build reports nothing.
+program_errors.seek(0)
+errors = program_errors.read().decode("utf-8", "replace")
+check(program.returncode in (0, -15), "the program ended with %s" % program.returncode)
+check("Sanitizer" not in errors and "runtime error" not in errors,
+      "the program reported:\n" + errors[-3000:])
 
 if failures:
     print("%d check(s) failed" % len(failures), file=sys.stderr)
