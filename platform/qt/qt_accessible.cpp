@@ -127,6 +127,10 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleValu
       state.checkable = true;
       state.checked = static_cast<const RadioButton&>(control_).Checked();
     }
+    if (control_.Kind() == ControlKind::CheckBox) {
+      state.checkable = true;
+      state.checked = static_cast<const CheckBox&>(control_).Checked();
+    }
     return state;
   }
 
@@ -137,6 +141,8 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleValu
     QStringList names;
     if (IsBar(control_)) {
       names << increaseAction() << decreaseAction();
+    } else if (control_.Kind() == ControlKind::CheckBox) {
+      names << toggleAction();
     } else if (Pressable()) {
       names << pressAction();
     }
@@ -150,7 +156,7 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleValu
     if (!actionNames().contains(name)) {
       return;
     }
-    if (name == pressAction()) {
+    if (name == pressAction() || name == toggleAction()) {
       control_.UserClick();
     } else if (name == increaseAction() || name == decreaseAction()) {
       UserStepAccessibleNumber(Bar(), name == increaseAction());
@@ -187,6 +193,8 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleValu
         return QAccessible::Slider;
       case ControlKind::RadioButton:
         return QAccessible::RadioButton;
+      case ControlKind::CheckBox:
+        return QAccessible::CheckBox;
       case ControlKind::Panel:
         if (control.AnnouncesChanges()) {
           return QAccessible::Notification;
@@ -372,7 +380,6 @@ QAccessibleInterface* BackEndFactory(const QString&, QObject* object) {
       return new WindowAccessible(widget, static_cast<const Window&>(*control));
     case ControlKind::Edit:      // Qt's line edit, with its text interface
     case ControlKind::GroupBox:  // Qt's group box
-    case ControlKind::CheckBox:  // Qt's check box
     case ControlKind::Timer:
       return nullptr;
     default:
@@ -405,8 +412,7 @@ void SyncAccessible(const Control& control, QWidget& widget) {
     case ControlKind::Window:
       return;  // its title is its name
     case ControlKind::Edit:
-    case ControlKind::GroupBox:
-    case ControlKind::CheckBox: {
+    case ControlKind::GroupBox: {
       // Qt's own interfaces read the widget's accessible name. An edit's
       // name comes from labels that hold internal names while it is hidden.
       const bool named = control.Kind() != ControlKind::Edit || control.Shown();

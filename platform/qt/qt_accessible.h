@@ -10,8 +10,9 @@
 //     Decrease act as the keys do;
 //   - a clickable value panel reads as a push button whose name holds the
 //     text it shows, with the press action only;
-//   - buttons press, radio buttons read checked or not, all through the
-//     model's user operations and under its rules;
+//   - buttons press, radio buttons and the check box read checked or not
+//     and press or toggle, all through the model's user operations and
+//     under its rules;
 //   - a panel that announces changes (the help panel) reads as a
 //     notification with its heading as name and its text as description,
 //     and is announced when its text changes.

@@ -230,6 +230,19 @@ TEST_F(QtAccessibility, RadioButtonsReadAsCheckedOrNot) {
   EXPECT_EQ(InterfaceOf(form.LblToneTo).text(QAccessible::Name), "Tone 2, frekvens: 330.0 Hz");
 }
 
+TEST_F(QtAccessibility, TheTutorialsCheckBoxTogglesAsAClickDoes) {
+  EXPECT_TRUE(InterfaceOf(form.CheckboxLyd).state().invisible);  // tutorial closed
+  form.BtVisFormlerClick();
+  QAccessibleInterface& box = InterfaceOf(form.CheckboxLyd);
+  EXPECT_EQ(box.role(), QAccessible::CheckBox);
+  EXPECT_EQ(box.text(QAccessible::Name), "Udelad lyden");
+  EXPECT_EQ(ActionsOf(box), (QStringList{Action::toggleAction(), Action::setFocusAction()}));
+  EXPECT_FALSE(box.state().checked);
+  Do(form.CheckboxLyd, Action::toggleAction());
+  EXPECT_TRUE(form.CheckboxLyd.Checked());
+  EXPECT_TRUE(box.state().checked);
+}
+
 TEST_F(QtAccessibility, TheDrawingsAreImagesThatSayWhatTheyShow) {
   std::vector<QAccessibleInterface*> figures = Figures();
   ASSERT_EQ(figures.size(), 4u);

@@ -160,7 +160,7 @@ try:
             if role not in OPERABLE or role == pyatspi.ROLE_TEXT:
                 continue
             if not showing(obj):
-                check(pyatspi.STATE_FOCUSABLE not in states(obj) or role == pyatspi.ROLE_CHECK_BOX,
+                check(pyatspi.STATE_FOCUSABLE not in states(obj),
                       "%s: an unshown %s is focusable" % (screen, obj.getRoleName()))
                 continue
             check(role != pyatspi.ROLE_SCROLL_BAR, "%s: %r is a scroll bar" % (screen, obj.name))
@@ -408,6 +408,10 @@ try:
         check(item in tutorial_round, "Tab does not reach %s in the tutorial" % (item,))
     check(find_prefix(pyatspi.ROLE_IMAGE, "Formelgraf nr 1: sinustone") is not None,
           "no tutorial graph image for the chosen sine tone")
+    box = find(pyatspi.ROLE_CHECK_BOX, "Udelad lyden")
+    if check(box is not None and "Toggle" in actions(box), "no check box 'Udelad lyden'"):
+        box.queryAction().doAction(actions(box).index("Toggle"))
+        check(wait_for(lambda: pyatspi.STATE_CHECKED in states(box)), "Toggle checks the box")
     tab_to(pyatspi.ROLE_PUSH_BUTTON, "Tilbage")
     key("space")
     pump(0.5)
