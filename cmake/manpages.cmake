@@ -1,6 +1,7 @@
 # Manual pages in section 1, made at build time by help2man from each
 # program's --help and --version, compressed as Debian wants them.
 find_program(HELP2MAN help2man)
+find_program(SED sed REQUIRED)
 if(NOT HELP2MAN)
   message(WARNING "help2man is missing: the manual pages are not built")
   return()
@@ -12,9 +13,13 @@ function(klangvirke_manpage target summary)
   add_custom_command(
     OUTPUT ${page}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man
-    COMMAND ${HELP2MAN} --no-info --section=1 --name=${summary}
+    # In a UTF-8 locale (help2man's own default is C) the Danish letters of
+    # the help texts stay as they are.
+    COMMAND ${HELP2MAN} --locale=C.UTF-8 --no-info --section=1 --name=${summary}
             --include=${PROJECT_SOURCE_DIR}/data/man/see-also.h2m
             --output=${page} $<TARGET_FILE:${target}>
+    # An option's "accepts:" and "default:" lines stay lines of their own.
+    COMMAND ${SED} -i -e "s/^\\(accepts\\|default\\): /.br\\n&/" ${page}
     COMMAND ${GZIP} -9nf ${page}
     DEPENDS ${target} ${PROJECT_SOURCE_DIR}/data/man/see-also.h2m
     COMMENT "Manual page of ${target}"
