@@ -71,12 +71,20 @@ sleep 0.5
 "$wav_tool" -o - | tail -c +47 >"$work/expected"
 menu=$(($(height_of "$window") - 590))
 xdotool mousemove --window "$window" 131 $((41 + menu)) click 1
+# SDL's audio thread writes buffers of silence (1024 bytes of 128) while the
+# device is open but not yet started; the sound begins after them.
+head -c 1024 /dev/zero | tr '\0' '\200' >"$work/silence"
+size() { stat -c %s "$1" 2>/dev/null || echo 0; }
+offset=0
 for _ in $(seq 200); do
-  [ "$(stat -c %s "$work/played.raw" 2>/dev/null || echo 0)" -ge "$(stat -c %s "$work/expected")" ] \
-    && break
+  while [ "$(size "$work/played.raw")" -ge $((offset + 1024)) ] &&
+    cmp -s -n 1024 -i "$offset:0" "$work/played.raw" "$work/silence"; do
+    offset=$((offset + 1024))
+  done
+  [ "$(size "$work/played.raw")" -ge $((offset + $(size "$work/expected"))) ] && break
   sleep 0.05
 done
-cmp -n "$(stat -c %s "$work/expected")" "$work/expected" "$work/played.raw" \
+cmp -n "$(size "$work/expected")" -i "$offset:0" "$work/played.raw" "$work/expected" \
   || fail "LYD did not play the start tone after the lesson was refused"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 echo "ok"
