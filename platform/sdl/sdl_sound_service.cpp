@@ -95,6 +95,8 @@ bool SdlSoundService::PlayWaveImage(const std::vector<std::uint8_t>& image) {
   const bool queued =
       sdl_->QueueAudio(device, pcm->samples.data(), static_cast<Uint32>(pcm->samples.size())) == 0;
   if (queued) {
+    // Started at once: a paused device plays silence meanwhile.
+    sdl_->PauseAudioDevice(device, 0);
     if (wait_ != nullptr) {
       wait_->Begin();
     }
@@ -112,7 +114,6 @@ bool SdlSoundService::PlayWaveImage(const std::vector<std::uint8_t>& image) {
 // Plays what is queued to its end, or until the wait says stop; then the
 // device's own buffer still holds the last piece for deviceMs.
 bool SdlSoundService::PlayQueued(unsigned device, int sampleRate, int deviceMs) {
-  sdl_->PauseAudioDevice(device, 0);
   const auto keepPlaying = [this] { return wait_ == nullptr || wait_->KeepPlaying(); };
   const Uint32 step = wait_ != nullptr ? kWaitStepMs : 100;
   if (!WaitUntilQueueDrained(*sdl_, device, sampleRate, step, keepPlaying)) {
