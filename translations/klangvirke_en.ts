@@ -1232,7 +1232,7 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     </message>
     <message>
         <source>Både lyd og graf er på den form forskriften angiver, men koificienterne er ikke de samme. </source>
-        <translation>Both sound and graph have the shape the formula gives, but with other coefficients than these. </translation>
+        <translation>Sound and graph both have the form the formula gives, but their coefficients are not the same. </translation>
     </message>
     <message>
         <source>Normalt vil det kræve et udsnit på fx 3 sek for at se indhyldning, 0.5 sek for at se vibrato og 0.01 sek for at se frekvensen.</source>

@@ -218,6 +218,15 @@ TEST_F(EnglishWindow, ShowsNoDanishText) {
                              "four about lessons";
 }
 
+// The language and the number settings are independent: an English window
+// on a desktop with a decimal comma shows commas.
+TEST(EnglishWindowNumbers, KeepTheDecimalSeparatorOfTheNumberSettings) {
+  const QtTexts english("en");
+  testing::HeadlessForm window(",", english);
+  EXPECT_EQ(window.form.LblToneEn.Caption(), "440,0 Hz");
+  EXPECT_EQ(window.form.Button1.Caption(), "PLAY");
+}
+
 TEST(EnglishHelpBoxes, AreEnglish) {
   const QtTexts english("en");
   for (const std::string& text : {KeyboardHelpText(english), AboutText(english)}) {
