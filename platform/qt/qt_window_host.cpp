@@ -53,6 +53,9 @@ void QtWindowHost::AddWidget(Control& control) {
   }
   Register(control, *widget);
   SyncAllProperties(control, *widget);
+  if (control.Kind() == ControlKind::Edit) {
+    FollowEditVisibility(control, *widget);
+  }
   ConnectUserInput(control, *widget);
 }
 
@@ -123,11 +126,13 @@ void QtWindowHost::Changed(Control& control, Property what) {
     AnnounceSoon(*control.Parent());
   }
   if (what == Property::Visible) {
-    // An edit is named by labels that read as names only while it shows.
+    // An edit is named by labels that read as names only while it shows,
+    // and Qt's interface of it reads as focusable by its focus policy, so
+    // both follow whether it shows.
     for (const Control* edit : window_.AllControls()) {
       if (edit->Kind() == ControlKind::Edit) {
         if (QWidget* widget = WidgetOf(*edit)) {
-          SyncAccessible(*edit, *widget);
+          FollowEditVisibility(*edit, *widget);
         }
       }
     }
@@ -141,6 +146,11 @@ void QtWindowHost::Changed(Control& control, Property what) {
       FollowModelFocus();
     }
   }
+}
+
+void QtWindowHost::FollowEditVisibility(const Control& edit, QWidget& widget) {
+  widget.setFocusPolicy(edit.Shown() ? Qt::ClickFocus : Qt::NoFocus);
+  SyncAccessible(edit, widget);
 }
 
 // A new help topic rewrites several lines one after another; it is

@@ -59,6 +59,7 @@ class QtWindowHost final : public QObject, public ControlObserver {
   // changed's caption or value.
   void UpdateAccessibleReaders(const Control& changed, Property what);
   void AnnounceSoon(const Control& announcing);
+  void FollowEditVisibility(const Control& edit, QWidget& widget);
 
   Window& window_;
   QtSurface& surface_;

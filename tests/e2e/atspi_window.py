@@ -157,11 +157,13 @@ try:
             for text in (obj.name, obj.description):
                 check(text not in INTERNAL_NAMES,
                       "%s: %s %r carries an internal name" % (screen, obj.getRoleName(), text))
-            if role not in OPERABLE or role == pyatspi.ROLE_TEXT:
+            if role not in OPERABLE:
                 continue
             if not showing(obj):
                 check(pyatspi.STATE_FOCUSABLE not in states(obj),
                       "%s: an unshown %s is focusable" % (screen, obj.getRoleName()))
+                continue
+            if role == pyatspi.ROLE_TEXT:
                 continue
             check(role != pyatspi.ROLE_SCROLL_BAR, "%s: %r is a scroll bar" % (screen, obj.name))
             check(obj.name != "", "%s: a shown %s has no name" % (screen, obj.getRoleName()))
