@@ -16,6 +16,7 @@
 #include "platform/decimal_separator.h"
 #include "platform/language.h"
 #include "platform/qt/qt_event_clock.h"
+#include "platform/qt/qt_font_warm_up.h"
 #include "platform/qt/qt_look.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_playback_wait.h"
@@ -36,6 +37,8 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
   std::optional<QtStartGuard> guard(std::in_place, texts);
   QApplication app(qtArgc, qtArgv);
   guard.reset();
+  // The system's fonts are read while the window is being built.
+  const platform::QtFontWarmUp fontWarmUp;
   platform::InstallQtTranslations(app, texts.Language());
   QApplication::setApplicationName("Klangvirke");
   // Lets the desktop match the window to its desktop file and icon.
