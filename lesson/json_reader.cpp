@@ -22,6 +22,7 @@ namespace {
 struct Stop {
   std::size_t at;
   std::string what;
+  std::string argument;  // fills %1 of what, such as the key named twice
 };
 
 bool IsDigit(char c) {
@@ -113,7 +114,9 @@ class Reader {
   }
 
  private:
-  [[noreturn]] void Fail(std::string what) const { throw Stop{pos_, std::move(what)}; }
+  [[noreturn]] void Fail(std::string what, std::string argument = {}) const {
+    throw Stop{pos_, std::move(what), std::move(argument)};
+  }
 
   bool AtEnd() const { return pos_ >= text_.size(); }
   char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
@@ -351,7 +354,8 @@ class Reader {
       std::string key = String();
       if (value.Find(key) != nullptr) {
         pos_ = keyAt;
-        Fail("nøglen " + platform::Quoted(key) + " står to gange i samme objekt");
+        Fail(KLANGVIRKE_TEXT("Lesson", "nøglen %1 står to gange i samme objekt"),
+             platform::Quoted(key));
       }
       SkipSpace();
       Expect(':', KLANGVIRKE_TEXT("Lesson", "et kolon mangler efter en nøgle"));
@@ -371,9 +375,11 @@ class Reader {
   std::size_t pos_ = 0;
 };
 
-JsonError ErrorAt(std::string_view text, std::size_t at, std::string what) {
+JsonError ErrorAt(std::string_view text, std::size_t at, const Stop& stop) {
   JsonError error;
-  error.what = std::move(what);
+  error.source = stop.what;
+  error.argument = stop.argument;
+  error.what = platform::FillIn(stop.what, {stop.argument});
   for (std::size_t i = 0; i < at && i < text.size(); ++i) {
     if (text[i] == '\n') {
       ++error.line;
@@ -391,7 +397,7 @@ std::variant<JsonValue, JsonError> ReadJson(std::string_view text) {
   try {
     return Reader(text).Document();
   } catch (const Stop& stop) {
-    return ErrorAt(text, stop.at, stop.what);
+    return ErrorAt(text, stop.at, stop);
   }
 }
 

@@ -5,6 +5,7 @@
 // mark at the start is passed over, as editors on some systems write one.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -20,6 +21,9 @@ struct JsonError {
   int line = 1;
   int column = 1;
   std::string what;  // in Danish, such as "et komma mangler"
+  // what as it is marked for translation, with %1 where argument goes.
+  std::string source;
+  std::string argument;
 };
 
 std::variant<JsonValue, JsonError> ReadJson(std::string_view text);

@@ -289,11 +289,12 @@ std::string DanishMessage(const LessonError& error, std::string_view path,
       return fill(KLANGVIRKE_TEXT("Lesson", "Lektionen %1 kan ikke læses: %2."),
                   {file, DanishReadReason(error, texts)});
     case LessonError::Kind::NotJson:
-      return fill(KLANGVIRKE_TEXT("Lesson",
-                                  "Filen %1 er ikke en lektion: den er ikke gyldig JSON (linje %2, "
-                                  "tegn %3: %4)."),
-                  {file, std::to_string(error.json.line), std::to_string(error.json.column),
-                   texts.Translate(kTextContext, error.json.what.c_str())});
+      return fill(
+          KLANGVIRKE_TEXT("Lesson",
+                          "Filen %1 er ikke en lektion: den er ikke gyldig JSON (linje %2, "
+                          "tegn %3: %4)."),
+          {file, std::to_string(error.json.line), std::to_string(error.json.column),
+           texts.Translate(kTextContext, error.json.source.c_str(), {error.json.argument})});
     case LessonError::Kind::NotALesson:
       return fill(KLANGVIRKE_TEXT("Lesson",
                                   "Filen %1 er ikke en lektion fra Klangvirke: den skal være et "

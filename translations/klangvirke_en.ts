@@ -837,6 +837,10 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
         <source>et helt antal hertz fra 0 til 440</source>
         <translation>a whole number of hertz from 0 to 440</translation>
     </message>
+    <message>
+        <source>nøglen %1 står to gange i samme objekt</source>
+        <translation>the key %1 appears twice in the same object</translation>
+    </message>
 </context>
 <context>
     <name>LessonDialogs</name>

@@ -194,6 +194,11 @@ TEST_F(EnglishWindow, ShowsNoDanishText) {
   std::ofstream(notJson) << "{\"format\": \"klangvirke\",,}";
   OpenLesson(f, notJson);
   std::remove(notJson.c_str());
+  // The reason names the key, which the translation must keep in its place.
+  const std::string keyTwice = ::testing::TempDir() + "key-twice.klangvirke";
+  std::ofstream(keyTwice) << "{\"format\": \"klangvirke\", \"tones\": 1, \"tones\": 2}";
+  OpenLesson(f, keyTwice);
+  std::remove(keyTwice.c_str());
   SaveLesson(f, missing);
   LookAtMessages("lessons");
   f.BtVisFormlerClick();
