@@ -1,7 +1,7 @@
 // The window as it is designed: every control's place, size, caption, font,
 // colour, range and start state, before start-up and its layout step run.
-// The geometry is already the one the window has after start-up; the layout
-// step sets most of it again.
+// The controls the layout step places are designed at their run-time places
+// (window/run_time_places.h); the others' geometry is written here.
 //
 // Compose runs in the constructor, before the events are wired, so nothing
 // set here runs a handler.
@@ -12,6 +12,7 @@
 #include "window/columns.h"
 #include "window/form1.h"
 #include "window/formula_button_picture.h"
+#include "window/run_time_places.h"
 
 namespace klangvirke {
 namespace {
@@ -51,19 +52,11 @@ constexpr bool kHidden = false;
 // width and height are 0 here.
 struct Row {
   Control* control;
-  int left;
-  int top;
-  int width;
-  int height;
+  Box box;
   const char* caption;
   bool visible;
   const Font* font;
 };
-
-// The twelve columns of the partial groups.
-constexpr int kSliderLeft[] = {62, 104, 146, 188, 230, 272, 314, 356, 398, 440, 482, 524};
-constexpr int kValuePanelLeft[] = {52, 94, 137, 179, 221, 263, 305, 348, 390, 432, 474, 516};
-constexpr int kHeadingLeft[] = {74, 116, 158, 200, 242, 284, 326, 367, 409, 451, 493, 535};
 
 // "Klangvirke", 57 spaces, "Orvedal".
 std::string WindowCaption() {
@@ -79,7 +72,7 @@ constexpr const char* kTextContext = "Window";
 
 void Apply(const Row& row, const platform::Texts& texts) {
   Control& c = *row.control;
-  c.SetBounds(row.left, row.top, row.width, row.height);
+  c.SetBounds(row.box.left, row.box.top, row.box.width, row.box.height);
   c.SetCaption(texts.Translate(kTextContext, row.caption));
   c.SetVisible(row.visible);
   c.SetFont(row.font != nullptr ? *row.font : kWindowFont);
@@ -103,7 +96,8 @@ void Apply(const BarRow& row) {
 
 void TForm1::Compose() {
   Form1.SetCaption(WindowCaption());
-  Form1.SetBounds(0, 0, 698, 617);  // outer size; the back end centres the window
+  Form1.SetBounds(places::Form1.left, places::Form1.top, places::Form1.width,
+                  places::Form1.height);  // outer size; the back end centres the window
   Form1.SetFont(kWindowFont);
   Form1.SetColor(platform::kButtonFace);
 
@@ -111,186 +105,186 @@ void TForm1::Compose() {
   // clang-format off
   const Row rows[] = {
       // Sound group.
-      {&GbLyd, 16, 7, 210, 120, KLANGVIRKE_TEXT("Window", " Lyd "), kShown, nullptr},
-      {&Button1, 74, 14, 83, 41, KLANGVIRKE_TEXT("Window", "LYD"), kShown, &kArial27},
-      {&LbVol, 16, 65, 0, 0, KLANGVIRKE_TEXT("Window", "Volumen"), kShown, nullptr},
-      {&SBVol, 74, 68, 81, 9, "", kShown, nullptr},
-      {&LbTid, 16, 84, 0, 0, KLANGVIRKE_TEXT("Window", "Tid (msek)"), kShown, nullptr},
-      {&SBLength, 74, 87, 81, 9, "", kShown, nullptr},
-      {&LbSek, 168, 83, 33, 17, "2500", kShown, nullptr},
-      {&BtHelp1, 174, 14, 25, 25, "?", kShown, &kHelpButton},
+      {&GbLyd, places::GbLyd, KLANGVIRKE_TEXT("Window", " Lyd "), kShown, nullptr},
+      {&Button1, places::Button1, KLANGVIRKE_TEXT("Window", "LYD"), kShown, &kArial27},
+      {&LbVol, places::LbVol, KLANGVIRKE_TEXT("Window", "Volumen"), kShown, nullptr},
+      {&SBVol, places::SBVol, "", kShown, nullptr},
+      {&LbTid, places::LbTid, KLANGVIRKE_TEXT("Window", "Tid (msek)"), kShown, nullptr},
+      {&SBLength, places::SBLength, "", kShown, nullptr},
+      {&LbSek, places::LbSek, "2500", kShown, nullptr},
+      {&BtHelp1, places::BtHelp1, "?", kShown, &kHelpButton},
       // Frequency group and the tone-count radio buttons over it.
-      {&GbFrekvens, 238, 8, 350, 120, KLANGVIRKE_TEXT("Window", "Frekvens og antal toner"), kShown, nullptr},
-      {&SBToneEn, 91, 21, 89, 9, "", kShown, nullptr},
-      {&SBToneTo, 91, 45, 89, 9, "", kHidden, nullptr},
-      {&SBToneTre, 91, 69, 89, 9, "", kHidden, nullptr},
-      {&SBToneFire, 91, 93, 89, 9, "", kHidden, nullptr},
-      {&LblToneEn, 190, 16, 54, 17, "440.0 Hz", kShown, nullptr},
-      {&LblToneTo, 190, 40, 54, 17, "330.0 Hz", kHidden, nullptr},
-      {&LblToneTre, 190, 64, 54, 17, "275.0 Hz", kHidden, nullptr},
-      {&LblToneFire, 190, 88, 54, 17, "440.0 Hz", kHidden, nullptr},
-      {&GbForsinkelse, 254, 10, 49, 107, KLANGVIRKE_TEXT("Window", "Starttid"), kHidden, nullptr},
-      {&PForsinkelse2, 8, 30, 32, 17, "0", kShown, nullptr},
-      {&PForsinkelse3, 8, 54, 32, 17, "0", kShown, nullptr},
-      {&PForsinkelse4, 8, 78, 32, 17, "0", kShown, nullptr},
-      {&BtHelp2, 314, 14, 25, 25, "?", kShown, &kHelpButton},
-      {&RBEnToner, 256, 24, 65, 17, KLANGVIRKE_TEXT("Window", "En tone"), kShown, nullptr},
-      {&RBToToner, 256, 48, 65, 17, KLANGVIRKE_TEXT("Window", "To toner"), kShown, nullptr},
-      {&RBTreToner, 256, 72, 73, 17, KLANGVIRKE_TEXT("Window", "Tre toner"), kShown, nullptr},
-      {&RBFireToner, 256, 96, 73, 17, KLANGVIRKE_TEXT("Window", "Fire toner"), kShown, nullptr},
+      {&GbFrekvens, places::GbFrekvens, KLANGVIRKE_TEXT("Window", "Frekvens og antal toner"), kShown, nullptr},
+      {&SBToneEn, places::SBToneEn, "", kShown, nullptr},
+      {&SBToneTo, places::SBToneTo, "", kHidden, nullptr},
+      {&SBToneTre, places::SBToneTre, "", kHidden, nullptr},
+      {&SBToneFire, places::SBToneFire, "", kHidden, nullptr},
+      {&LblToneEn, places::LblToneEn, "440.0 Hz", kShown, nullptr},
+      {&LblToneTo, places::LblToneTo, "330.0 Hz", kHidden, nullptr},
+      {&LblToneTre, places::LblToneTre, "275.0 Hz", kHidden, nullptr},
+      {&LblToneFire, places::LblToneFire, "440.0 Hz", kHidden, nullptr},
+      {&GbForsinkelse, places::GbForsinkelse, KLANGVIRKE_TEXT("Window", "Starttid"), kHidden, nullptr},
+      {&PForsinkelse2, places::PForsinkelse2, "0", kShown, nullptr},
+      {&PForsinkelse3, places::PForsinkelse3, "0", kShown, nullptr},
+      {&PForsinkelse4, places::PForsinkelse4, "0", kShown, nullptr},
+      {&BtHelp2, places::BtHelp2, "?", kShown, &kHelpButton},
+      {&RBEnToner, places::RBEnToner, KLANGVIRKE_TEXT("Window", "En tone"), kShown, nullptr},
+      {&RBToToner, places::RBToToner, KLANGVIRKE_TEXT("Window", "To toner"), kShown, nullptr},
+      {&RBTreToner, places::RBTreToner, KLANGVIRKE_TEXT("Window", "Tre toner"), kShown, nullptr},
+      {&RBFireToner, places::RBFireToner, KLANGVIRKE_TEXT("Window", "Fire toner"), kShown, nullptr},
       // Sample-rate group.
-      {&GbSampleRate, 600, 8, 80, 120, KLANGVIRKE_TEXT("Window", " SampleRate "), kShown, nullptr},
-      {&Label2, 8, 40, 0, 0, KLANGVIRKE_TEXT("Window", "Aktuel "), kShown, nullptr},
-      {&Label3, 8, 53, 0, 0, KLANGVIRKE_TEXT("Window", "samplerate:"), kShown, nullptr},
-      {&LbSamplerate, 20, 72, 0, 0, "22050", kShown, &kBold},
-      {&BtnSamplerate, 8, 96, 64, 17, KLANGVIRKE_TEXT("Window", "Skift"), kShown, nullptr},
-      {&BtHelp3, 44, 14, 25, 25, "?", kShown, &kHelpButton},
+      {&GbSampleRate, places::GbSampleRate, KLANGVIRKE_TEXT("Window", " SampleRate "), kShown, nullptr},
+      {&Label2, {8, 40, 0, 0}, KLANGVIRKE_TEXT("Window", "Aktuel "), kShown, nullptr},
+      {&Label3, {8, 53, 0, 0}, KLANGVIRKE_TEXT("Window", "samplerate:"), kShown, nullptr},
+      {&LbSamplerate, {20, 72, 0, 0}, "22050", kShown, &kBold},
+      {&BtnSamplerate, {8, 96, 64, 17}, KLANGVIRKE_TEXT("Window", "Skift"), kShown, nullptr},
+      {&BtHelp3, places::BtHelp3, "?", kShown, &kHelpButton},
       // Simple partial group; its columns follow below.
-      {&GbPar, 16, 135, 664, 176, KLANGVIRKE_TEXT("Window", "  Partialtoner (overtoner)  - den simple udgave "),
+      {&GbPar, places::GbPar, KLANGVIRKE_TEXT("Window", "  Partialtoner (overtoner)  - den simple udgave "),
        kShown, nullptr},
-      {&BtHelp4, 628, 14, 25, 25, "?", kShown, &kHelpButton},
+      {&BtHelp4, places::BtHelp4, "?", kShown, &kHelpButton},
       // Envelope and vibrato groups.
-      {&GbIndhyldning, 16, 318, 210, 49, KLANGVIRKE_TEXT("Window", " Indhyldning "), kShown, nullptr},
-      {&BtnSkiftBaereFunk, 8, 24, 97, 17, "BtnSkiftBaereFunk", kShown, nullptr},
-      {&BtnSkiftBaereFunkMBesked, 8, 24, 97, 17, KLANGVIRKE_TEXT("Window", "Skift Vol.-forløb"), kShown, nullptr},
-      {&BtHelp6, 174, 14, 25, 25, "?", kShown, &kHelpButton},
-      {&GbVibrato, 238, 318, 443, 49, KLANGVIRKE_TEXT("Window", " Vibrato - dæmpning "), kShown, nullptr},
-      {&BtnSkiftVibratoFunk, 8, 24, 97, 17, KLANGVIRKE_TEXT("Window", "Skift vibrato-forløb"), kShown, nullptr},
-      {&BtEksempel1, 174, 24, 75, 17, KLANGVIRKE_TEXT("Window", "Eksempel 1"), kShown, nullptr},
-      {&BtEksempel2, 292, 24, 73, 17, KLANGVIRKE_TEXT("Window", "Eksempel 2"), kShown, nullptr},
-      {&LEks1, 178, 9, 0, 0, KLANGVIRKE_TEXT("Window", "Violin-vibrato"), kShown, nullptr},
-      {&LEks2a, 280, 9, 0, 0, KLANGVIRKE_TEXT("Window", "\"Frekvensmodulation\""), kShown, nullptr},
-      {&BtHelp7, 407, 14, 25, 25, "?", kShown, &kHelpButton},
-      {&LbVibratodybde, 415, 378, 0, 0, KLANGVIRKE_TEXT("Window", "Vibratodybde"), kShown, nullptr},
-      {&SBVibratoDybde, 415, 396, 89, 16, "", kShown, nullptr},
-      {&LabelVibratodybde, 515, 396, 51, 17, "0 Hz", kShown, nullptr},
-      {&LbVibratofrekvens, 415, 424, 0, 0, KLANGVIRKE_TEXT("Window", "Vibratofrekvens"), kShown, nullptr},
-      {&SBVibratoFrekvens, 415, 442, 89, 16, "", kShown, nullptr},
-      {&LabelVibratofrekvens, 515, 442, 51, 17, "0 Hz", kShown, nullptr},
+      {&GbIndhyldning, places::GbIndhyldning, KLANGVIRKE_TEXT("Window", " Indhyldning "), kShown, nullptr},
+      {&BtnSkiftBaereFunk, places::BtnSkiftBaereFunk, "BtnSkiftBaereFunk", kShown, nullptr},
+      {&BtnSkiftBaereFunkMBesked, places::BtnSkiftBaereFunkMBesked, KLANGVIRKE_TEXT("Window", "Skift Vol.-forløb"), kShown, nullptr},
+      {&BtHelp6, places::BtHelp6, "?", kShown, &kHelpButton},
+      {&GbVibrato, places::GbVibrato, KLANGVIRKE_TEXT("Window", " Vibrato - dæmpning "), kShown, nullptr},
+      {&BtnSkiftVibratoFunk, places::BtnSkiftVibratoFunk, KLANGVIRKE_TEXT("Window", "Skift vibrato-forløb"), kShown, nullptr},
+      {&BtEksempel1, places::BtEksempel1, KLANGVIRKE_TEXT("Window", "Eksempel 1"), kShown, nullptr},
+      {&BtEksempel2, places::BtEksempel2, KLANGVIRKE_TEXT("Window", "Eksempel 2"), kShown, nullptr},
+      {&LEks1, places::LEks1, KLANGVIRKE_TEXT("Window", "Violin-vibrato"), kShown, nullptr},
+      {&LEks2a, places::LEks2a, KLANGVIRKE_TEXT("Window", "\"Frekvensmodulation\""), kShown, nullptr},
+      {&BtHelp7, places::BtHelp7, "?", kShown, &kHelpButton},
+      {&LbVibratodybde, places::LbVibratodybde, KLANGVIRKE_TEXT("Window", "Vibratodybde"), kShown, nullptr},
+      {&SBVibratoDybde, places::SBVibratoDybde, "", kShown, nullptr},
+      {&LabelVibratodybde, places::LabelVibratodybde, "0 Hz", kShown, nullptr},
+      {&LbVibratofrekvens, places::LbVibratofrekvens, KLANGVIRKE_TEXT("Window", "Vibratofrekvens"), kShown, nullptr},
+      {&SBVibratoFrekvens, places::SBVibratoFrekvens, "", kShown, nullptr},
+      {&LabelVibratofrekvens, places::LabelVibratofrekvens, "0 Hz", kShown, nullptr},
       // Labels of the curve plots.
-      {&LbY1, 28, 378, 0, 0, KLANGVIRKE_TEXT("Window", "Volumen"), kShown, nullptr},
-      {&LbTid1, 160, 450, 0, 0, KLANGVIRKE_TEXT("Window", "tid"), kShown, nullptr},
-      {&LbIndhyldKurveNr, 116, 380, 0, 0, "Kurve nr 1", kShown, &kRedBold},
-      {&LbY2, 257, 378, 0, 0, KLANGVIRKE_TEXT("Window", "Vibrato-frek."), kShown, nullptr},
-      {&LbTid2, 389, 450, 0, 0, KLANGVIRKE_TEXT("Window", "tid"), kShown, nullptr},
-      {&LbVibratoKurveNr, 333, 380, 0, 0, "Kurve nr 0", kShown, &kRedBold},
+      {&LbY1, places::LbY1, KLANGVIRKE_TEXT("Window", "Volumen"), kShown, nullptr},
+      {&LbTid1, places::LbTid1, KLANGVIRKE_TEXT("Window", "tid"), kShown, nullptr},
+      {&LbIndhyldKurveNr, places::LbIndhyldKurveNr, "Kurve nr 1", kShown, &kRedBold},
+      {&LbY2, places::LbY2, KLANGVIRKE_TEXT("Window", "Vibrato-frek."), kShown, nullptr},
+      {&LbTid2, places::LbTid2, KLANGVIRKE_TEXT("Window", "tid"), kShown, nullptr},
+      {&LbVibratoKurveNr, places::LbVibratoKurveNr, "Kurve nr 0", kShown, &kRedBold},
       // Extended partial group; its columns follow below.
-      {&GbSinCos, 16, 135, 664, 338, KLANGVIRKE_TEXT("Window", " Partialtoner (overtoner - udvidet udgave "),
+      {&GbSinCos, places::GbSinCos, KLANGVIRKE_TEXT("Window", " Partialtoner (overtoner - udvidet udgave "),
        kHidden, nullptr},
-      {&LbSin, 12, 56, 0, 0, KLANGVIRKE_TEXT("Window", "Sinus-"), kShown, nullptr},
-      {&LbSin2, 12, 72, 0, 0, KLANGVIRKE_TEXT("Window", "delen"), kShown, nullptr},
-      {&LbCos, 11, 214, 0, 0, KLANGVIRKE_TEXT("Window", "Cosinus-"), kShown, nullptr},
-      {&LbCos2, 15, 230, 0, 0, KLANGVIRKE_TEXT("Window", "delen"), kShown, nullptr},
-      {&LbSinCosSamletOvertone, 16, 292, 0, 0, KLANGVIRKE_TEXT("Window", "Partialtoner - samlet"), kShown, nullptr},
-      {&BtHelp5, 628, 14, 25, 25, "?", kShown, &kHelpButton},
+      {&LbSin, places::LbSin, KLANGVIRKE_TEXT("Window", "Sinus-"), kShown, nullptr},
+      {&LbSin2, places::LbSin2, KLANGVIRKE_TEXT("Window", "delen"), kShown, nullptr},
+      {&LbCos, places::LbCos, KLANGVIRKE_TEXT("Window", "Cosinus-"), kShown, nullptr},
+      {&LbCos2, places::LbCos2, KLANGVIRKE_TEXT("Window", "delen"), kShown, nullptr},
+      {&LbSinCosSamletOvertone, places::LbSinCosSamletOvertone, KLANGVIRKE_TEXT("Window", "Partialtoner - samlet"), kShown, nullptr},
+      {&BtHelp5, places::BtHelp5, "?", kShown, &kHelpButton},
       // The model switch and the preset column.
-      {&Button2, 64, 276, 345, 25, KLANGVIRKE_TEXT("Window", "SKIFT TIL UDVIDET MODEL - med grafen for svingning"),
+      {&Button2, places::Button2, KLANGVIRKE_TEXT("Window", "SKIFT TIL UDVIDET MODEL - med grafen for svingning"),
        kShown, nullptr},
-      {&BtSinus, 595, 183, 73, 17, KLANGVIRKE_TEXT("Window", "Sinus-tone"), kShown, nullptr},
-      {&BtTrompet, 595, 203, 73, 17, KLANGVIRKE_TEXT("Window", "Trompet"), kShown, nullptr},
-      {&BtCla, 595, 223, 73, 17, KLANGVIRKE_TEXT("Window", "Klarinet"), kShown, nullptr},
-      {&BtFlute, 595, 243, 73, 17, KLANGVIRKE_TEXT("Window", "Fløjte"), kShown, nullptr},
-      {&BtKlaver, 595, 263, 73, 17, KLANGVIRKE_TEXT("Window", "Klaver"), kShown, nullptr},
-      {&BtViolin, 595, 283, 73, 17, KLANGVIRKE_TEXT("Window", "Violin"), kShown, nullptr},
-      {&BtDefault, 595, 303, 75, 17, KLANGVIRKE_TEXT("Window", "Default"), kHidden, nullptr},
-      {&BtSavtak, 595, 323, 73, 17, KLANGVIRKE_TEXT("Window", "Savtak-form"), kHidden, nullptr},
-      {&BtTrekant, 595, 343, 73, 17, KLANGVIRKE_TEXT("Window", "Trekant-form"), kHidden, nullptr},
-      {&BtFirkant, 595, 363, 75, 17, KLANGVIRKE_TEXT("Window", "Firkant-form"), kHidden, nullptr},
-      {&PInstrumentInf, 440, 264, 153, 41, "", kShown, nullptr},
-      {&LInstrumentInf1, 8, 8, 0, 0, KLANGVIRKE_TEXT("Window", "Du skal selv tilføje eller fjerne"), kShown, nullptr},
-      {&LInstrumentInf2, 8, 24, 0, 0, KLANGVIRKE_TEXT("Window", " evt vibrato eller indhyldning"), kShown, nullptr},
+      {&BtSinus, places::BtSinus, KLANGVIRKE_TEXT("Window", "Sinus-tone"), kShown, nullptr},
+      {&BtTrompet, places::BtTrompet, KLANGVIRKE_TEXT("Window", "Trompet"), kShown, nullptr},
+      {&BtCla, places::BtCla, KLANGVIRKE_TEXT("Window", "Klarinet"), kShown, nullptr},
+      {&BtFlute, places::BtFlute, KLANGVIRKE_TEXT("Window", "Fløjte"), kShown, nullptr},
+      {&BtKlaver, places::BtKlaver, KLANGVIRKE_TEXT("Window", "Klaver"), kShown, nullptr},
+      {&BtViolin, places::BtViolin, KLANGVIRKE_TEXT("Window", "Violin"), kShown, nullptr},
+      {&BtDefault, places::BtDefault, KLANGVIRKE_TEXT("Window", "Default"), kHidden, nullptr},
+      {&BtSavtak, places::BtSavtak, KLANGVIRKE_TEXT("Window", "Savtak-form"), kHidden, nullptr},
+      {&BtTrekant, places::BtTrekant, KLANGVIRKE_TEXT("Window", "Trekant-form"), kHidden, nullptr},
+      {&BtFirkant, places::BtFirkant, KLANGVIRKE_TEXT("Window", "Firkant-form"), kHidden, nullptr},
+      {&PInstrumentInf, places::PInstrumentInf, "", kShown, nullptr},
+      {&LInstrumentInf1, places::LInstrumentInf1, KLANGVIRKE_TEXT("Window", "Du skal selv tilføje eller fjerne"), kShown, nullptr},
+      {&LInstrumentInf2, places::LInstrumentInf2, KLANGVIRKE_TEXT("Window", " evt vibrato eller indhyldning"), kShown, nullptr},
       // Help panel (its lines LHelp2 .. LHelp8 follow below) and the buttons
       // below the preset column.
-      {&PlHelp, 15, 487, 664, 92, "", kShown, nullptr},
-      {&LHelp1, 32, 14, 0, 0, "LHelp1", kShown, &kHelpHeading},
-      {&LHelp9, 32, 160, 0, 0, "", kShown, &kWhite},
-      {&plHelp0, 600, 539, 45, 17, "g(x)=", kShown, &kWhiteBold},
-      {&BtVisFormler, 595, 395, 75, 30, "", kShown, nullptr},
-      {&BtTilbage, 595, 415, 75, 17, KLANGVIRKE_TEXT("Window", "Tilbage"), kHidden, &kBold},
-      {&CheckboxLyd, 495, 417, 89, 17, KLANGVIRKE_TEXT("Window", "Udelad lyden"), kHidden, nullptr},
-      {&BtReset, 595, 445, 73, 17, KLANGVIRKE_TEXT("Window", "Reset"), kShown, &kRedBold},
+      {&PlHelp, {15, 487, 664, 92}, "", kShown, nullptr},
+      {&LHelp1, {32, 14, 0, 0}, "LHelp1", kShown, &kHelpHeading},
+      {&LHelp9, {32, 160, 0, 0}, "", kShown, &kWhite},
+      {&plHelp0, places::plHelp0, "g(x)=", kShown, &kWhiteBold},
+      {&BtVisFormler, places::BtVisFormler, "", kShown, nullptr},
+      {&BtTilbage, places::BtTilbage, KLANGVIRKE_TEXT("Window", "Tilbage"), kHidden, &kBold},
+      {&CheckboxLyd, places::CheckboxLyd, KLANGVIRKE_TEXT("Window", "Udelad lyden"), kHidden, nullptr},
+      {&BtReset, places::BtReset, KLANGVIRKE_TEXT("Window", "Reset"), kShown, &kRedBold},
       // Formula tutorial.
-      {&LbGrafInf1, 136, 2, 0, 0,
+      {&LbGrafInf1, places::LbGrafInf1,
        KLANGVIRKE_TEXT("Window",
                        "Både lyd og graf er på den form forskriften angiver, men koificienterne er ikke de "
                        "samme. "),
        kHidden, &kGrey},
-      {&LbGrafInf2, 73, 18, 0, 0,
+      {&LbGrafInf2, places::LbGrafInf2,
        KLANGVIRKE_TEXT("Window",
                        "Normalt vil det kræve et udsnit på fx 3 sek for at se indhyldning, 0.5 sek for at se "
                        "vibrato og 0.01 sek for at se frekvensen."),
        kHidden, &kGrey},
-      {&GbS, 40, 240, 140, 105, KLANGVIRKE_TEXT("Window", " Sinustone eller "), kHidden, nullptr},
-      {&Label4, 8, 16, 0, 0, KLANGVIRKE_TEXT("Window", "sammensat tone"), kShown, nullptr},
-      {&RbSNej, 16, 40, 113, 17, KLANGVIRKE_TEXT("Window", "Sinus-tone"), kShown, nullptr},
-      {&RbSJa, 16, 64, 113, 17, KLANGVIRKE_TEXT("Window", "Sammensat tone"), kShown, nullptr},
-      {&GbSI, 200, 240, 140, 105, KLANGVIRKE_TEXT("Window", " Indhyldning (volumen)"), kHidden, nullptr},
-      {&RbSINej, 16, 40, 113, 17, KLANGVIRKE_TEXT("Window", "UDEN indhyldning"), kShown, nullptr},
-      {&RbSIJa, 16, 64, 113, 17, KLANGVIRKE_TEXT("Window", "MED indhyldning"), kShown, nullptr},
-      {&Gbsiv, 360, 240, 140, 105, KLANGVIRKE_TEXT("Window", "Vibrato"), kHidden, nullptr},
-      {&RbSIVNej, 16, 40, 105, 17, KLANGVIRKE_TEXT("Window", "UDEN vibrato-"), kShown, nullptr},
-      {&RbSIVJa, 16, 64, 89, 17, KLANGVIRKE_TEXT("Window", "MED vibrato"), kShown, nullptr},
-      {&GbSIVI, 520, 240, 140, 105, KLANGVIRKE_TEXT("Window", " Vibrato-dæmpning"), kHidden, nullptr},
-      {&Label7, 10, 16, 0, 0, KLANGVIRKE_TEXT("Window", "(Vibrato-indhyldning)"), kShown, nullptr},
-      {&RbSIVINej, 16, 40, 113, 17, KLANGVIRKE_TEXT("Window", "UDEN dæmpning"), kShown, nullptr},
-      {&RbSIVIJa, 16, 64, 113, 17, KLANGVIRKE_TEXT("Window", "MED dæmpning"), kShown, nullptr},
-      {&LabelHVOR, 340, 420, 0, 0, KLANGVIRKE_TEXT("Window", "hvor"), kHidden, &kHeight16},
-      {&BtVisFormler2, 688, 648, 73, 17, KLANGVIRKE_TEXT("Window", "Vis Formler"), kShown, &kRedBold},
-      {&BtBestemNummer, 344, 592, 75, 25, "BtBestemNummer", kShown, nullptr},
-      {&BtTegnSin, 704, 696, 97, 17, "BtTegnSin", kHidden, nullptr},
-      {&BtTegnS, 800, 656, 97, 17, "BtTegnS", kHidden, nullptr},
-      {&BtTegnI, 784, 640, 75, 17, "BtTegnI", kHidden, nullptr},
-      {&BtTegnSI, 600, 608, 129, 17, "BtTegnSI", kHidden, nullptr},
-      {&BtTegnV, 920, 664, 75, 17, "BtTegnV", kHidden, nullptr},
-      {&BtTegnSV, 920, 680, 81, 17, "BtTegnSV", kHidden, nullptr},
-      {&BtTegnIV, 920, 648, 75, 17, "BtTegnIV", kHidden, nullptr},
-      {&BtTegnSIV, 824, 672, 75, 17, "BtTegnSIV", kHidden, nullptr},
-      {&BtTegnVI, 928, 712, 75, 17, "BtTegnVI", kHidden, nullptr},
-      {&BtTegnSVI, 800, 704, 97, 17, "BtTegnSVI", kHidden, nullptr},
-      {&BtTegnIVI, 920, 696, 75, 17, "BtTegnIVI", kHidden, nullptr},
-      {&BtTegnSIVI, 800, 688, 121, 17, "BtTegnSIVI", kHidden, nullptr},
+      {&GbS, places::GbS, KLANGVIRKE_TEXT("Window", " Sinustone eller "), kHidden, nullptr},
+      {&Label4, {8, 16, 0, 0}, KLANGVIRKE_TEXT("Window", "sammensat tone"), kShown, nullptr},
+      {&RbSNej, {16, 40, 113, 17}, KLANGVIRKE_TEXT("Window", "Sinus-tone"), kShown, nullptr},
+      {&RbSJa, {16, 64, 113, 17}, KLANGVIRKE_TEXT("Window", "Sammensat tone"), kShown, nullptr},
+      {&GbSI, places::GbSI, KLANGVIRKE_TEXT("Window", " Indhyldning (volumen)"), kHidden, nullptr},
+      {&RbSINej, {16, 40, 113, 17}, KLANGVIRKE_TEXT("Window", "UDEN indhyldning"), kShown, nullptr},
+      {&RbSIJa, {16, 64, 113, 17}, KLANGVIRKE_TEXT("Window", "MED indhyldning"), kShown, nullptr},
+      {&Gbsiv, places::Gbsiv, KLANGVIRKE_TEXT("Window", "Vibrato"), kHidden, nullptr},
+      {&RbSIVNej, {16, 40, 105, 17}, KLANGVIRKE_TEXT("Window", "UDEN vibrato-"), kShown, nullptr},
+      {&RbSIVJa, {16, 64, 89, 17}, KLANGVIRKE_TEXT("Window", "MED vibrato"), kShown, nullptr},
+      {&GbSIVI, places::GbSIVI, KLANGVIRKE_TEXT("Window", " Vibrato-dæmpning"), kHidden, nullptr},
+      {&Label7, {10, 16, 0, 0}, KLANGVIRKE_TEXT("Window", "(Vibrato-indhyldning)"), kShown, nullptr},
+      {&RbSIVINej, {16, 40, 113, 17}, KLANGVIRKE_TEXT("Window", "UDEN dæmpning"), kShown, nullptr},
+      {&RbSIVIJa, {16, 64, 113, 17}, KLANGVIRKE_TEXT("Window", "MED dæmpning"), kShown, nullptr},
+      {&LabelHVOR, places::LabelHVOR, KLANGVIRKE_TEXT("Window", "hvor"), kHidden, &kHeight16},
+      {&BtVisFormler2, {688, 648, 73, 17}, KLANGVIRKE_TEXT("Window", "Vis Formler"), kShown, &kRedBold},
+      {&BtBestemNummer, {344, 592, 75, 25}, "BtBestemNummer", kShown, nullptr},
+      {&BtTegnSin, {704, 696, 97, 17}, "BtTegnSin", kHidden, nullptr},
+      {&BtTegnS, {800, 656, 97, 17}, "BtTegnS", kHidden, nullptr},
+      {&BtTegnI, {784, 640, 75, 17}, "BtTegnI", kHidden, nullptr},
+      {&BtTegnSI, {600, 608, 129, 17}, "BtTegnSI", kHidden, nullptr},
+      {&BtTegnV, {920, 664, 75, 17}, "BtTegnV", kHidden, nullptr},
+      {&BtTegnSV, {920, 680, 81, 17}, "BtTegnSV", kHidden, nullptr},
+      {&BtTegnIV, {920, 648, 75, 17}, "BtTegnIV", kHidden, nullptr},
+      {&BtTegnSIV, {824, 672, 75, 17}, "BtTegnSIV", kHidden, nullptr},
+      {&BtTegnVI, {928, 712, 75, 17}, "BtTegnVI", kHidden, nullptr},
+      {&BtTegnSVI, {800, 704, 97, 17}, "BtTegnSVI", kHidden, nullptr},
+      {&BtTegnIVI, {920, 696, 75, 17}, "BtTegnIVI", kHidden, nullptr},
+      {&BtTegnSIVI, {800, 688, 121, 17}, "BtTegnSIVI", kHidden, nullptr},
       // The formula pieces and the labels inside them.
-      {&F1, 8, 360, 72, 54, "g(x) = ", kHidden, &kArial24},
-      {&F2, 80, 360, 48, 54, "I(x) *", kHidden, &kArial21},
-      {&F3, 128, 360, 33, 54, "\u00e5", kHidden, &kSymbol24},  // the summation sign in "Symbol"
-      {&F3Label2, 10, 2, 0, 0, "O", kShown, &kArial11},
-      {&F3Label3, 16, 2, 0, 0, "O", kShown, &kArial11},
-      {&F3Label1, 10, 38, 0, 0, "i=1", kShown, &kArial12},
-      {&F4, 161, 360, 34, 54, "[  i *", kHidden, &kArial19},
-      {&F5, 202, 360, 158, 54, KLANGVIRKE_TEXT("Window", "a * sin( i*2 pi * frek"), kHidden, &kArial19},
-      {&F5label, 16, 24, 0, 0, "i", kShown, &kArial13},
-      {&F6, 341, 360, 23, 54, "(x)", kHidden, &kArial19},
-      {&F7, 364, 360, 37, 54, " * x ) ", kHidden, &kArial19},
-      {&F8, 401, 360, 209, 54, KLANGVIRKE_TEXT("Window", "+ i * b  * cos( i * 2 pi frek"), kHidden, &kArial19},
-      {&Label8, 54, 24, 0, 0, "i", kShown, &kArial13},
-      {&F9, 610, 360, 25, 54, "(x)", kHidden, &kArial19},
-      {&f10, 635, 360, 41, 54, "* x  ]", kHidden, &kArial19},
-      {&F11, 48, 440, 465, 41,
+      {&F1, places::F1, "g(x) = ", kHidden, &kArial24},
+      {&F2, places::F2, "I(x) *", kHidden, &kArial21},
+      {&F3, places::F3, "\u00e5", kHidden, &kSymbol24},  // the summation sign in "Symbol"
+      {&F3Label2, {10, 2, 0, 0}, "O", kShown, &kArial11},
+      {&F3Label3, {16, 2, 0, 0}, "O", kShown, &kArial11},
+      {&F3Label1, {10, 38, 0, 0}, "i=1", kShown, &kArial12},
+      {&F4, places::F4, "[  i *", kHidden, &kArial19},
+      {&F5, places::F5, KLANGVIRKE_TEXT("Window", "a * sin( i*2 pi * frek"), kHidden, &kArial19},
+      {&F5label, {16, 24, 0, 0}, "i", kShown, &kArial13},
+      {&F6, places::F6, "(x)", kHidden, &kArial19},
+      {&F7, places::F7, " * x ) ", kHidden, &kArial19},
+      {&F8, places::F8, KLANGVIRKE_TEXT("Window", "+ i * b  * cos( i * 2 pi frek"), kHidden, &kArial19},
+      {&Label8, {54, 24, 0, 0}, "i", kShown, &kArial13},
+      {&F9, places::F9, "(x)", kHidden, &kArial19},
+      {&f10, places::f10, "* x  ]", kHidden, &kArial19},
+      {&F11, places::F11,
        KLANGVIRKE_TEXT("Window", "frek(x) = grundfrek + vib       * [ 1 + sin( 2 pi * vib     * x ) ]"), kHidden, &kArial19},
-      {&F11Label, 202, 24, 0, 0, KLANGVIRKE_TEXT("Window", "dybde"), kShown, &kArial12},
-      {&F11labela, 399, 24, 0, 0, KLANGVIRKE_TEXT("Window", "frek"), kShown, &kArial12},
-      {&F12, 513, 440, 122, 41, KLANGVIRKE_TEXT("Window", "* dæmp     (x)"), kHidden, &kArial19},
-      {&F12label, 75, 24, 0, 0, KLANGVIRKE_TEXT("Window", "frek"), kShown, &kArial12},
-      {&PlVaelgFoerst, 120, 360, 457, 41, KLANGVIRKE_TEXT("Window", "Vælg først mellem en sinustone og en sammensat tone!"),
+      {&F11Label, {202, 24, 0, 0}, KLANGVIRKE_TEXT("Window", "dybde"), kShown, &kArial12},
+      {&F11labela, {399, 24, 0, 0}, KLANGVIRKE_TEXT("Window", "frek"), kShown, &kArial12},
+      {&F12, places::F12, KLANGVIRKE_TEXT("Window", "* dæmp     (x)"), kHidden, &kArial19},
+      {&F12label, {75, 24, 0, 0}, KLANGVIRKE_TEXT("Window", "frek"), kShown, &kArial12},
+      {&PlVaelgFoerst, places::PlVaelgFoerst, KLANGVIRKE_TEXT("Window", "Vælg først mellem en sinustone og en sammensat tone!"),
        kHidden, &kBold16},
       // The value-entry panels.
-      {&PlAngivVaerdi2, 193, 273, 337, 113, "PlAngivVaerdi2", kHidden, nullptr},
-      {&PlAngivVaerdi, 200, 280, 321, 97, "", kHidden, nullptr},
-      {&LbAngivVaerdi1, 24, 8, 0, 0, "LbAngivVaerdi1", kShown, &kOnEntryPanel},
-      {&LbAngivVaerdi2, 24, 24, 0, 0, "LbAngivVaerdi2", kShown, &kOnEntryPanel},
-      {&EdNySinCos, 24, 56, 49, 21, "EdNySinCos", kShown, nullptr},
-      {&BtLukNySinCos, 168, 56, 99, 17, KLANGVIRKE_TEXT("Window", "LUK"), kShown, nullptr},
-      {&Label1, 24, 120, 0, 0,
+      {&PlAngivVaerdi2, places::PlAngivVaerdi2, "PlAngivVaerdi2", kHidden, nullptr},
+      {&PlAngivVaerdi, places::PlAngivVaerdi, "", kHidden, nullptr},
+      {&LbAngivVaerdi1, {24, 8, 0, 0}, "LbAngivVaerdi1", kShown, &kOnEntryPanel},
+      {&LbAngivVaerdi2, {24, 24, 0, 0}, "LbAngivVaerdi2", kShown, &kOnEntryPanel},
+      {&EdNySinCos, {24, 56, 49, 21}, "EdNySinCos", kShown, nullptr},
+      {&BtLukNySinCos, {168, 56, 99, 17}, KLANGVIRKE_TEXT("Window", "LUK"), kShown, nullptr},
+      {&Label1, {24, 120, 0, 0},
        KLANGVIRKE_TEXT("Window",
                        "Angiv indstillingen af scrollbaren ved at skrive et tal mellem 100 og -100 hvor 100 "
                        "svarer til tallet 1"),
        kShown, nullptr},
       // The erase panels, never seen.
-      {&Panel1, 32, 384, 161, 121, "", kHidden, nullptr},
-      {&Panel2, 205, 272, 425, 200, "", kHidden, nullptr},
-      {&PFjernGraf, 230, 8, 364, 130, "", kHidden, nullptr},
-      {&NyPanelFjern, 48, 42, 610, 180, "", kHidden, nullptr},
-      {&PlFjernAlt, 1, 1, 900, 600, "", kHidden, nullptr},
+      {&Panel1, places::Panel1, "", kHidden, nullptr},
+      {&Panel2, places::Panel2, "", kHidden, nullptr},
+      {&PFjernGraf, places::PFjernGraf, "", kHidden, nullptr},
+      {&NyPanelFjern, {48, 42, 610, 180}, "", kHidden, nullptr},
+      {&PlFjernAlt, places::PlFjernAlt, "", kHidden, nullptr},
   };
   // clang-format on
   for (const Row& row : rows) {
@@ -301,23 +295,18 @@ void TForm1::Compose() {
   const NumberedControls c = NumberedControlsOf(*this);
   for (int n = 1; n <= 12; ++n) {
     const std::size_t i = static_cast<std::size_t>(n - 1);
-    const int slider = kSliderLeft[i];
-    const int panel = kValuePanelLeft[i];
-    const int heading = kHeadingLeft[i];
     const std::string number = std::to_string(n);
-    const int sineWidth = n == 6 || n >= 10 ? 17 : 16;
-    const int cosineWidth = n >= 9 ? 17 : 16;
     // clang-format off
     const Row column[] = {
-        {c.partialSliders[i], slider, 36, 17, 65, "", kShown, nullptr},
-        {c.partialPanels[i], panel, 106, 36, 17, NameOf(c.partialPanels[i]), kShown, nullptr},
-        {c.sineSliders[i], slider, 36, sineWidth, 65, "", kShown, nullptr},
-        {c.cosineSliders[i], slider, 196, cosineWidth, 65, "", kShown, nullptr},
-        {c.sinePanels[i], panel, 108, 36, 17, NameOf(c.sinePanels[i]), kShown, nullptr},
-        {c.cosinePanels[i], panel, 268, 36, 17, "0", kShown, nullptr},
-        {c.amplitudePanels[i], panel, 308, 36, 17, NameOf(c.amplitudePanels[i]), kShown, nullptr},
-        {c.barPanels[i], heading, 152, 25, 18, number.c_str(), kShown, nullptr},
-        {c.cbPanels[i], heading, 312, 25, 18, number.c_str(), kHidden, nullptr},
+        {c.partialSliders[i], places::PartialSlider(n), "", kShown, nullptr},
+        {c.partialPanels[i], places::PartialPanel(n), NameOf(c.partialPanels[i]), kShown, nullptr},
+        {c.sineSliders[i], places::SineSlider(n), "", kShown, nullptr},
+        {c.cosineSliders[i], places::CosineSlider(n), "", kShown, nullptr},
+        {c.sinePanels[i], places::SinePanel(n), NameOf(c.sinePanels[i]), kShown, nullptr},
+        {c.cosinePanels[i], places::CosinePanel(n), "0", kShown, nullptr},
+        {c.amplitudePanels[i], places::AmplitudePanel(n), NameOf(c.amplitudePanels[i]), kShown, nullptr},
+        {c.barPanels[i], places::BarPanel(n), number.c_str(), kShown, nullptr},
+        {c.cbPanels[i], places::CbPanel(n), number.c_str(), kHidden, nullptr},
     };
     // clang-format on
     for (const Row& row : column) {
@@ -329,7 +318,7 @@ void TForm1::Compose() {
   platform::Label* helpLines[] = {&LHelp2, &LHelp3, &LHelp4, &LHelp5, &LHelp6, &LHelp7, &LHelp8};
   for (int k = 2; k <= 8; ++k) {
     platform::Label& line = *helpLines[k - 2];
-    Apply(Row{&line, 32, 38 + 16 * (k - 2), 0, 0, line.Name().c_str(), kShown, &kWhite},
+    Apply(Row{&line, {32, 38 + 16 * (k - 2), 0, 0}, line.Name().c_str(), kShown, &kWhite},
           Services.texts);
   }
 

@@ -3,12 +3,13 @@
 // partial columns and bring radio buttons and value captions to their start
 // state. It runs at every start and reset, so also on a window in use.
 //
-// A value given as "that of another control" is read from that control as
-// it stands at that moment, as the stages are written.
+// Every place comes from window/run_time_places.h, where a control lined up
+// with another takes the other's place; the one control read as it stands is
+// BtnSkiftBaereFunk, which the step does not place.
 #include <string>
 
-#include "engine/round_half_even.h"
 #include "window/form1.h"
+#include "window/run_time_places.h"
 #include "window/window_texts.h"
 
 namespace klangvirke {
@@ -16,34 +17,40 @@ namespace {
 
 using platform::Control;
 
-void Place(Control& control, int left, int top) {
-  control.SetLeft(left);
-  control.SetTop(top);
+void Place(Control& control, const Box& box) {
+  control.SetLeft(box.left);
+  control.SetTop(box.top);
+}
+
+void Size(Control& control, const Box& box) {
+  control.SetWidth(box.width);
+  control.SetHeight(box.height);
+}
+
+void PlaceAndSize(Control& control, const Box& box) {
+  control.SetBounds(box.left, box.top, box.width, box.height);
 }
 
 // Stages 1 to 5: the window, the whole-window erase panel, the tutorial's
 // graph notes and formula pieces.
 void LayOutWindowAndFormula(TForm1& f) {
   // 1.
-  f.Form1.SetHeight(617);
-  f.Form1.SetWidth(698);
+  Size(f.Form1, places::Form1);
   // 2.
-  f.PlFjernAlt.SetHeight(600);
-  f.PlFjernAlt.SetWidth(900);
-  Place(f.PlFjernAlt, 1, 1);
+  PlaceAndSize(f.PlFjernAlt, places::PlFjernAlt);
   f.PlFjernAlt.SetVisible(false);
   // 3.
   f.LbGrafInf1.SetVisible(false);
   f.LbGrafInf2.SetVisible(false);
-  Place(f.LbGrafInf1, 136, 2);
-  Place(f.LbGrafInf2, 73, 18);
+  Place(f.LbGrafInf1, places::LbGrafInf1);
+  Place(f.LbGrafInf2, places::LbGrafInf2);
   // 4.
   for (int n = 1; n <= 10; ++n) {
-    f.FormulaPanel.With(n, [](platform::Panel& piece) { piece.SetTop(360); });
+    f.FormulaPanel.With(n, [](platform::Panel& piece) { piece.SetTop(places::kFormulaTop); });
   }
-  f.F11.SetTop(440);
-  f.F12.SetTop(440);
-  Place(f.LabelHVOR, 340, 420);
+  f.F11.SetTop(places::F11.top);
+  f.F12.SetTop(places::F12.top);
+  Place(f.LabelHVOR, places::LabelHVOR);
   f.LabelHVOR.SetVisible(false);
   for (int n = 1; n <= 12; ++n) {
     f.FormulaPanel.With(n, [](platform::Panel& piece) {
@@ -52,7 +59,7 @@ void LayOutWindowAndFormula(TForm1& f) {
     });
   }
   // 5.
-  Place(f.PlVaelgFoerst, 120, 360);
+  Place(f.PlVaelgFoerst, places::PlVaelgFoerst);
   f.PlVaelgFoerst.SetVisible(false);
 }
 
@@ -61,24 +68,20 @@ void LayOutWindowAndFormula(TForm1& f) {
 void LayOutTutorialChoices(TForm1& f) {
   // 6.1
   f.GbS.SetVisible(false);
-  f.GbS.SetTop(240);
-  f.GbS.SetLeft(40);
-  f.GbS.SetWidth(140);
+  Place(f.GbS, places::GbS);
+  f.GbS.SetWidth(places::GbS.width);
   // 6.2
   f.GbSI.SetVisible(false);
-  f.GbSI.SetTop(f.GbS.Top());
-  f.GbSI.SetWidth(f.GbS.Width());
-  f.GbSI.SetLeft(200);
+  Place(f.GbSI, places::GbSI);
+  f.GbSI.SetWidth(places::GbSI.width);
   f.RbSINej.SetChecked(true);
   // 6.3
   f.Gbsiv.SetVisible(false);
-  f.Gbsiv.SetTop(f.GbS.Top());
-  f.Gbsiv.SetWidth(f.GbS.Width());
-  f.Gbsiv.SetLeft(360);
+  Place(f.Gbsiv, places::Gbsiv);
+  f.Gbsiv.SetWidth(places::Gbsiv.width);
   f.GbSIVI.SetVisible(false);
-  f.GbSIVI.SetTop(f.GbS.Top());
-  f.GbSIVI.SetWidth(f.GbS.Width());
-  f.GbSIVI.SetLeft(520);
+  Place(f.GbSIVI, places::GbSIVI);
+  f.GbSIVI.SetWidth(places::GbSIVI.width);
   // 6.4
   f.RbSIJa.SetEnabled(false);
   f.RbSIVJa.SetEnabled(false);
@@ -92,45 +95,32 @@ void LayOutTutorialChoices(TForm1& f) {
 // Stages 7 and 8: the sound group and the sample-rate group's size.
 void LayOutSoundGroup(TForm1& f) {
   // 7.
-  Place(f.LbVol, 16, 65);
-  f.LbTid.SetTop(84);
-  f.LbTid.SetLeft(f.LbVol.Left());
-  Place(f.SBVol, 74, 68);
-  f.SBLength.SetLeft(f.SBVol.Left());
-  f.SBLength.SetTop(87);
-  Place(f.LbSek, 168, 83);
-  Place(f.Button1, 74, 14);
-  Place(f.GbLyd, 16, 7);
-  f.GbLyd.SetHeight(120);
-  f.GbLyd.SetWidth(210);
+  Place(f.LbVol, places::LbVol);
+  Place(f.LbTid, places::LbTid);
+  Place(f.SBVol, places::SBVol);
+  Place(f.SBLength, places::SBLength);
+  Place(f.LbSek, places::LbSek);
+  Place(f.Button1, places::Button1);
+  PlaceAndSize(f.GbLyd, places::GbLyd);
   // 8.
-  f.GbSampleRate.SetHeight(f.GbLyd.Height());
-  f.GbSampleRate.SetWidth(80);
+  Size(f.GbSampleRate, places::GbSampleRate);
 }
 
 // Stages 9 to 13: the frequency group, the tone count and the tone controls.
 void LayOutFrequencyGroup(TForm1& f) {
   // 9.
-  Place(f.GbForsinkelse, 254, 10);
-  f.GbForsinkelse.SetWidth(49);
-  f.GbForsinkelse.SetHeight(107);
-  f.PForsinkelse2.SetLeft(8);
-  f.PForsinkelse2.SetTop(30);
-  f.PForsinkelse3.SetLeft(8);
-  f.PForsinkelse3.SetTop(f.PForsinkelse2.Top() + 24);
-  f.PForsinkelse4.SetLeft(8);
-  f.PForsinkelse4.SetTop(f.PForsinkelse2.Top() + 48);
+  PlaceAndSize(f.GbForsinkelse, places::GbForsinkelse);
+  Place(f.PForsinkelse2, places::PForsinkelse2);
+  Place(f.PForsinkelse3, places::PForsinkelse3);
+  Place(f.PForsinkelse4, places::PForsinkelse4);
   // 10.
-  Place(f.GbFrekvens, 238, 8);
-  f.GbFrekvens.SetWidth(350);
-  f.GbFrekvens.SetHeight(f.GbLyd.Height());
+  PlaceAndSize(f.GbFrekvens, places::GbFrekvens);
   f.GbFrekvens.SetVisible(true);
   // 11.
-  f.RBEnToner.SetTop(24);
-  f.RBEnToner.SetLeft(256);
-  f.RBToToner.SetTop(48);
-  f.RBTreToner.SetTop(72);
-  f.RBFireToner.SetTop(96);
+  Place(f.RBEnToner, places::RBEnToner);
+  f.RBToToner.SetTop(places::RBToToner.top);
+  f.RBTreToner.SetTop(places::RBTreToner.top);
+  f.RBFireToner.SetTop(places::RBFireToner.top);
   for (platform::RadioButton* count : {&f.RBToToner, &f.RBTreToner, &f.RBFireToner}) {
     count->SetLeft(f.RBEnToner.Left());
   }
@@ -140,94 +130,86 @@ void LayOutFrequencyGroup(TForm1& f) {
   f.RBEnToner.SetChecked(true);
   f.RBEnTonerClick();
   // 12.
-  Place(f.SBToneEn, 91, 21);
-  Place(f.SBToneTo, 91, 45);
-  Place(f.SBToneTre, f.SBToneEn.Left(), 69);
-  Place(f.SBToneFire, f.SBToneEn.Left(), 93);
+  Place(f.SBToneEn, places::SBToneEn);
+  Place(f.SBToneTo, places::SBToneTo);
+  Place(f.SBToneTre, places::SBToneTre);
+  Place(f.SBToneFire, places::SBToneFire);
   f.SBToneEn.SetVisible(true);
-  Place(f.LblToneEn, 190, 16);
-  Place(f.LblToneTo, f.LblToneEn.Left(), 40);
-  Place(f.LblToneTre, f.LblToneEn.Left(), 64);
-  Place(f.LblToneFire, f.LblToneEn.Left(), 88);
+  Place(f.LblToneEn, places::LblToneEn);
+  Place(f.LblToneTo, places::LblToneTo);
+  Place(f.LblToneTre, places::LblToneTre);
+  Place(f.LblToneFire, places::LblToneFire);
   f.LblToneEn.SetVisible(true);
   // 13.
-  f.GbSampleRate.SetHeight(f.GbLyd.Height());
+  f.GbSampleRate.SetHeight(places::GbSampleRate.height);
 }
 
 // Stages 14 to 17: the instrument note, the preset column, the buttons below
 // it and the model switch.
 void LayOutPresetColumn(TForm1& f) {
   // 14.
-  f.PInstrumentInf.SetTop(264);
-  f.PInstrumentInf.SetLeft(440);
-  Place(f.LInstrumentInf1, 8, 8);
-  Place(f.LInstrumentInf2, 8, 24);
+  Place(f.PInstrumentInf, places::PInstrumentInf);
+  Place(f.LInstrumentInf1, places::LInstrumentInf1);
+  Place(f.LInstrumentInf2, places::LInstrumentInf2);
   // 15.
   struct PresetRow {
     platform::PushButton* button;
-    int k;
+    Box place;
   };
   const PresetRow presets[] = {
-      {&f.BtSinus, 0},  {&f.BtTrompet, 1}, {&f.BtCla, 2},     {&f.BtFlute, 3},   {&f.BtKlaver, 4},
-      {&f.BtSavtak, 7}, {&f.BtTrekant, 8}, {&f.BtFirkant, 9}, {&f.BtDefault, 6}, {&f.BtViolin, 5},
+      {&f.BtSinus, places::BtSinus},     {&f.BtTrompet, places::BtTrompet},
+      {&f.BtCla, places::BtCla},         {&f.BtFlute, places::BtFlute},
+      {&f.BtKlaver, places::BtKlaver},   {&f.BtSavtak, places::BtSavtak},
+      {&f.BtTrekant, places::BtTrekant}, {&f.BtFirkant, places::BtFirkant},
+      {&f.BtDefault, places::BtDefault}, {&f.BtViolin, places::BtViolin},
   };
   for (const PresetRow& preset : presets) {
-    preset.button->SetLeft(595);
+    preset.button->SetLeft(preset.place.left);
   }
   for (const PresetRow& preset : presets) {
-    preset.button->SetTop(183 + 20 * preset.k);
+    preset.button->SetTop(preset.place.top);
   }
   f.BtSavtak.SetVisible(false);
   f.BtTrekant.SetVisible(false);
   f.BtFirkant.SetVisible(false);
   // 16.
-  f.BtReset.SetLeft(f.BtSinus.Left());
-  f.BtReset.SetTop(445);
-  Place(f.BtVisFormler, 595, 395);
-  f.BtTilbage.SetLeft(f.BtVisFormler.Left());
-  f.BtTilbage.SetTop(f.BtVisFormler.Top() + 20);
+  Place(f.BtReset, places::BtReset);
+  Place(f.BtVisFormler, places::BtVisFormler);
+  Place(f.BtTilbage, places::BtTilbage);
   f.BtTilbage.SetVisible(false);
-  f.CheckboxLyd.SetTop(f.BtVisFormler.Top() + 22);
-  f.CheckboxLyd.SetLeft(f.BtTilbage.Left() - 100);
+  Place(f.CheckboxLyd, places::CheckboxLyd);
   // 17.
-  f.Button2.SetTop(276);
-  f.Button2.SetLeft(64);
+  Place(f.Button2, places::Button2);
 }
 
 // Stages 18 to 20: the simple partial group and its twelve columns.
 void LayOutPartialColumns(TForm1& f) {
   // 18.
-  Place(f.GbPar, 16, 135);
-  f.GbPar.SetWidth(664);
-  f.GbPar.SetHeight(176);
+  PlaceAndSize(f.GbPar, places::GbPar);
   // 19.
   for (int n = 1; n <= 12; ++n) {
     const std::string number = std::to_string(n);
     f.PartialSlider.With(n, [n](platform::ScrollBar& slider) {
-      slider.SetHeight(65);
-      slider.SetTop(36);
-      slider.SetLeft(42 * n + 20);
+      const Box place = places::PartialSlider(n);
+      Place(slider, place);
+      slider.SetHeight(place.height);
     });
     f.PartialPanel.With(n, [n](platform::Panel& panel) {
-      panel.SetWidth(36);
-      panel.SetLeft(42 * n + 10 + RoundHalfEven(n / 5.0));
-      panel.SetTop(106);
+      const Box place = places::PartialPanel(n);
+      Place(panel, place);
+      panel.SetWidth(place.width);
     });
     f.BarPanel.With(n, [n, &number](platform::Panel& heading) {
+      const Box place = places::BarPanel(n);
       heading.SetCaption(number);
-      heading.SetLeft(42 * n + 32 - RoundHalfEven(n / 15.0));
-      heading.SetTop(152);
+      PlaceAndSize(heading, place);
       heading.SetBevelOuter(platform::Bevel::None);
-      heading.SetHeight(18);
-      heading.SetWidth(25);
     });
-    f.CbPanel.With(n, [&f, n, &number](platform::Panel& heading) {
+    f.CbPanel.With(n, [n, &number](platform::Panel& heading) {
+      const Box place = places::CbPanel(n);
       heading.SetCaption(number);
-      f.BarPanel.With(n, [&heading](platform::Panel& bar) { heading.SetLeft(bar.Left()); });
-      heading.SetTop(312);
+      PlaceAndSize(heading, place);
       heading.SetBevelOuter(platform::Bevel::None);
-      heading.SetHeight(18);
-      heading.SetWidth(25);
       heading.SetVisible(false);
     });
   }
@@ -241,80 +223,37 @@ void LayOutPartialColumns(TForm1& f) {
 // the graph's erase panel.
 void LayOutExtendedGroup(TForm1& f) {
   // 21.
-  Place(f.LbSinCosSamletOvertone, 16, 292);
-  f.LbSin.SetLeft(12);
-  f.LbSin2.SetLeft(12);
-  f.LbSin.SetTop(56);
-  f.LbSin2.SetTop(72);
-  f.LbCos.SetLeft(11);
-  f.LbCos2.SetLeft(15);
-  f.LbCos.SetTop(214);
-  f.LbCos2.SetTop(f.LbCos.Top() + 16);
+  Place(f.LbSinCosSamletOvertone, places::LbSinCosSamletOvertone);
+  Place(f.LbSin, places::LbSin);
+  Place(f.LbSin2, places::LbSin2);
+  Place(f.LbCos, places::LbCos);
+  Place(f.LbCos2, places::LbCos2);
   // 22.
-  f.PlAngivVaerdi.SetWidth(321);
-  f.PlAngivVaerdi.SetHeight(97);
-  Place(f.PlAngivVaerdi, 200, 280);
-  f.PlAngivVaerdi2.SetWidth(337);
-  f.PlAngivVaerdi2.SetHeight(113);
-  Place(f.PlAngivVaerdi2, 193, 273);
+  PlaceAndSize(f.PlAngivVaerdi, places::PlAngivVaerdi);
+  PlaceAndSize(f.PlAngivVaerdi2, places::PlAngivVaerdi2);
   // 23.
-  f.PFjernGraf.SetTop(8);
-  f.PFjernGraf.SetLeft(230);
-  f.PFjernGraf.SetHeight(130);
-  f.PFjernGraf.SetWidth(364);
+  PlaceAndSize(f.PFjernGraf, places::PFjernGraf);
   // 24.
-  f.GbSinCos.SetTop(f.GbPar.Top());
-  f.GbSinCos.SetLeft(16);
-  f.GbSinCos.SetHeight(338);
-  f.GbSinCos.SetWidth(f.GbPar.Width());
+  PlaceAndSize(f.GbSinCos, places::GbSinCos);
 }
 
 // Stage 25: the columns of the extended group line up with the simple ones.
 void LayOutSineCosineColumns(TForm1& f) {
-  platform::ControlTable<platform::ScrollBar, 12>& sine = f.SinCosSlider[kSineRow];
-  platform::ControlTable<platform::ScrollBar, 12>& cosine = f.SinCosSlider[kCosineRow];
-  for (int n = 1; n <= 12; ++n) {
-    platform::ScrollBar* partialSlider = f.PartialSlider[n];
-    platform::Panel* partialPanel = f.PartialPanel[n];
-    sine.With(n, [partialSlider](platform::ScrollBar& slider) {
-      slider.SetHeight(65);
-      slider.SetTop(36);
-      if (partialSlider != nullptr) {
-        slider.SetLeft(partialSlider->Left());
-      }
-    });
-    platform::ScrollBar* sineSlider = sine[n];
-    cosine.With(n, [sineSlider](platform::ScrollBar& slider) {
-      slider.SetHeight(65);
-      slider.SetTop(196);
-      if (sineSlider != nullptr) {
-        slider.SetLeft(sineSlider->Left());
-      }
-    });
-    platform::ScrollBar* cosineSlider = cosine[n];
-    f.SinCosPanel[1].With(n, [partialPanel, sineSlider](platform::Panel& panel) {
-      panel.SetWidth(36);
-      if (partialPanel != nullptr) {
-        panel.SetLeft(partialPanel->Left());
-      }
-      if (sineSlider != nullptr) {
-        panel.SetTop(sineSlider->Top() + 72);
-      }
-      panel.SetHeight(17);
-    });
-    platform::Panel* sinePanel = f.SinCosPanel[1][n];
-    const auto underCosine = [sinePanel, cosineSlider](platform::Panel& panel, int below) {
-      panel.SetWidth(36);
-      if (sinePanel != nullptr) {
-        panel.SetLeft(sinePanel->Left());
-      }
-      if (cosineSlider != nullptr) {
-        panel.SetTop(cosineSlider->Top() + below);
-      }
-      panel.SetHeight(17);
+  const auto placeSlider = [](const Box& place) {
+    return [place](platform::ScrollBar& slider) {
+      Place(slider, place);
+      slider.SetHeight(place.height);
     };
-    f.SinCosPanel[2].With(n, [&underCosine](platform::Panel& panel) { underCosine(panel, 72); });
-    f.SinCosPanel[3].With(n, [&underCosine](platform::Panel& panel) { underCosine(panel, 112); });
+  };
+  const auto placePanel = [](const Box& place) {
+    return [place](platform::Panel& panel) { PlaceAndSize(panel, place); };
+  };
+  for (int n = 1; n <= 12; ++n) {
+    f.SinCosSlider[kSineRow].With(n, placeSlider(places::SineSlider(n)));
+    f.SinCosSlider[kCosineRow].With(n, placeSlider(places::CosineSlider(n)));
+    f.SinCosPanel[1].With(n, placePanel(places::SinePanel(n)));
+    f.SinCosPanel[2].With(n, placePanel(places::CosinePanel(n)));
+    f.SinCosPanel[3].With(n, placePanel(places::AmplitudePanel(n)));
   }
 }
 
@@ -322,61 +261,36 @@ void LayOutSineCosineColumns(TForm1& f) {
 // settings.
 void LayOutCurveEditors(TForm1& f) {
   // 26.
-  f.Panel1.SetLeft(32);
-  f.Panel1.SetTop(384);
+  Place(f.Panel1, places::Panel1);
   // 27.
-  f.GbIndhyldning.SetLeft(f.GbLyd.Left());
-  f.GbIndhyldning.SetTop(318);
-  f.GbIndhyldning.SetWidth(f.GbLyd.Width());
-  f.GbIndhyldning.SetHeight(49);
-  Place(f.BtnSkiftBaereFunkMBesked, 8, 24);
+  PlaceAndSize(f.GbIndhyldning, places::GbIndhyldning);
+  Place(f.BtnSkiftBaereFunkMBesked, places::BtnSkiftBaereFunkMBesked);
   // 28.
-  f.LbTid1.SetTop(450);
-  f.LbTid1.SetLeft(160);
-  f.LbTid2.SetTop(450);
-  f.LbTid2.SetLeft(389);
-  f.LbY1.SetTop(378);
-  f.LbY1.SetLeft(28);
-  f.LbY2.SetTop(f.LbY1.Top());
-  f.LbY2.SetLeft(f.LbY1.Left() + f.LbTid2.Left() - f.LbTid1.Left());
-  f.LbIndhyldKurveNr.SetTop(380);
-  f.LbIndhyldKurveNr.SetLeft(116);
+  Place(f.LbTid1, places::LbTid1);
+  Place(f.LbTid2, places::LbTid2);
+  Place(f.LbY1, places::LbY1);
+  Place(f.LbY2, places::LbY2);
+  Place(f.LbIndhyldKurveNr, places::LbIndhyldKurveNr);
   f.LbIndhyldKurveNr.SetCaption(CurveNumberCaption(f.Services.texts, 1));
   // 29.
-  Place(f.BtEksempel1, 174, 24);
-  f.BtEksempel2.SetLeft(f.BtEksempel1.Left() + 118);
-  f.BtEksempel2.SetTop(f.BtEksempel1.Top());
-  f.LEks1.SetLeft(f.BtEksempel1.Left() + 4);
-  f.LEks2a.SetLeft(f.BtEksempel1.Left() + 106);
-  f.LEks1.SetTop(f.BtEksempel1.Top() - 15);
-  f.LEks2a.SetTop(f.LEks1.Top());
-  f.GbVibrato.SetLeft(f.GbFrekvens.Left());
-  f.GbVibrato.SetTop(f.GbIndhyldning.Top());
-  f.GbVibrato.SetWidth(443);
-  f.GbVibrato.SetHeight(49);
-  f.BtnSkiftVibratoFunk.SetLeft(8);
+  Place(f.BtEksempel1, places::BtEksempel1);
+  Place(f.BtEksempel2, places::BtEksempel2);
+  Place(f.LEks1, places::LEks1);
+  Place(f.LEks2a, places::LEks2a);
+  PlaceAndSize(f.GbVibrato, places::GbVibrato);
+  f.BtnSkiftVibratoFunk.SetLeft(places::BtnSkiftVibratoFunk.left);
   f.BtnSkiftVibratoFunk.SetTop(f.BtnSkiftBaereFunk.Top());
   // 30.
-  f.LbVibratodybde.SetTop(378);
-  f.SBVibratoDybde.SetTop(f.LbVibratodybde.Top() + 18);
-  f.LabelVibratodybde.SetTop(f.LbVibratodybde.Top() + 18);
-  f.LbVibratofrekvens.SetTop(f.LbVibratodybde.Top() + 46);
-  f.LabelVibratofrekvens.SetTop(f.LbVibratofrekvens.Top() + 18);
-  f.SBVibratoFrekvens.SetTop(f.LbVibratofrekvens.Top() + 18);
-  f.LbVibratodybde.SetLeft(415);
-  f.SBVibratoDybde.SetLeft(f.LbVibratodybde.Left());
-  f.LbVibratofrekvens.SetLeft(f.LbVibratodybde.Left());
-  f.LabelVibratodybde.SetLeft(f.LbVibratodybde.Left() + 100);
-  f.LabelVibratofrekvens.SetLeft(f.LbVibratofrekvens.Left() + 100);
-  f.SBVibratoFrekvens.SetLeft(f.LbVibratofrekvens.Left());
-  f.LbVibratoKurveNr.SetTop(380);
-  f.LbVibratoKurveNr.SetLeft(333);
+  Place(f.LbVibratodybde, places::LbVibratodybde);
+  Place(f.SBVibratoDybde, places::SBVibratoDybde);
+  Place(f.LabelVibratodybde, places::LabelVibratodybde);
+  Place(f.LbVibratofrekvens, places::LbVibratofrekvens);
+  Place(f.LabelVibratofrekvens, places::LabelVibratofrekvens);
+  Place(f.SBVibratoFrekvens, places::SBVibratoFrekvens);
+  Place(f.LbVibratoKurveNr, places::LbVibratoKurveNr);
   f.LbVibratoKurveNr.SetCaption(CurveNumberCaption(f.Services.texts, 1));
   // 31.
-  f.Panel2.SetHeight(200);
-  f.Panel2.SetWidth(425);
-  f.Panel2.SetTop(272);
-  f.Panel2.SetLeft(205);
+  PlaceAndSize(f.Panel2, places::Panel2);
 }
 
 // Stages 32 and 33: the help buttons at the right of their groups, and the
@@ -385,20 +299,19 @@ void LayOutHelp(TForm1& f) {
   // 32.
   struct HelpRow {
     platform::BitmapButton* button;
-    platform::GroupBox* group;
+    Box place;
   };
   const HelpRow helpButtons[] = {
-      {&f.BtHelp1, &f.GbLyd},     {&f.BtHelp2, &f.GbFrekvens}, {&f.BtHelp3, &f.GbSampleRate},
-      {&f.BtHelp4, &f.GbPar},     {&f.BtHelp5, &f.GbSinCos},   {&f.BtHelp6, &f.GbIndhyldning},
-      {&f.BtHelp7, &f.GbVibrato},
+      {&f.BtHelp1, places::BtHelp1}, {&f.BtHelp2, places::BtHelp2}, {&f.BtHelp3, places::BtHelp3},
+      {&f.BtHelp4, places::BtHelp4}, {&f.BtHelp5, places::BtHelp5}, {&f.BtHelp6, places::BtHelp6},
+      {&f.BtHelp7, places::BtHelp7},
   };
   for (const HelpRow& help : helpButtons) {
-    help.button->SetLeft(help.group->Width() - 36);
-    help.button->SetTop(14);
+    help.button->SetLeft(help.place.left);
+    help.button->SetTop(help.place.top);
   }
   // 33.
-  f.plHelp0.SetTop(539);
-  f.plHelp0.SetLeft(600);
+  Place(f.plHelp0, places::plHelp0);
   f.plHelp0.SetVisible(true);
 }
 
