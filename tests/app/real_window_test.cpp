@@ -8,9 +8,12 @@
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/image_builders.h"
 #include "engine/overlap.h"
@@ -69,8 +72,14 @@ TEST_F(RealWindow, ClickOnLydPlaysTheToneAndGivesTheChoicesBack) {
   const WaveImage image = BuildWaveImage(form.Settings, PlayArgumentsFor(form.Settings, 50));
   std::ifstream in(soundFile, std::ios::binary);
   const std::vector<std::uint8_t> played{std::istreambuf_iterator<char>(in), {}};
-  ASSERT_GE(played.size(), image.size() - kWaveHeaderSize);
-  EXPECT_TRUE(std::equal(image.begin() + kWaveHeaderSize, image.end(), played.begin()));
+  // SDL's disk driver writes silence (128) while the device is open but not
+  // yet started, which on a busy machine may come before the sound; the
+  // sound itself arrives whole after it.
+  const std::vector<std::uint8_t> samples(image.begin() + kWaveHeaderSize, image.end());
+  ASSERT_GE(played.size(), samples.size());
+  const auto start = std::search(played.begin(), played.end(), samples.begin(), samples.end());
+  ASSERT_NE(start, played.end());
+  EXPECT_TRUE(std::all_of(played.begin(), start, [](std::uint8_t b) { return b == 128; }));
 }
 
 // The curves are drawn on the window's own surface, under its controls.

@@ -27,7 +27,9 @@ program_args=()  # what the program is started with, after its name
 start() {  # environment assignments for the program, then wait for its window
   env "$@" "$program" "${program_args[@]}" 2>"$work/stderr" &
   pid=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name Klangvirke | head -1)
+  # This program's window, not one of a program before that the X server
+  # has not removed yet.
+  window=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name Klangvirke | head -1)
   [ -n "$window" ] || fail "no window"
   menu=$(menu_height)
   [ "$menu" -gt 10 ] || fail "no menu bar above the client area (window $menu pixels higher)"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real window while a long sound plays (SDL's dummy driver): it repaints
-# when it is uncovered, and a close request (the window manager's close box,
+# The real window while a long sound plays (SDL's disk driver, at the pace of
+# a real device, into a file of the test's own): it repaints when it is
+# uncovered, and a close request (the window manager's close box,
 # Ctrl+Q, SIGTERM) stops the sound and ends the program within half a
 # second, long before the sound would have ended.
 #
@@ -32,11 +33,26 @@ menu_height() {
 # A left click at a point of the client area.
 click() { xdotool mousemove --window "$window" "$1" $(($2 + menu)) click 1; }
 
-# Starts the program, sets the tone length to 5 s and starts LYD.
+# Waits until no window of an earlier program is shown any more: the X
+# server removes a program's windows only some time after it has ended.
+wait_until_no_window() {
+  for _ in $(seq 200); do
+    xdotool search --onlyvisible --name Klangvirke >/dev/null || return 0
+    sleep 0.05
+  done
+  fail "the window of the program before stays on the screen"
+}
+
+# Starts the program, sets the tone length to 5 s and starts LYD; returns
+# once the sound device is open (the disk driver has made its file).
 start_long_sound() {
-  SDL_AUDIODRIVER=dummy "$program" 2>"$work/stderr" &
+  wait_until_no_window
+  rm -f "$work/played.raw"
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/played.raw" "$program" 2>"$work/stderr" &
   pid=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name Klangvirke | head -1)
+  # This program's window, not one of a program before that the X server
+  # has not removed yet.
+  window=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name Klangvirke | head -1)
   [ -n "$window" ] || fail "no window"
   menu=$(menu_height)
   sleep 0.5
@@ -47,7 +63,12 @@ start_long_sound() {
   xdotool key --window "$window" Return
   sleep 0.3
   click "${lyd[@]}"
-  sleep 1  # the sequence reaches the sound
+  # The sequence reaches the sound.
+  for _ in $(seq 400); do
+    [ -e "$work/played.raw" ] && return 0
+    sleep 0.05
+  done
+  fail "LYD started no sound"
 }
 
 # Fails unless the program ends within half a second.
@@ -64,8 +85,12 @@ ends_within_half_a_second() {
 start_long_sound
 xdotool windowunmap --sync "$window"
 xdotool windowmap --sync "$window"
-sleep 0.3
-colour=$("$probe" pixel "$window" "${face[0]}" $((face[1] + menu)))
+# The repaint comes within a second, still in the middle of the 5 s sound.
+for _ in $(seq 20); do
+  colour=$("$probe" pixel "$window" "${face[0]}" $((face[1] + menu)))
+  [ "$colour" = F0F0F0 ] && break
+  sleep 0.05
+done
 [ "$colour" = F0F0F0 ] || fail "uncovered during the sound, the window shows #$colour"
 
 # 2. The close box.
