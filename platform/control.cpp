@@ -1,6 +1,7 @@
 #include "platform/control.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/window.h"
 
@@ -203,6 +204,11 @@ bool Control::ReadsCaptionOf(const Control& other) const {
 void Control::SetAnnouncesChanges(bool announces) {
   announces_ = announces;
   Notify(Property::Accessible);
+}
+
+void Control::SetMarks(TextMark mark) {
+  marks_ = std::move(mark);
+  Notify(Property::Geometry);
 }
 
 std::string Control::ChildrenText() const {

@@ -65,6 +65,20 @@ enum class Property {
   Selection  // an edit's whole text selected or not
 };
 
+// A part of another control's text that a control marks: a badge over a
+// placeholder, an index after its letter. The layout places the control for
+// the face it was made with; a back end whose face draws the text wider or
+// narrower moves it across to where the part is drawn.
+struct TextMark {
+  enum class Place {
+    Over,  // covering the part from where it begins
+    After  // its ink a pixel clear after the part's last letter
+  };
+  const Control* text = nullptr;  // whose caption holds the part
+  std::string part;               // found first in that caption
+  Place place = Place::Over;
+};
+
 class ControlObserver {
  public:
   virtual ~ControlObserver() = default;
@@ -144,6 +158,9 @@ class Control {
   // first of them its heading.
   bool AnnouncesChanges() const { return announces_; }
   void SetAnnouncesChanges(bool announces);
+  // The part of another control's text this control marks, if any.
+  const std::optional<TextMark>& Marks() const { return marks_; }
+  void SetMarks(TextMark mark);
   // The captions of the children, blanks at either end and empty ones left
   // out, each on a line of its own.
   std::string ChildrenText() const;
@@ -176,6 +193,7 @@ class Control {
   std::vector<const Control*> accessibleLabels_;
   const Control* valueShownBy_ = nullptr;
   bool announces_ = false;
+  std::optional<TextMark> marks_;
   ControlObserver* observer_ = nullptr;
 };
 

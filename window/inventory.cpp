@@ -321,6 +321,12 @@ void TForm1::Compose() {
     Apply(Row{&line, {32, 38 + 16 * (k - 2), 0, 0}, line.Name().c_str(), kShown, &kWhite},
           Services.texts);
   }
+  // The "g(x)=" badge covers the placeholder at the end of help topic 0's
+  // second line; the formula's indices stand after their letters.
+  using Place = platform::TextMark::Place;
+  plHelp0.SetMarks({&LHelp3, "f(x)=", Place::Over});
+  F5label.SetMarks({&F5, "a", Place::After});
+  Label8.SetMarks({&F8, "+ i * b", Place::After});
 
   // Scroll bars: ranges, arrow and page steps, positions. The tone and
   // partial sliders stand at 0 as designed, so that start-up's first setting

@@ -1,12 +1,14 @@
 #include "platform/qt/qt_window_host.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 
 #include "platform/focus_order.h"
 #include "platform/qt/qt_accessible.h"
+#include "platform/qt/qt_text_marks.h"
 #include "platform/qt/qt_user_input.h"
 #include "platform/qt/qt_widget_factory.h"
 #include "platform/qt/qt_widget_sync.h"
@@ -23,6 +25,7 @@ QtWindowHost::QtWindowHost(Window& window, QtSurface& surface)
     AddWidget(*control);
   }
   StackLabelsBeneath();
+  PlaceTextMarks();
   surface_.Resize(window_.ClientWidth(), window_.ClientHeight());
   surface_.ShowOn(client_.get());
   window_.AttachSurface(&surface_);
@@ -81,6 +84,25 @@ void QtWindowHost::StackLabelsBeneath() {
   }
 }
 
+// A control that marks a part of another's text stands where Qt draws it.
+void QtWindowHost::PlaceTextMarks() {
+  if (placingMarks_) {
+    return;
+  }
+  const QScopedValueRollback guard(placingMarks_, true);
+  for (const Control* marker : window_.AllControls()) {
+    const std::optional<TextMark>& mark = marker->Marks();
+    if (!mark || mark->text == nullptr) {
+      continue;
+    }
+    QWidget* widget = WidgetOf(*marker);
+    const auto* text = qobject_cast<const QLabel*>(WidgetOf(*mark->text));
+    if (widget != nullptr && text != nullptr) {
+      PlaceOnTextMark(*widget, *text, *mark);
+    }
+  }
+}
+
 QWidget* QtWindowHost::WidgetOf(const Control& control) const {
   const auto found = widgets_.find(&control);
   return found != widgets_.end() ? found->second : nullptr;
@@ -114,6 +136,10 @@ void QtWindowHost::Changed(Control& control, Property what) {
   }
   if (QWidget* widget = WidgetOf(control)) {
     SyncWidget(control, *widget, what);
+  }
+  if (what == Property::Geometry || what == Property::Caption || what == Property::TextFont ||
+      what == Property::Visible) {
+    PlaceTextMarks();
   }
   if (&control == &window_ && what == Property::Geometry) {
     surface_.Resize(window_.ClientWidth(), window_.ClientHeight());

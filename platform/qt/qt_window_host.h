@@ -51,6 +51,7 @@ class QtWindowHost final : public QObject, public ControlObserver {
   void AddWidget(Control& control);
   void Register(Control& control, QWidget& widget);
   void StackLabelsBeneath();
+  void PlaceTextMarks();
   void ShowFocusFrames();
   void FollowModelFocus();
   void FollowUserFocus(QWidget* widget);
@@ -71,6 +72,7 @@ class QtWindowHost final : public QObject, public ControlObserver {
   std::unordered_map<const QWidget*, Control*> controls_;
   std::unordered_set<const Control*> pendingAnnouncements_;
   bool movingFocus_ = false;
+  bool placingMarks_ = false;
   // Why Qt's focus follows the model's: Tab and Shift+Tab make Qt show the
   // focus frame and select a line edit's text.
   Qt::FocusReason focusReason_ = Qt::OtherFocusReason;

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -192,9 +193,8 @@ TEST_P(TextsFitTest, TutorialScreenAndEveryFormulaPiece) {
   ExpectNoMisfits("tutorial");
 }
 
-// An index label ("i" of a and of b) stands after its letter and at least
-// a pixel clear of the sign that follows, where the centred text of its
-// piece puts them.
+// An index label ("i" of a and of b) stands a pixel clear of its letter and
+// of the sign that follows, where the centred text of its piece puts them.
 TEST_P(TextsFitTest, FormulaIndicesStandBetweenTheirLetterAndTheNextSign) {
   struct Case {
     const platform::Control* piece;
@@ -214,10 +214,7 @@ TEST_P(TextsFitTest, FormulaIndicesStandBetweenTheirLetterAndTheNextSign) {
     ASSERT_TRUE(all.startsWith(c.throughLetter)) << all.toStdString();
     const QRectF inside = piece.contentsRect();
     const qreal start = inside.left() + (inside.width() - text.horizontalAdvance(all)) / 2;
-    // The middle of the indexed letter's ink.
     const QRectF letter = text.boundingRect(c.throughLetter.right(1));
-    const qreal letterMiddle =
-        start + text.horizontalAdvance(c.throughLetter.chopped(1)) + letter.center().x();
     int next = static_cast<int>(c.throughLetter.size());
     while (next < all.size() && all[next] == ' ') {
       ++next;
@@ -225,11 +222,53 @@ TEST_P(TextsFitTest, FormulaIndicesStandBetweenTheirLetterAndTheNextSign) {
     const qreal signStart =
         start + text.horizontalAdvance(all.left(next)) + text.leftBearing(all[next]);
     const QRectF ink = small.boundingRect(index.text()).translated(index.x(), 0);
-    // A subscript may tuck under its letter's right edge, but stands after
-    // its middle.
-    EXPECT_GE(ink.left(), letterMiddle) << c.index->Name();
+    // A blank pixel between the letter's ink and the index's, and between
+    // the index's and the sign's.
+    const qreal letterEnd =
+        start + text.horizontalAdvance(c.throughLetter.chopped(1)) + letter.right();
+    EXPECT_GE(ink.left(), letterEnd + 1) << c.index->Name();
     EXPECT_LE(ink.right() + 1, signStart) << c.index->Name();
   }
+}
+
+// Help topic 0 ends its second line with a placeholder, "f(x)=", for the
+// "g(x)=" badge that stands over it: in the grab no letter of the line shows
+// beside the badge after the word before the placeholder, and the badge
+// leaves that word whole.
+TEST_P(TextsFitTest, TheBadgeCoversThePlaceholderOfHelpTopicZero) {
+  form.Help.TopicOpen[0] = true;
+  form.Help.LastTopic = -1;
+  form.BtHelpButtonClick(0);
+  const QImage shot = Shot();
+  const auto& line = *qobject_cast<QLabel*>(host.WidgetOf(form.LHelp3));
+  const QString text = line.text();
+  const qsizetype at = text.indexOf("f(x)=");
+  ASSERT_GT(at, 0) << text.toStdString();
+  const QRect lineRect = PlaceOf(form.LHelp3);
+  const QRect badge = PlaceOf(form.plHelp0);
+  const QRect panel = PlaceOf(form.PlHelp);
+  const int wordEnd = lineRect.left() + line.contentsRect().left() +
+                      QFontMetrics(line.font()).horizontalAdvance(text.left(at).trimmed());
+  EXPECT_GE(badge.left(), wordEnd + 1);
+  EXPECT_LE(badge.right(), panel.right());
+  // A pixel of a letter lies nearer the text's colour than the panel's.
+  const QColor ink = line.palette().color(QPalette::WindowText);
+  const QColor ground = shot.pixelColor(panel.right() - 4, lineRect.top());
+  const auto distance = [](QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+  };
+  ASSERT_GT(distance(ink, ground), 200);
+  int shown = 0;
+  for (int y = std::max(lineRect.top(), badge.top()); y <= lineRect.bottom(); ++y) {
+    for (int x = wordEnd + 2; x < panel.right() - 2; ++x) {
+      const QColor seen = shot.pixelColor(x, y);
+      if (!badge.contains(x, y) && distance(seen, ink) < distance(seen, ground)) {
+        ++shown;
+      }
+    }
+  }
+  EXPECT_EQ(shown, 0) << "pixels of the placeholder beside the badge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFitTest, ::testing::Values("da", "en"),
