@@ -163,7 +163,13 @@ TEST_F(ProgramMenu, TheClientAreaKeepsItsSizeAndEveryControlItsPlace) {
       continue;
     }
     SCOPED_TRACE(control->Name());
-    EXPECT_EQ(widget->pos(), QPoint(control->Left(), control->Top()));
+    // A control that marks a part of a text goes across to where Qt draws
+    // that part (TextsFitTest checks where).
+    if (control->Marks()) {
+      EXPECT_EQ(widget->y(), control->Top());
+    } else {
+      EXPECT_EQ(widget->pos(), QPoint(control->Left(), control->Top()));
+    }
     // A label takes the size of its text.
     if (control->Kind() != platform::ControlKind::Label) {
       EXPECT_EQ(widget->size(), QSize(control->Width(), control->Height()));
