@@ -283,9 +283,11 @@ try:
         return before
 
     def tab(back=False):
-        """One Tab (or Shift+Tab); the control that gets the focus."""
+        """One Tab (or Shift+Tab); the control that gets the focus. Every Tab of
+        the walk moves the focus, so the wait ends at once when all is well; its
+        limit only has to outlast a slow machine."""
         before = key("shift+Tab" if back else "Tab")
-        wait_for(lambda: len(focused) > before, 1.0, poll=0.003)
+        wait_for(lambda: len(focused) > before, 5.0, poll=0.003)
         return focused[-1] if len(focused) > before else None
 
     def label(obj):
