@@ -123,8 +123,9 @@ lintian --fail-on error,warning --info build/klangvirke_*.deb
 build build-sanitize -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O1 -DKLANGVIRKE_SANITIZE=ON \
   -DKLANGVIRKE_BENCH=OFF
 # Under the sanitizers the random user actions run for about two minutes.
+# tests/lsan.supp names the system libraries whose own leaks are not ours.
 KLANGVIRKE_RANDOM_SECONDS=120 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-  UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$top/tests/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 # The readers of text a user writes against libFuzzer, a minute each.

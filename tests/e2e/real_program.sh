@@ -186,5 +186,5 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 kill -0 "$pid" 2>/dev/null && fail "Ctrl+Q did not end the program"
-wait "$pid" || fail "the program ended with status $? after Ctrl+Q"
+wait "$pid" || fail "the program ended with status $? after Ctrl+Q: $(cat "$work/stderr")"
 echo "real program: ok"
