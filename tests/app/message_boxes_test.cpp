@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/qt/qt_texts.h"
+#include "tests/app/every_value_entry.h"
 #include "tests/app/real_window_fixture.h"
 
 namespace klangvirke {
@@ -96,29 +97,13 @@ class MessageBoxesTest : public testing::RealWindowFixture,
 };
 
 TEST_P(MessageBoxesTest, EveryMessageOfTheValueEntry) {
-  form.RBFireToner.SetChecked(true);
-  const struct {
-    int kind;
-    int index;
-    int row;
-  } entries[] = {{1, 1, 0}, {3, 4, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}, {7, 0, 4}, {2, 12, 2}};
-  for (const auto& e : entries) {
-    if (e.kind == 2) {
-      form.Button2Click();  // the sine and cosine parts are typed in the extended model
-    }
-    form.Entry.Kind = e.kind;
-    form.Entry.Index = e.index;
-    form.Entry.Row = e.row;
-    form.BtAngivVaerdiClick();
-    ASSERT_TRUE(form.PlAngivVaerdi.Visible()) << e.kind;
-    const QString kind = QString("entry of kind %1").arg(e.kind);
+  testing::ForEveryValueEntry(form, [&](int kind) {
+    const QString entry = QString("entry of kind %1").arg(kind);
     for (const char* typed : {"abc", "99999999"}) {
       form.EdNySinCos.SetText(typed);
-      ExpectOneWholeBox(Shown([&] { form.BtLukNySinCosClick(); }), kind + ", typed " + typed);
+      ExpectOneWholeBox(Shown([&] { form.BtLukNySinCosClick(); }), entry + ", typed " + typed);
     }
-    form.EdNySinCos.SetText(form.Entry.OldText);
-    form.BtLukNySinCosClick();
-  }
+  });
 }
 
 TEST_P(MessageBoxesTest, TheVibratoCurveWithoutAVibrato) {

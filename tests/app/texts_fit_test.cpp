@@ -22,6 +22,7 @@
 
 #include "help/help_topics.h"
 #include "platform/qt/qt_texts.h"
+#include "tests/app/every_value_entry.h"
 #include "tests/app/real_window_fixture.h"
 
 namespace klangvirke {
@@ -163,26 +164,10 @@ TEST_P(TextsFitTest, EveryLineOfEveryHelpTopic) {
 }
 
 TEST_P(TextsFitTest, ThePromptsOfEveryValueEntry) {
-  form.RBFireToner.SetChecked(true);
-  const struct {
-    int kind;
-    int index;
-    int row;
-  } entries[] = {{1, 1, 0}, {3, 4, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}, {7, 0, 4}, {2, 12, 2}};
-  for (const auto& e : entries) {
-    if (e.kind == 2) {
-      form.Button2Click();  // the sine and cosine parts are typed in the extended model
-    }
-    form.Entry.Kind = e.kind;
-    form.Entry.Index = e.index;
-    form.Entry.Row = e.row;
-    form.BtAngivVaerdiClick();
-    ASSERT_TRUE(form.PlAngivVaerdi.Visible()) << e.kind;
+  testing::ForEveryValueEntry(form, [&](int kind) {
     Measure();
-    ExpectNoMisfits(("value entry of kind " + std::to_string(e.kind)).c_str());
-    form.EdNySinCos.SetText(form.Entry.OldText);
-    form.BtLukNySinCosClick();
-  }
+    ExpectNoMisfits(("value entry of kind " + std::to_string(kind)).c_str());
+  });
 }
 
 TEST_P(TextsFitTest, TutorialScreenAndEveryFormulaPiece) {
