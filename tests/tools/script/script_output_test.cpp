@@ -23,17 +23,9 @@ namespace klangvirke::script {
 namespace {
 
 namespace fs = std::filesystem;
+using klangvirke::testing::Lines;
 using klangvirke::testing::ReadAll;
 using RunResult = klangvirke::testing::ProgramRun;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 // The settings dump without the help state, which opening a lesson resets.
 std::string ToneSettingsPart(const std::string& dump) {

@@ -20,17 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using klangvirke::testing::Lines;
 using klangvirke::testing::ReadAll;
 using RunResult = klangvirke::testing::ProgramRun;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 // The integers of the list that follows "key": [ or "key": [[ in a line.
 std::vector<int> ListAfter(const std::string& line, const std::string& key) {
