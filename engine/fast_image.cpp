@@ -3,20 +3,24 @@
 
 namespace klangvirke {
 
+std::vector<FastVariant> RunnableFastVariants() {
+  std::vector<FastVariant> variants = {{"generic", generic::BuildFastWaveImage}};
+#if defined(KLANGVIRKE_X86_VARIANTS)
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) {
+    variants.push_back({"avx2", avx2::BuildFastWaveImage});
+  }
+  if (__builtin_cpu_supports("avx512f")) {
+    variants.push_back({"avx512", avx512::BuildFastWaveImage});
+  }
+#endif
+  return variants;
+}
+
 // The widest variant the processor can run. All of them build the same
 // image up to rounding in the last bits of the mix.
 WaveImage BuildWaveImage(const ToneSettings& settings, const PlayToneArgs& args) {
-#if defined(KLANGVIRKE_X86_VARIANTS)
-  static const bool hasAvx512 = __builtin_cpu_supports("avx512f");
-  static const bool hasAvx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-  if (hasAvx512) {
-    return avx512::BuildFastWaveImage(settings, args);
-  }
-  if (hasAvx2) {
-    return avx2::BuildFastWaveImage(settings, args);
-  }
-#endif
-  return generic::BuildFastWaveImage(settings, args);
+  static const auto widest = RunnableFastVariants().back().build;
+  return widest(settings, args);
 }
 
 }  // namespace klangvirke

@@ -2,6 +2,8 @@
 // program picks one at run time (fast_image.cpp).
 #pragma once
 
+#include <vector>
+
 #include "engine/play_arguments.h"
 #include "engine/tone_settings.h"
 #include "engine/wave_layout.h"
@@ -16,4 +18,13 @@ WaveImage BuildFastWaveImage(const ToneSettings& settings, const PlayToneArgs& a
 namespace avx512 {
 WaveImage BuildFastWaveImage(const ToneSettings& settings, const PlayToneArgs& args);
 }
+
+struct FastVariant {
+  const char* name;  // "generic", "avx2" or "avx512"
+  WaveImage (*build)(const ToneSettings& settings, const PlayToneArgs& args);
+};
+
+// The variants this processor can run, narrowest first; the program plays
+// the last one.
+std::vector<FastVariant> RunnableFastVariants();
 }  // namespace klangvirke

@@ -117,16 +117,10 @@ struct NamedBuilder {
 std::vector<NamedBuilder> Builders() {
   std::vector<NamedBuilder> builders = {{"reference", BuildReferenceWaveImage},
                                         {"plain", BuildPlainWaveImage},
-                                        {"production", BuildWaveImage},
-                                        {"generic", generic::BuildFastWaveImage}};
-#if defined(__x86_64__)
-  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) {
-    builders.push_back({"avx2", avx2::BuildFastWaveImage});
+                                        {"production", BuildWaveImage}};
+  for (const FastVariant& v : RunnableFastVariants()) {
+    builders.push_back({v.name, v.build});
   }
-  if (__builtin_cpu_supports("avx512f")) {
-    builders.push_back({"avx512", avx512::BuildFastWaveImage});
-  }
-#endif
   return builders;
 }
 
