@@ -35,15 +35,8 @@ start() {  # environment assignments for the program, then wait for its window
   [ "$menu" -gt 10 ] || fail "no menu bar above the client area (window $menu pixels higher)"
 }
 
-# The menu bar stands above the client area, whose height is fixed at 590.
-menu_height() {
-  local height
-  height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
-  echo $((height - 590))
-}
-
-# A left click at a point of the window's client area.
-click() { xdotool mousemove --window "$window" "$1" $(($2 + menu)) click 1; }
+# menu_height and click
+source "$(dirname "$0")/client_area.sh"
 
 stop() {
   kill "$pid"

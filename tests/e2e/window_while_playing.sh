@@ -23,15 +23,8 @@ lyd=(131 41)     # the LYD button
 length=(200 98)  # the tone-length value panel
 face=(6 200)     # a point of plain window background, left of the groups
 
-# The menu bar stands above the client area, whose height is fixed at 590.
-menu_height() {
-  local height
-  height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
-  echo $((height - 590))
-}
-
-# A left click at a point of the client area.
-click() { xdotool mousemove --window "$window" "$1" $(($2 + menu)) click 1; }
+# menu_height and click
+source "$(dirname "$0")/client_area.sh"
 
 # Waits until no window of an earlier program is shown any more: the X
 # server removes a program's windows only some time after it has ended.
