@@ -10,13 +10,14 @@
 #include "platform/focus_order.h"
 #include "platform/qt/qt_focus_frame.h"
 #include "platform/qt/qt_group_box.h"
+#include "platform/qt/qt_label.h"
 #include "platform/qt/qt_scroll_bar_style.h"
 
 namespace klangvirke::platform {
 namespace {
 
 QWidget* NewLabel(QWidget* parent) {
-  auto* label = new QLabel(parent);
+  auto* label = new QtLabel(parent);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(false);
   return label;

@@ -15,6 +15,7 @@
 #include "platform/qt/qt_accessible.h"
 #include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_label.h"
 #include "platform/window.h"
 
 namespace klangvirke::platform {
@@ -30,7 +31,7 @@ void SyncGeometry(const Control& control, QWidget& widget) {
     case ControlKind::Label:
       // A label sizes itself to its text; only its place is the control's.
       widget.move(control.Left(), control.Top());
-      widget.adjustSize();
+      static_cast<QtLabel&>(widget).FitToText(control.Shown());
       return;
     default:
       widget.setGeometry(control.Left(), control.Top(), std::max(0, control.Width()),
@@ -56,7 +57,7 @@ void SyncCaption(const Control& control, QWidget& widget) {
       return;
     case ControlKind::Label:
       static_cast<QLabel&>(widget).setText(text);
-      widget.adjustSize();
+      static_cast<QtLabel&>(widget).FitToText(control.Shown());
       return;
     case ControlKind::Panel:
       static_cast<QLabel&>(widget).setText(text);

@@ -8,6 +8,7 @@
 
 #include "platform/focus_order.h"
 #include "platform/qt/qt_accessible.h"
+#include "platform/qt/qt_label.h"
 #include "platform/qt/qt_text_marks.h"
 #include "platform/qt/qt_user_input.h"
 #include "platform/qt/qt_widget_factory.h"
@@ -95,9 +96,14 @@ void QtWindowHost::PlaceTextMarks() {
     if (!mark || mark->text == nullptr) {
       continue;
     }
+    // A mark that does not show is placed when it shows.
+    if (!marker->Shown()) {
+      continue;
+    }
     QWidget* widget = WidgetOf(*marker);
-    const auto* text = qobject_cast<const QLabel*>(WidgetOf(*mark->text));
+    auto* text = qobject_cast<QLabel*>(WidgetOf(*mark->text));
     if (widget != nullptr && text != nullptr) {
+      FitIfPending(*text);
       PlaceOnTextMark(*widget, *text, *mark);
     }
   }
@@ -137,6 +143,9 @@ void QtWindowHost::Changed(Control& control, Property what) {
   if (QWidget* widget = WidgetOf(control)) {
     SyncWidget(control, *widget, what);
   }
+  if (what == Property::Visible) {
+    FitShownLabels();
+  }
   if (what == Property::Geometry || what == Property::Caption || what == Property::TextFont ||
       what == Property::Visible) {
     PlaceTextMarks();
@@ -170,6 +179,19 @@ void QtWindowHost::Changed(Control& control, Property what) {
     const Control* focused = window_.Focused();
     if (focused != nullptr && TakesFocus(*focused)) {
       FollowModelFocus();
+    }
+  }
+}
+
+// A label that did not show was not measured; one that shows now, by its
+// own visibility or its parent's, takes the size of its text before it is
+// drawn or its text is marked.
+void QtWindowHost::FitShownLabels() {
+  for (const Control* label : window_.AllControls()) {
+    if (label->Kind() == ControlKind::Label && label->Shown()) {
+      if (QWidget* widget = WidgetOf(*label)) {
+        FitIfPending(*widget);
+      }
     }
   }
 }

@@ -60,6 +60,7 @@ class QtWindowHost final : public QObject, public ControlObserver {
   // changed's caption or value.
   void UpdateAccessibleReaders(const Control& changed, Property what);
   void AnnounceSoon(const Control& announcing);
+  void FitShownLabels();
   void FollowEditVisibility(const Control& edit, QWidget& widget);
 
   Window& window_;

@@ -179,8 +179,16 @@ TEST_P(TextsFitTest, TutorialScreenAndEveryFormulaPiece) {
 }
 
 // An index label ("i" of a and of b) stands a pixel clear of its letter and
-// of the sign that follows, where the centred text of its piece puts them.
+// of the sign that follows, where the centred text of its piece puts them,
+// once a composite tone's formula shows them.
 TEST_P(TextsFitTest, FormulaIndicesStandBetweenTheirLetterAndTheNextSign) {
+  form.BtVisFormlerClick();
+  ASSERT_TRUE(RunUntil([&] { return !form.Timerhop.Enabled(); }, 5));
+  form.RbSJa.UserClick();
+  ASSERT_TRUE(
+      RunUntil([&] { return !form.KurveGlid.Enabled() && !form.TimerFormelglid.Enabled(); }, 5));
+  ASSERT_TRUE(form.F5label.Shown());
+  ASSERT_TRUE(form.Label8.Shown());
   struct Case {
     const platform::Control* piece;
     const platform::Control* index;

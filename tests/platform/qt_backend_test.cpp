@@ -127,6 +127,25 @@ TEST_F(QtWindowHostTest, LabelSizesItselfToItsText) {
   EXPECT_GE(label.height(), 22);
 }
 
+// A label that does not show is measured when it shows, whether its own
+// visibility or its group's brings it out; until then its text may change.
+TEST_F(QtWindowHostTest, HiddenLabelTakesTheSizeOfItsTextWhenItShows) {
+  auto& label = Widget<QLabel>(w.hiddenLabel);
+  const QString texts[] = {"Kort", "En meget længere tekst end før"};
+  for (const QString& text : texts) {
+    w.hidden.SetVisible(false);
+    w.hiddenLabel.SetCaption(text.toStdString());
+    w.hidden.SetVisible(true);
+    EXPECT_EQ(label.size(), label.sizeHint()) << text.toStdString();
+    EXPECT_EQ(label.pos(), QPoint(8, 40));
+  }
+  w.hiddenLabel.SetVisible(false);
+  w.hiddenLabel.SetFont({.height = 30});
+  w.hiddenLabel.SetVisible(true);
+  EXPECT_EQ(label.size(), label.sizeHint());
+  EXPECT_GE(label.height(), 30);
+}
+
 TEST_F(QtWindowHostTest, LaterControlsLieAboveEarlierOnesAndLabelsBeneathAll) {
   // The label is created after the scroll bar it overlaps, yet lies beneath.
   QWidget& group = *host.WidgetOf(w.sound);

@@ -2,8 +2,8 @@
 // corner of the real one: a sound group with a scroll bar and a label that
 // overlaps it, a group of two radio buttons, a value panel lying over that
 // group, an edit, a check box, a help button, a timer and a hidden group
-// holding a button, and a never-seen erase panel. The lower part of the client area is left free
-// for drawing.
+// holding a button and a label, and a never-seen erase panel. The lower part of the client area is
+// left free for drawing.
 #pragma once
 
 #include "platform/controls.h"
@@ -45,6 +45,9 @@ struct SmallWindow {
     hidden.SetVisible(false);
     hiddenButton.SetBounds(8, 16, 80, 17);
     hiddenButton.SetCaption("Skjult");
+    hiddenLabel.SetLeft(8);
+    hiddenLabel.SetTop(40);
+    hiddenLabel.SetCaption("Skjult tekst");
     erase.SetBounds(380, 500, 120, 40);
     erase.SetVisible(false);
   }
@@ -63,6 +66,7 @@ struct SmallWindow {
   Timer ticker{"Ticker", &form};
   GroupBox hidden{"Hidden", &form};
   PushButton hiddenButton{"HiddenButton", &hidden};
+  Label hiddenLabel{"HiddenLabel", &hidden};
   Panel erase{"Erase", &form};  // marks a rectangle of the surface to clear
 };
 

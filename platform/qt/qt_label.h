@@ -1,0 +1,30 @@
+// A label that takes the size of its text. Measuring a text loads its font
+// (a face and a size the program may use nowhere else) and lays the text
+// out, which costs at the start of the program; a label that does not show
+// is measured when it first shows, or when its size is asked for.
+#pragma once
+
+#include <QLabel>
+
+namespace klangvirke::platform {
+
+class QtLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+  // Sizes the label to its text now when shown is true, else when it shows.
+  void FitToText(bool shown);
+  // Sizes the label to its text if that was put off.
+  void FitIfPending();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  bool fitPending_ = false;
+};
+
+// Sizes label to its text if it is one of ours and waits for it.
+void FitIfPending(QWidget& label);
+
+}  // namespace klangvirke::platform
