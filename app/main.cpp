@@ -34,11 +34,12 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
   // Qt sees no arguments: the command line is the program's own.
   int qtArgc = 1;
   char* qtArgv[] = {programName, nullptr};
+  // The system's fonts are read while Qt connects and the window is built.
+  platform::QtFontWarmUp fontWarmUp;
   std::optional<QtStartGuard> guard(std::in_place, texts);
   QApplication app(qtArgc, qtArgv);
   guard.reset();
-  // The system's fonts are read while the window is being built.
-  const platform::QtFontWarmUp fontWarmUp;
+  fontWarmUp.ApplicationReady();
   platform::InstallQtTranslations(app, texts.Language());
   QApplication::setApplicationName("Klangvirke");
   // Lets the desktop match the window to its desktop file and icon.

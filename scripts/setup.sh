@@ -22,7 +22,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
 packages=(
-  cmake ninja-build g++ pkg-config clang-format locales
+  cmake ninja-build g++ pkg-config clang-format locales libfontconfig-dev
   qt6-base-dev libsdl2-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
