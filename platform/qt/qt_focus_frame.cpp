@@ -1,5 +1,6 @@
 #include "platform/qt/qt_focus_frame.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace klangvirke::platform {
@@ -15,6 +16,35 @@ void DrawFrame(QWidget& widget, const QPen& pen, int inset) {
 }
 
 }  // namespace
+
+// Runs step with the panel taking no focus for its while.
+template <typename Step>
+auto WithoutFocusPolicy(QWidget& widget, Step step) {
+  const Qt::FocusPolicy policy = widget.focusPolicy();
+  widget.setFocusPolicy(Qt::NoFocus);
+  auto result = step();
+  widget.setFocusPolicy(policy);
+  return result;
+}
+
+void QtPanel::SetCaption(const QString& text) {
+  WithoutFocusPolicy(*this, [&] {
+    setText(text);
+    return true;
+  });
+}
+
+bool QtPanel::event(QEvent* event) {
+  if (event->type() == QEvent::Polish) {
+    return WithoutFocusPolicy(*this, [&] { return QLabel::event(event); });
+  }
+  return QLabel::event(event);
+}
+
+void QtPanel::focusInEvent(QFocusEvent* event) {
+  // QLabel's own would make the document for a selection the panel has not.
+  QFrame::focusInEvent(event);
+}
 
 void QtPanel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);

@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/qt/qt_accessible.h"
 #include "platform/qt/qt_colors.h"
+#include "platform/qt/qt_focus_frame.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_label.h"
 #include "platform/window.h"
@@ -60,7 +61,7 @@ void SyncCaption(const Control& control, QWidget& widget) {
       static_cast<QtLabel&>(widget).FitToText(control.Shown());
       return;
     case ControlKind::Panel:
-      static_cast<QLabel&>(widget).setText(text);
+      static_cast<QtPanel&>(widget).SetCaption(text);
       return;
     case ControlKind::PushButton:
     case ControlKind::BitmapButton:
