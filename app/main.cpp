@@ -53,7 +53,9 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
   TForm1 form({messages, sound, platform::UserDecimalSeparator(), texts});
   platform::QtEventClock clock(form.Form1);
   platform::QtSurface surface(form.Form1.ClientWidth(), form.Form1.ClientHeight());
-  platform::QtWindowHost host(form.Form1, surface);
+  // The widgets of hidden controls are made once the window has been shown.
+  platform::QtWindowHost host(form.Form1, surface,
+                              platform::QtWindowHost::WidgetCreation::ShownFirst);
   InstallProgramMenu(host, form, messages);
   // While a sound plays the window repaints and can be closed.
   platform::QtPlaybackWait playbackWait(clock, host.TopLevel());

@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/focus_order.h"
 #include "platform/qt/qt_accessible.h"
@@ -16,17 +17,30 @@
 
 namespace klangvirke::platform {
 
-QtWindowHost::QtWindowHost(Window& window, QtSurface& surface)
-    : window_(window), surface_(surface), client_(std::make_unique<QtClientArea>(surface)) {
+QtWindowHost::QtWindowHost(Window& window, QtSurface& surface, WidgetCreation creation)
+    : window_(window),
+      surface_(surface),
+      client_(std::make_unique<QtClientArea>(surface)),
+      creatingLater_(creation == WidgetCreation::ShownFirst) {
   InstallAccessibleInterfaces();
   client_->setObjectName(QString::fromStdString(window_.Name()));
   Register(window_, *client_);
   SyncAllProperties(window_, *client_);
   for (Control* control : window_.AllControls()) {
-    AddWidget(*control);
+    if (HasWidget(*control)) {
+      // A control without its widget yet still tells of its changes: it
+      // may come out before the rest are made.
+      control->SetObserver(this);
+      if (!creatingLater_ || control->Shown()) {
+        AddWidget(*control);
+      }
+    }
   }
   StackLabelsBeneath();
   PlaceTextMarks();
+  if (creatingLater_) {
+    client_->installEventFilter(this);
+  }
   surface_.Resize(window_.ClientWidth(), window_.ClientHeight());
   surface_.ShowOn(client_.get());
   window_.AttachSurface(&surface_);
@@ -37,8 +51,11 @@ QtWindowHost::QtWindowHost(Window& window, QtSurface& surface)
 QtWindowHost::~QtWindowHost() {
   // Deleting the widgets moves Qt's focus; nobody is to hear of it.
   disconnect(qApp, nullptr, this, nullptr);
-  for (const auto& [widget, control] : controls_) {
-    control->SetObserver(nullptr);
+  window_.SetObserver(nullptr);
+  for (Control* control : window_.AllControls()) {
+    if (HasWidget(*control)) {
+      control->SetObserver(nullptr);
+    }
   }
   window_.AttachSurface(nullptr);
   surface_.ShowOn(nullptr);
@@ -46,14 +63,25 @@ QtWindowHost::~QtWindowHost() {
   frame_.reset();
 }
 
-void QtWindowHost::AddWidget(Control& control) {
-  if (control.Kind() == ControlKind::Window || control.Kind() == ControlKind::Timer) {
-    return;
+bool QtWindowHost::HasWidget(const Control& control) {
+  return control.Kind() != ControlKind::Window && control.Kind() != ControlKind::Timer;
+}
+
+QWidget* QtWindowHost::AddWidget(Control& control) {
+  if (!HasWidget(control)) {
+    return nullptr;
   }
-  QWidget* parent = control.Parent() != nullptr ? WidgetOf(*control.Parent()) : nullptr;
+  if (QWidget* made = WidgetOf(control)) {
+    return made;
+  }
+  QWidget* parent = nullptr;
+  if (control.Parent() != nullptr) {
+    parent = control.Parent()->Kind() == ControlKind::Window ? WidgetOf(*control.Parent())
+                                                             : AddWidget(*control.Parent());
+  }
   QWidget* widget = CreateWidgetFor(control, parent != nullptr ? parent : client_.get());
   if (widget == nullptr) {
-    return;
+    return nullptr;
   }
   Register(control, *widget);
   SyncAllProperties(control, *widget);
@@ -61,6 +89,69 @@ void QtWindowHost::AddWidget(Control& control) {
     FollowEditVisibility(control, *widget);
   }
   ConnectUserInput(control, *widget);
+  return widget;
+}
+
+// The widgets of the controls that show, made now where they were put off.
+void QtWindowHost::AddShownWidgets() {
+  for (Control* control : window_.AllControls()) {
+    if (HasWidget(*control) && WidgetOf(*control) == nullptr && control->Shown()) {
+      StackInPlace(*control, *AddWidget(*control));
+    }
+  }
+}
+
+void QtWindowHost::AddRemainingWidgets() {
+  creatingLater_ = false;
+  for (Control* control : window_.AllControls()) {
+    if (HasWidget(*control) && WidgetOf(*control) == nullptr) {
+      StackInPlace(*control, *AddWidget(*control));
+    }
+  }
+  PlaceTextMarks();
+}
+
+// After the window's first paint the widgets that were put off are made.
+bool QtWindowHost::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_.get() && event->type() == QEvent::Paint && creatingLater_) {
+    client_->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] {
+      if (creatingLater_) {
+        AddRemainingWidgets();
+      }
+    });
+  }
+  return false;
+}
+
+// A widget made later lies among its siblings where it would have lain had
+// all been made at once: in the order of the controls, labels beneath the
+// rest.
+void QtWindowHost::StackInPlace(const Control& control, QWidget& widget) {
+  const bool label = control.Kind() == ControlKind::Label;
+  const auto& all = window_.AllControls();
+  const auto self = std::find(all.begin(), all.end(), &control);
+  const auto sibling = [&](const Control* other, bool otherLabel) -> QWidget* {
+    QWidget* found = other != &control ? WidgetOf(*other) : nullptr;
+    const bool sameKind = (other->Kind() == ControlKind::Label) == otherLabel;
+    return found != nullptr && sameKind && found->parentWidget() == widget.parentWidget() ? found
+                                                                                          : nullptr;
+  };
+  for (auto it = self; it != all.end(); ++it) {
+    if (QWidget* above = sibling(*it, label)) {
+      widget.stackUnder(above);
+      return;
+    }
+  }
+  if (label) {
+    for (const Control* other : all) {
+      if (QWidget* above = sibling(other, false)) {
+        widget.stackUnder(above);
+        return;
+      }
+    }
+  }
+  widget.raise();
 }
 
 void QtWindowHost::Register(Control& control, QWidget& widget) {
@@ -136,6 +227,9 @@ void QtWindowHost::Show() {
 }
 
 void QtWindowHost::Changed(Control& control, Property what) {
+  if (what == Property::Visible && creatingLater_) {
+    AddShownWidgets();
+  }
   if (what == Property::Focus) {
     FollowModelFocus();
     return;

@@ -1,6 +1,7 @@
 // Shows a platform::Window with Qt widgets: one widget per control (timers
 // excepted), parented like the controls and stacked in their creation order
-// with the labels beneath the other controls of their parent. The host is
+// with the labels beneath the other controls of their parent (also when
+// the widgets of hidden controls are made after the first paint). The host is
 // the observer of every control but the timers and brings just the changed
 // widget up to date; the user's actions go to the controls through the
 // model's User... operations, the keys through QtKeyFilter, with Tab along
@@ -27,8 +28,15 @@ namespace klangvirke::platform {
 
 class QtWindowHost final : public QObject, public ControlObserver {
  public:
+  // When the widgets are made: all at once, or those of the controls that
+  // show first and the rest once the window has been painted, so that the
+  // window shows sooner (a hidden control that comes out before gets its
+  // widget then).
+  enum class WidgetCreation { AllAtOnce, ShownFirst };
+
   // Needs a QApplication; window and surface must outlive the host.
-  QtWindowHost(Window& window, QtSurface& surface);
+  QtWindowHost(Window& window, QtSurface& surface,
+               WidgetCreation creation = WidgetCreation::AllAtOnce);
   ~QtWindowHost() override;
 
   // Shows the window centred on its screen.
@@ -42,13 +50,19 @@ class QtWindowHost final : public QObject, public ControlObserver {
   // Puts a menu bar above the client area (once, before Show): the window
   // grows by the menu bar's height, the client area keeps its size.
   QMenuBar& AddMenuBar();
-  // The widget that shows control; none for a timer.
+  // The widget that shows control; none for a timer, nor for a control
+  // whose widget is still to be made.
   QWidget* WidgetOf(const Control& control) const;
 
   void Changed(Control& control, Property what) override;
 
  private:
-  void AddWidget(Control& control);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  static bool HasWidget(const Control& control);
+  QWidget* AddWidget(Control& control);
+  void AddShownWidgets();
+  void AddRemainingWidgets();
+  void StackInPlace(const Control& control, QWidget& widget);
   void Register(Control& control, QWidget& widget);
   void StackLabelsBeneath();
   void PlaceTextMarks();
@@ -74,6 +88,7 @@ class QtWindowHost final : public QObject, public ControlObserver {
   std::unordered_set<const Control*> pendingAnnouncements_;
   bool movingFocus_ = false;
   bool placingMarks_ = false;
+  bool creatingLater_ = false;
   // Why Qt's focus follows the model's: Tab and Shift+Tab make Qt show the
   // focus frame and select a line edit's text.
   Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
