@@ -1,8 +1,12 @@
 // Klangvirke: the window on Qt, its sound through SDL.
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -16,10 +20,10 @@
 #include "platform/decimal_separator.h"
 #include "platform/language.h"
 #include "platform/qt/qt_event_clock.h"
-#include "platform/qt/qt_font_warm_up.h"
 #include "platform/qt/qt_look.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_playback_wait.h"
+#include "platform/qt/qt_start_warm_up.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_texts.h"
 #include "platform/qt/qt_window_host.h"
@@ -34,27 +38,36 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
   // Qt sees no arguments: the command line is the program's own.
   int qtArgc = 1;
   char* qtArgv[] = {programName, nullptr};
-  // The system's fonts are read while Qt connects and the window is built.
-  platform::QtFontWarmUp fontWarmUp;
+  // Qt's start-up work that the window need not wait for, the window's
+  // icon and the drawing surface's pixels are made on other threads while
+  // Qt connects to the display and the window is built.
+  platform::QtStartWarmUp warmUp;
+  std::future<QImage> icon =
+      std::async(std::launch::async, [] { return QImage(":/icons/dk.klangvirke.Klangvirke.png"); });
+  platform::QtMessageBox messages;
+  platform::SdlSoundService sound;
+  TForm1 form({messages, sound, platform::UserDecimalSeparator(), texts});
+  std::future<std::unique_ptr<platform::QtSurface>> surfaceMade =
+      std::async(std::launch::async, [&form] {
+        return std::make_unique<platform::QtSurface>(form.Form1.ClientWidth(),
+                                                     form.Form1.ClientHeight());
+      });
   std::optional<QtStartGuard> guard(std::in_place, texts);
   QApplication app(qtArgc, qtArgv);
   guard.reset();
-  fontWarmUp.ApplicationReady();
+  warmUp.ApplicationReady();
   platform::InstallQtTranslations(app, texts.Language());
   QApplication::setApplicationName("Klangvirke");
   // Lets the desktop match the window to its desktop file and icon.
   QGuiApplication::setDesktopFileName("dk.klangvirke.Klangvirke");
   // On X11 the desktop file does not give the window its icon; the window
   // manager and taskbar read it from the window itself.
-  QApplication::setWindowIcon(QIcon(":/icons/dk.klangvirke.Klangvirke.png"));
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.get())));
   platform::ApplyClassicLook(app);
-  platform::QtMessageBox messages;
-  platform::SdlSoundService sound;
-  TForm1 form({messages, sound, platform::UserDecimalSeparator(), texts});
   platform::QtEventClock clock(form.Form1);
-  platform::QtSurface surface(form.Form1.ClientWidth(), form.Form1.ClientHeight());
+  const std::unique_ptr<platform::QtSurface> surface = surfaceMade.get();
   // The widgets of hidden controls are made once the window has been shown.
-  platform::QtWindowHost host(form.Form1, surface,
+  platform::QtWindowHost host(form.Form1, *surface,
                               platform::QtWindowHost::WidgetCreation::ShownFirst);
   InstallProgramMenu(host, form, messages);
   // While a sound plays the window repaints and can be closed.

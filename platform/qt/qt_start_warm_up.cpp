@@ -1,0 +1,38 @@
+#include "platform/qt/qt_start_warm_up.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <QDBusConnection>
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace klangvirke::platform {
+
+// fontconfig may be initialised from any thread, and Qt's own call finds it
+// done. Every function of QFontDatabase may be called from any thread, and
+// the main thread's font look-ups wait for the first one to fill it. The
+// bus connections are shared by all threads: the main thread's request
+// waits for this one, or finds its connection (or its failure) made.
+QtStartWarmUp::QtStartWarmUp()
+    : worker_([ready = applicationReady_.get_future()]() mutable {
+        FcInit();
+        if (ready.get()) {
+          (void)QFontDatabase::families();
+          (void)QDBusConnection::sessionBus();
+        }
+      }) {}
+
+QtStartWarmUp::~QtStartWarmUp() {
+  if (!told_) {
+    applicationReady_.set_value(false);
+  }
+}
+
+void QtStartWarmUp::ApplicationReady() {
+  if (!told_) {
+    told_ = true;
+    applicationReady_.set_value(true);
+  }
+}
+
+}  // namespace klangvirke::platform

@@ -1,0 +1,33 @@
+// Work Qt does at the start that the window's first steps need not wait
+// for, done on a thread of its own: fontconfig reads its configuration
+// (while Qt connects to the display), Qt fills its font database (the list
+// of the system's faces, paid by the first text measured) and connects to
+// the session bus (which its accessibility bridge asks for on the window's
+// first change) while the main thread builds the window.
+#pragma once
+
+#include <future>
+#include <thread>
+
+namespace klangvirke::platform {
+
+class QtStartWarmUp {
+ public:
+  // Create before the application; fontconfig needs none.
+  QtStartWarmUp();
+  // Waits for the thread.
+  ~QtStartWarmUp();
+  QtStartWarmUp(const QtStartWarmUp&) = delete;
+  QtStartWarmUp& operator=(const QtStartWarmUp&) = delete;
+
+  // Call once the application exists: the font database is its platform
+  // plugin's, and the bus connection its own.
+  void ApplicationReady();
+
+ private:
+  std::promise<bool> applicationReady_;
+  bool told_ = false;
+  std::jthread worker_;
+};
+
+}  // namespace klangvirke::platform
