@@ -38,12 +38,10 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
   // Qt sees no arguments: the command line is the program's own.
   int qtArgc = 1;
   char* qtArgv[] = {programName, nullptr};
-  // Qt's start-up work that the window need not wait for, the window's
-  // icon and the drawing surface's pixels are made on other threads while
-  // Qt connects to the display and the window is built.
+  // Qt's start-up work that the window need not wait for and the drawing
+  // surface's pixels are done on other threads while Qt connects to the
+  // display and the window is built.
   platform::QtStartWarmUp warmUp;
-  std::future<QImage> icon =
-      std::async(std::launch::async, [] { return QImage(":/icons/dk.klangvirke.Klangvirke.png"); });
   platform::QtMessageBox messages;
   platform::SdlSoundService sound;
   TForm1 form({messages, sound, platform::UserDecimalSeparator(), texts});
@@ -56,13 +54,14 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
   QApplication app(qtArgc, qtArgv);
   guard.reset();
   warmUp.ApplicationReady();
+  // So is the window's icon; Qt's image readers look for plugins, which
+  // they may do only once the application exists.
+  std::future<QImage> icon =
+      std::async(std::launch::async, [] { return QImage(":/icons/dk.klangvirke.Klangvirke.png"); });
   platform::InstallQtTranslations(app, texts.Language());
   QApplication::setApplicationName("Klangvirke");
   // Lets the desktop match the window to its desktop file and icon.
   QGuiApplication::setDesktopFileName("dk.klangvirke.Klangvirke");
-  // On X11 the desktop file does not give the window its icon; the window
-  // manager and taskbar read it from the window itself.
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.get())));
   platform::ApplyClassicLook(app);
   platform::QtEventClock clock(form.Form1);
   const std::unique_ptr<platform::QtSurface> surface = surfaceMade.get();
@@ -75,6 +74,11 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
   sound.SetWait(&playbackWait);
   messages.SetOwner(&host.ClientArea());
   form.FormCreate();
+  // On X11 the desktop file does not give the window its icon; the window
+  // manager and taskbar read it from the window itself.
+  const QIcon windowIcon(QPixmap::fromImage(icon.get()));
+  QApplication::setWindowIcon(windowIcon);
+  host.TopLevel().setWindowIcon(windowIcon);
   host.Show();
   if (line.lessonFile) {
     // A bad file is told over the shown window, which keeps the start values.
