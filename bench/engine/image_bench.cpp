@@ -111,9 +111,10 @@ struct NamedBuilder {
   Builder build;
 };
 
-// The literal builders, the production builder as the program picks it, and
-// each of its instruction-set variants that this processor can run, so that
-// every variant's speed shows whatever the machine picks.
+// The literal builders, the production builder as the program picks and
+// runs it (on up to four threads), and each of its instruction-set variants
+// that this processor can run on one thread, so that every variant's speed
+// shows whatever the machine picks.
 std::vector<NamedBuilder> Builders() {
   std::vector<NamedBuilder> builders = {{"reference", BuildReferenceWaveImage},
                                         {"plain", BuildPlainWaveImage},
