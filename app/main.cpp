@@ -65,6 +65,10 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
   platform::ApplyClassicLook(app);
   platform::QtEventClock clock(form.Form1);
   const std::unique_ptr<platform::QtSurface> surface = surfaceMade.get();
+  // The window's start state is set up before its widgets are made, so that
+  // they are made as they first show rather than made and then changed.
+  form.Form1.AttachSurface(surface.get());
+  form.FormCreate();
   // The widgets of hidden controls are made once the window has been shown.
   platform::QtWindowHost host(form.Form1, *surface,
                               platform::QtWindowHost::WidgetCreation::ShownFirst);
@@ -73,7 +77,6 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
   platform::QtPlaybackWait playbackWait(clock, host.TopLevel());
   sound.SetWait(&playbackWait);
   messages.SetOwner(&host.ClientArea());
-  form.FormCreate();
   // On X11 the desktop file does not give the window its icon; the window
   // manager and taskbar read it from the window itself.
   const QIcon windowIcon(QPixmap::fromImage(icon.get()));

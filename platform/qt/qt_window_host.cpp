@@ -46,6 +46,8 @@ QtWindowHost::QtWindowHost(Window& window, QtSurface& surface, WidgetCreation cr
   window_.AttachSurface(&surface_);
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { FollowUserFocus(now); });
+  // The model may have given a control the focus before there was a host.
+  FollowModelFocus();
 }
 
 QtWindowHost::~QtWindowHost() {

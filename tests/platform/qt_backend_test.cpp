@@ -372,6 +372,17 @@ TEST_F(QtWindowHostTest, FocusGivenByCodeMovesQtsFocus) {
   EXPECT_EQ(host.ClientArea().focusWidget(), host.WidgetOf(w.help));
 }
 
+// A window whose start state is set up before it has a host: the control
+// the model gave the focus has Qt's focus once the host is made.
+TEST(QtWindowHostLifetimeTest, FocusGivenBeforeTheHostIsQtsOnceItIsMade) {
+  testing::SmallWindow other;
+  ASSERT_TRUE(other.form.SetFocus(&other.help));
+  QtSurface otherSurface(other.form.ClientWidth(), other.form.ClientHeight());
+  QtWindowHost otherHost(other.form, otherSurface, QtWindowHost::WidgetCreation::ShownFirst);
+  otherHost.Show();
+  EXPECT_EQ(otherHost.ClientArea().focusWidget(), otherHost.WidgetOf(other.help));
+}
+
 TEST_F(QtWindowHostTest, FocusMovedByTheUserReachesTheModel) {
   host.Show();
   QApplication::setActiveWindow(&host.ClientArea());
