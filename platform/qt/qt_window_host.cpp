@@ -48,6 +48,7 @@ QtWindowHost::QtWindowHost(Window& window, QtSurface& surface, WidgetCreation cr
           [this](QWidget*, QWidget* now) { FollowUserFocus(now); });
   // The model may have given a control the focus before there was a host.
   FollowModelFocus();
+  built_ = true;
 }
 
 QtWindowHost::~QtWindowHost() {
@@ -91,6 +92,9 @@ QWidget* QtWindowHost::AddWidget(Control& control) {
     FollowEditVisibility(control, *widget);
   }
   ConnectUserInput(control, *widget);
+  if (built_) {
+    StackInPlace(control, *widget);
+  }
   return widget;
 }
 
@@ -98,7 +102,7 @@ QWidget* QtWindowHost::AddWidget(Control& control) {
 void QtWindowHost::AddShownWidgets() {
   for (Control* control : window_.AllControls()) {
     if (HasWidget(*control) && WidgetOf(*control) == nullptr && control->Shown()) {
-      StackInPlace(*control, *AddWidget(*control));
+      AddWidget(*control);
     }
   }
 }
@@ -107,7 +111,7 @@ void QtWindowHost::AddRemainingWidgets() {
   creatingLater_ = false;
   for (Control* control : window_.AllControls()) {
     if (HasWidget(*control) && WidgetOf(*control) == nullptr) {
-      StackInPlace(*control, *AddWidget(*control));
+      AddWidget(*control);
     }
   }
   PlaceTextMarks();

@@ -89,6 +89,9 @@ class QtWindowHost final : public QObject, public ControlObserver {
   bool movingFocus_ = false;
   bool placingMarks_ = false;
   bool creatingLater_ = false;
+  // Set once the constructor has made its widgets; one made after it is
+  // stacked among its siblings as it comes.
+  bool built_ = false;
   // Why Qt's focus follows the model's: Tab and Shift+Tab make Qt show the
   // focus frame and select a line edit's text.
   Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
