@@ -87,7 +87,9 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
     // A bad file is told over the shown window, which keeps the start values.
     OpenLessonWhenShown(host.ClientArea(), form, QString::fromStdString(*line.lessonFile));
   }
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  warmUp.Finish();
+  return status;
 }
 
 }  // namespace

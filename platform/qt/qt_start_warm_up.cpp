@@ -28,6 +28,12 @@ QtStartWarmUp::~QtStartWarmUp() {
   }
 }
 
+void QtStartWarmUp::Finish() {
+  if (worker_.joinable()) {
+    worker_.join();
+  }
+}
+
 void QtStartWarmUp::ApplicationReady() {
   if (!told_) {
     told_ = true;

@@ -23,6 +23,9 @@ class QtStartWarmUp {
   // Call once the application exists: the font database is its platform
   // plugin's, and the bus connection its own.
   void ApplicationReady();
+  // Waits for the thread; call before the application goes, whose font
+  // database and bus connections the thread uses.
+  void Finish();
 
  private:
   std::promise<bool> applicationReady_;
