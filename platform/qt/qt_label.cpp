@@ -17,11 +17,6 @@ void QtLabel::FitIfPending() {
   }
 }
 
-void QtLabel::showEvent(QShowEvent* event) {
-  FitIfPending();
-  QLabel::showEvent(event);
-}
-
 void FitIfPending(QWidget& label) {
   if (auto* ours = dynamic_cast<QtLabel*>(&label)) {
     ours->FitIfPending();

@@ -1,7 +1,8 @@
 // A label that takes the size of its text. Measuring a text loads its font
 // (a face and a size the program may use nowhere else) and lays the text
 // out, which costs at the start of the program; a label that does not show
-// is measured when it first shows, or when its size is asked for.
+// is measured when the window host sees it come out, or when its size is
+// asked for.
 #pragma once
 
 #include <QLabel>
@@ -16,9 +17,6 @@ class QtLabel final : public QLabel {
   void FitToText(bool shown);
   // Sizes the label to its text if that was put off.
   void FitIfPending();
-
- protected:
-  void showEvent(QShowEvent* event) override;
 
  private:
   bool fitPending_ = false;

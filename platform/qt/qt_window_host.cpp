@@ -98,10 +98,11 @@ QWidget* QtWindowHost::AddWidget(Control& control) {
   return widget;
 }
 
-// The widgets of the controls that show, made now where they were put off.
+// The widgets of the controls that show, made now where they were put off
+// (AddWidget makes none twice).
 void QtWindowHost::AddShownWidgets() {
   for (Control* control : window_.AllControls()) {
-    if (HasWidget(*control) && WidgetOf(*control) == nullptr && control->Shown()) {
+    if (control->Shown()) {
       AddWidget(*control);
     }
   }
@@ -110,9 +111,7 @@ void QtWindowHost::AddShownWidgets() {
 void QtWindowHost::AddRemainingWidgets() {
   creatingLater_ = false;
   for (Control* control : window_.AllControls()) {
-    if (HasWidget(*control) && WidgetOf(*control) == nullptr) {
-      AddWidget(*control);
-    }
+    AddWidget(*control);
   }
   PlaceTextMarks();
 }
