@@ -33,10 +33,8 @@ WaveImage BuildWaveImage(const ToneSettings& settings, const PlayToneArgs& args)
   static const auto widest = RunnableFastVariants().back().samples;
   static const int threads = ParallelThreads();
   const WaveLayout layout = ComputeWaveLayout(settings, args);
-  WaveImage image = StartWaveImage(layout);
-  const std::size_t header = image.size();
-  image.resize(header + layout.SampleCount);
-  std::uint8_t* samples = image.data() + header;
+  WaveImage image = SizedWaveImage(layout);
+  std::uint8_t* samples = SamplesOf(image);
   ForBlocksInParallel(
       layout.SampleCount, kFastBlockSamples, kBlocksPerThread, threads,
       [&](int first, int end) { widest(settings, args, layout, first, end, samples); });

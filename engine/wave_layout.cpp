@@ -101,4 +101,10 @@ std::string FrequencyTooHighMessage(int sampleRate, const PlayToneArgs& a) {
   return text;
 }
 
+WaveImage SizedWaveImage(const WaveLayout& layout) {
+  WaveImage image = StartWaveImage(layout);
+  image.resize(kWaveHeaderSize + static_cast<std::size_t>(layout.SampleCount));
+  return image;
+}
+
 }  // namespace klangvirke

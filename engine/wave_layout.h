@@ -29,6 +29,15 @@ WaveLayout ComputeWaveLayout(const ToneSettings& settings, const PlayToneArgs& a
 // A new image holding the header for the layout, with room for its samples.
 WaveImage StartWaveImage(const WaveLayout& layout);
 
+// A new image holding the header for the layout and all its sample bytes,
+// 0 until a builder that writes them in place does so (SamplesOf).
+WaveImage SizedWaveImage(const WaveLayout& layout);
+
+// The first sample byte of an image, just after its header.
+inline std::uint8_t* SamplesOf(WaveImage& image) {
+  return image.data() + kWaveHeaderSize;
+}
+
 // The relative position index / (count - 1) within a stretch of count samples;
 // 0 for a stretch too short to have two ends.
 inline double RelativePosition(int index, int count) {

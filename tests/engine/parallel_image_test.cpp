@@ -102,12 +102,10 @@ TEST(ParallelImageTest, SharingOutTheBlocksChangesNoByte) {
   for (const FastVariant& variant : RunnableFastVariants()) {
     const WaveImage whole = variant.build(s, args);
     for (const int threads : {2, 3, 7}) {
-      WaveImage shared = StartWaveImage(layout);
-      const std::size_t header = shared.size();
-      shared.resize(header + layout.SampleCount);
+      WaveImage shared = SizedWaveImage(layout);
       ForBlocksInParallel(layout.SampleCount, kFastBlockSamples, 1, threads,
                           [&](int first, int end) {
-                            variant.samples(s, args, layout, first, end, shared.data() + header);
+                            variant.samples(s, args, layout, first, end, SamplesOf(shared));
                           });
       EXPECT_TRUE(shared == whole) << variant.name << " on " << threads << " threads";
     }
