@@ -2,7 +2,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <QDBusConnection>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -11,14 +10,14 @@ namespace klangvirke::platform {
 // fontconfig may be initialised from any thread, and Qt's own call finds it
 // done. Every function of QFontDatabase may be called from any thread, and
 // the main thread's font look-ups wait for the first one to fill it. The
-// bus connections are shared by all threads: the main thread's request
-// waits for this one, or finds its connection (or its failure) made.
+// session bus is left to the main thread: without a bus, connecting starts a
+// helper process, and a fork while this thread also works hung the start now
+// and then.
 QtStartWarmUp::QtStartWarmUp()
     : worker_([ready = applicationReady_.get_future()]() mutable {
         FcInit();
         if (ready.get()) {
           (void)QFontDatabase::families();
-          (void)QDBusConnection::sessionBus();
         }
       }) {}
 

@@ -1,9 +1,8 @@
 // Work Qt does at the start that the window's first steps need not wait
 // for, done on a thread of its own: fontconfig reads its configuration
 // (while Qt connects to the display), Qt fills its font database (the list
-// of the system's faces, paid by the first text measured) and connects to
-// the session bus (which its accessibility bridge asks for on the window's
-// first change) while the main thread builds the window.
+// of the system's faces, paid by the first text measured) while the main
+// thread builds the window.
 #pragma once
 
 #include <future>
@@ -21,10 +20,10 @@ class QtStartWarmUp {
   QtStartWarmUp& operator=(const QtStartWarmUp&) = delete;
 
   // Call once the application exists: the font database is its platform
-  // plugin's, and the bus connection its own.
+  // plugin's.
   void ApplicationReady();
   // Waits for the thread; call before the application goes, whose font
-  // database and bus connections the thread uses.
+  // database the thread uses.
   void Finish();
 
  private:
