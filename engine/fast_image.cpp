@@ -31,7 +31,7 @@ std::vector<FastVariant> RunnableFastVariants() {
 // image up to rounding in the last bits of the mix.
 WaveImage BuildWaveImage(const ToneSettings& settings, const PlayToneArgs& args) {
   static const auto widest = RunnableFastVariants().back().samples;
-  static const int threads = ParallelThreads();
+  const int threads = ParallelThreads();  // asked each time: the affinity may change
   const WaveLayout layout = ComputeWaveLayout(settings, args);
   WaveImage image = SizedWaveImage(layout);
   std::uint8_t* samples = SamplesOf(image);

@@ -1,7 +1,13 @@
 #include "engine/parallel_blocks.h"
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -41,11 +47,32 @@ void ForBlocksInParallel(int count, int block, int minimumBlocks, int threads,
   takeRuns();
 }
 
+int UsableProcessors() {
+#if defined(__linux__)
+  // The set grows until it holds every processor the kernel knows of.
+  for (int size = CPU_SETSIZE; size <= (1 << 20); size *= 2) {
+    const std::unique_ptr<cpu_set_t, void (*)(cpu_set_t*)> set(CPU_ALLOC(size),
+                                                               [](cpu_set_t* s) { CPU_FREE(s); });
+    if (!set) {
+      break;
+    }
+    const std::size_t bytes = CPU_ALLOC_SIZE(size);
+    if (sched_getaffinity(0, bytes, set.get()) == 0) {
+      return std::max(1, CPU_COUNT_S(bytes, set.get()));
+    }
+    if (errno != EINVAL) {
+      break;
+    }
+  }
+#endif
+  const unsigned processors = std::thread::hardware_concurrency();
+  return processors > 0 ? static_cast<int>(processors) : 1;
+}
+
 // Beyond four threads each costs more processor time than it saves in
 // waiting, even on the longest sounds.
 int ParallelThreads() {
-  const unsigned processors = std::thread::hardware_concurrency();
-  return processors > 0 ? static_cast<int>(std::min(processors, 4u)) : 1;
+  return std::min(UsableProcessors(), 4);
 }
 
 }  // namespace klangvirke

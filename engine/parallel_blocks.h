@@ -16,8 +16,11 @@ namespace klangvirke {
 void ForBlocksInParallel(int count, int block, int minimumBlocks, int threads,
                          const std::function<void(int first, int end)>& work);
 
-// The number of threads worth using here: the processors the system has,
-// up to four.
+// The processors the calling thread may run on (its affinity), at least 1.
+int UsableProcessors();
+
+// The number of threads worth using here: the processors the calling thread
+// may run on, up to four.
 int ParallelThreads();
 
 }  // namespace klangvirke

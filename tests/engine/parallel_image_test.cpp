@@ -2,6 +2,7 @@
 // blocks: the runs cover every sample once, and the image is the same byte
 // for byte however it is shared out.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <mutex>
@@ -69,6 +70,51 @@ TEST(ParallelBlocksTest, NothingToDoCallsNothing) {
   int calls = 0;
   ForBlocksInParallel(0, 512, 1, 4, [&](int, int) { ++calls; });
   EXPECT_EQ(calls, 0);
+}
+
+// The processors this thread may run on, in order.
+std::vector<int> AllowedProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  EXPECT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
+  std::vector<int> processors;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &set)) {
+      processors.push_back(cpu);
+    }
+  }
+  return processors;
+}
+
+// On a thread of its own, pinned to the first count allowed processors, so
+// that the test's own thread keeps its affinity.
+std::pair<int, int> CountsPinnedTo(const std::vector<int>& allowed, std::size_t count) {
+  std::pair<int, int> counts{0, 0};
+  std::thread([&] {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (std::size_t i = 0; i < count; ++i) {
+      CPU_SET(allowed[i], &set);
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof set, &set), 0);
+    counts = {UsableProcessors(), ParallelThreads()};
+  }).join();
+  return counts;
+}
+
+TEST(ParallelThreadsTest, NeverMoreThanTheProcessorsTheAffinityAllows) {
+  const std::vector<int> allowed = AllowedProcessors();
+  ASSERT_FALSE(allowed.empty());
+  EXPECT_EQ(UsableProcessors(), static_cast<int>(allowed.size()));
+  for (const std::size_t count : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5},
+                                  allowed.size()}) {
+    if (count > allowed.size()) {
+      continue;
+    }
+    const auto [usable, threads] = CountsPinnedTo(allowed, count);
+    EXPECT_EQ(usable, static_cast<int>(count));
+    EXPECT_EQ(threads, std::min(static_cast<int>(count), 4)) << "on " << count << " processors";
+  }
 }
 
 // Four tones, curves 9 and 10 with vibrato: the heaviest kind of sound,
