@@ -1,6 +1,7 @@
 #include "lesson/json_reader.h"
 
 #include <cstdint>
+#include <unordered_set>
 
 #include "platform/quoted.h"
 #include "platform/texts.h"
@@ -339,6 +340,9 @@ class Reader {
   JsonValue Object(int depth) {
     ++pos_;  // {
     JsonValue value = Of(JsonValue::Kind::Object);
+    // The keys seen so far, so that a key named twice is found in constant
+    // time however many keys come before it.
+    std::unordered_set<std::string> keys;
     SkipSpace();
     if (Peek() == '}') {
       ++pos_;
@@ -352,7 +356,7 @@ class Reader {
       }
       const std::size_t keyAt = pos_;
       std::string key = String();
-      if (value.Find(key) != nullptr) {
+      if (!keys.insert(key).second) {
         pos_ = keyAt;
         Fail(KLANGVIRKE_TEXT("Lesson", "nøglen %1 står to gange i samme objekt"),
              platform::Quoted(key));

@@ -194,6 +194,9 @@ std::string EnglishBadValue(const LessonError& error) {
 }  // namespace
 
 std::variant<Lesson, LessonError> ParseLesson(std::string_view text) {
+  if (text.size() > kMaxLessonBytes) {
+    return OfKind(LessonError::Kind::Unreadable);  // errorNumber 0: too large
+  }
   auto read = ReadJson(text);
   if (const auto* bad = std::get_if<JsonError>(&read)) {
     LessonError error = OfKind(LessonError::Kind::NotJson);
@@ -232,6 +235,12 @@ std::variant<Lesson, LessonError> LoadLesson(const std::string& path) {
   if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) ||
       fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
     error.errorNumber = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    close(fd);
+    return error;
+  }
+  // A file that says it is too large is refused before a byte is read; one
+  // that cannot say (a pipe) is read up to just past the bound.
+  if (S_ISREG(info.st_mode) && info.st_size > static_cast<off_t>(kMaxLessonBytes)) {
     close(fd);
     return error;
   }

@@ -54,6 +54,8 @@ struct LessonError {
 
 inline constexpr std::size_t kMaxLessonBytes = 1 << 20;
 
+// A text larger than kMaxLessonBytes is refused as Unreadable with
+// errorNumber 0 before it is read.
 std::variant<Lesson, LessonError> ParseLesson(std::string_view text);
 
 // Reads the file at path; never waits for a writer of a FIFO that has none.

@@ -106,8 +106,8 @@ TEST(ParallelThreadsTest, NeverMoreThanTheProcessorsTheAffinityAllows) {
   const std::vector<int> allowed = AllowedProcessors();
   ASSERT_FALSE(allowed.empty());
   EXPECT_EQ(UsableProcessors(), static_cast<int>(allowed.size()));
-  for (const std::size_t count : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5},
-                                  allowed.size()}) {
+  for (const std::size_t count :
+       {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}, allowed.size()}) {
     if (count > allowed.size()) {
       continue;
     }

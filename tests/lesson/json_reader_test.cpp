@@ -58,6 +58,15 @@ struct BadCase {
   int column;
 };
 
+// An object of count keys "k0", "k1", ..., one a line, then last.
+std::string ManyKeysThen(int count, std::string_view last) {
+  std::string text = "{";
+  for (int i = 0; i < count; ++i) {
+    text += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ",\n";
+  }
+  return text + std::string(last) + "}";
+}
+
 class JsonReaderRefuses : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(JsonReaderRefuses, SaysWhere) {
@@ -90,10 +99,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"InvalidUtf8", "\"\xFF\"", 1, 2}, BadCase{"OverlongUtf8", "\"\xC0\xAF\"", 1, 2},
         BadCase{"EncodedSurrogate", "\"\xED\xA0\x80\"", 1, 2}, BadCase{"CutUtf8", "\"\xC3\"", 1, 2},
         BadCase{"DuplicateKey", "{\"a\": 1,\n \"a\": 2}", 2, 2},
+        BadCase{"DuplicateKeyWrittenOtherwise", R"({"a": 1, "\u0061": 2})", 1, 10},
+        BadCase{"DuplicateOfTheFirstOfManyKeys", ManyKeysThen(5000, R"("k0": 0)"), 5001, 1},
+        BadCase{"DuplicateInANestedObject", R"({"a": {"b": 1, "b": 2}})", 1, 16},
         BadCase{"TooDeep",
                 std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']'), 1,
                 kMaxJsonDepth + 1}),
     [](const ::testing::TestParamInfo<BadCase>& p) { return std::string(p.param.name); });
+
+TEST(JsonReader, TakesTheSameKeyInDifferentObjectsAndManyKeysInOne) {
+  const JsonValue nested = ReadGood(R"({"a": {"a": 1}, "b": {"a": 2}, "c": [{"a": 3}, {"a": 4}]})");
+  EXPECT_EQ(nested.members.size(), 3u);
+  const JsonValue many = ReadGood(ManyKeysThen(5000, R"("last": 1)"));
+  ASSERT_EQ(many.members.size(), 5001u);
+  EXPECT_EQ(many.members[4999].key, "k4999");
+  EXPECT_EQ(many.members[4999].value.text, "4999");
+}
 
 TEST(JsonReader, TakesNestingUpToItsLimit) {
   const std::string deepest = std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']');

@@ -9,6 +9,7 @@
 
 #include "lesson/lesson.h"
 #include "lesson/setting_keys.h"
+#include "platform/quoted.h"
 
 namespace klangvirke::lesson {
 namespace {
@@ -258,9 +259,13 @@ TEST_F(LessonLoading, SaysWhyAFileCannotBeRead) {
     const char* danish;
   };
   const std::string big = Write("big.klangvirke", std::string(kMaxLessonBytes + 1, ' '));
+  // A gigabyte that takes no room on the disk: refused from its size alone.
+  const std::string huge = Write("huge.klangvirke", "");
+  fs::resize_file(huge, std::uintmax_t{1} << 30);
   for (const Case& c : {Case{(dir_ / "missing.klangvirke").string(), ENOENT, "findes ikke"},
                         Case{dir_.string(), EISDIR, "det er en mappe"},
-                        Case{big, 0, "større, end en lektion kan være"}}) {
+                        Case{big, 0, "større, end en lektion kan være"},
+                        Case{huge, 0, "større, end en lektion kan være"}}) {
     const auto loaded = LoadLesson(c.path);
     ASSERT_TRUE(std::holds_alternative<LessonError>(loaded)) << c.path;
     const LessonError& error = std::get<LessonError>(loaded);
@@ -268,6 +273,23 @@ TEST_F(LessonLoading, SaysWhyAFileCannotBeRead) {
     EXPECT_EQ(error.errorNumber, c.error) << c.path;
     EXPECT_NE(DanishMessage(error, c.path).find(c.danish), std::string::npos)
         << DanishMessage(error, c.path);
+    EXPECT_NE(DanishMessage(error, c.path).find(platform::Quoted(c.path)), std::string::npos);
+    EXPECT_NE(EnglishMessage(error, c.path).find(platform::Quoted(c.path)), std::string::npos);
+  }
+}
+
+// A lesson may fill the bound with blanks; one byte more is refused before
+// any of it is read, the same from a file and from a text.
+TEST_F(LessonLoading, TakesALessonUpToTheBoundAndNotAByteMore) {
+  std::string text = LessonText(EveryKeyChanged());
+  text.resize(kMaxLessonBytes, ' ');
+  EXPECT_TRUE(std::holds_alternative<Lesson>(ParseLesson(text)));
+  EXPECT_TRUE(std::holds_alternative<Lesson>(LoadLesson(Write("full.klangvirke", text))));
+  text += ' ';
+  for (const auto& refused : {ParseLesson(text), LoadLesson(Write("over.klangvirke", text))}) {
+    ASSERT_TRUE(std::holds_alternative<LessonError>(refused));
+    EXPECT_EQ(std::get<LessonError>(refused).kind, LessonError::Kind::Unreadable);
+    EXPECT_EQ(std::get<LessonError>(refused).errorNumber, 0);
   }
 }
 
