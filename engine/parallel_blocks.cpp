@@ -1,4 +1,5 @@
 #include "engine/parallel_blocks.h"
+#include "engine/joining_thread.h"
 
 #if defined(__linux__)
 #include <sched.h>
@@ -36,7 +37,7 @@ void ForBlocksInParallel(int count, int block, int minimumBlocks, int threads,
       work(first, std::min(count, first + runBlocks * block));
     }
   };
-  std::vector<std::jthread> helpers;
+  std::vector<JoiningThread> helpers;
   for (int part = 1; part < parts; ++part) {
     try {
       helpers.emplace_back(takeRuns);

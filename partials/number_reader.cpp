@@ -1,4 +1,5 @@
 #include "partials/number_reader.h"
+#include "engine/double_chars.h"
 
 #include <algorithm>
 #include <charconv>
@@ -101,7 +102,7 @@ NumberReading ReadNumber(std::string_view text) noexcept {
   // leading sign of its own here), correctly rounded and without locale.
   double magnitude = 0;
   const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, magnitude);
+  const auto [stop, error] = ReadDouble(text.data(), end, magnitude);
   if (error == std::errc::result_out_of_range) {
     // Too small for a double is as good as 0, which every range but the tone
     // length's holds; too large stays out of every range.

@@ -1,4 +1,5 @@
 #include "tools/script/json_writer.h"
+#include "engine/double_chars.h"
 
 #include <charconv>
 #include <cmath>
@@ -107,7 +108,7 @@ std::string JsonNumber(double value) {
     return "null";
   }
   char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
+  const auto result = WriteDouble(text, text + sizeof text, value);
   return std::string(text, result.ptr);
 }
 
