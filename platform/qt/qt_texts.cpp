@@ -28,6 +28,10 @@ std::vector<std::string> TranslatedLanguages() {
   return languages;
 }
 
+std::unique_ptr<Texts> ProgramTexts(const std::string& language) {
+  return std::make_unique<QtTexts>(language);
+}
+
 QtTexts::QtTexts(const std::string& language) : language_(kSourceLanguage) {
   if (language != kSourceLanguage && translator_.load(TranslationFile(language))) {
     language_ = language;

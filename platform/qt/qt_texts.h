@@ -11,14 +11,12 @@
 #include <vector>
 
 #include "platform/language.h"
+#include "platform/program_texts.h"
 #include "platform/texts.h"
 
 class QCoreApplication;
 
 namespace klangvirke::platform {
-
-// The languages the program has a translation for, besides Danish.
-std::vector<std::string> TranslatedLanguages();
 
 class QtTexts final : public Texts {
  public:

@@ -9,7 +9,7 @@
 
 #include "klangvirke_version.h"
 #include "platform/language.h"
-#include "platform/qt/qt_texts.h"
+#include "platform/program_texts.h"
 #include "platform/quoted.h"
 #include "tools/script/action_runner.h"
 #include "tools/script/help_text.h"
@@ -39,10 +39,10 @@ int main(int argc, char* argv[]) {
     return kScriptDone;
   }
   // The language asked for, else the desktop's.
-  const platform::QtTexts texts(
+  const std::unique_ptr<platform::Texts> texts = platform::ProgramTexts(
       language.language.value_or(platform::DesktopLanguage(std::getenv, translated)));
   if (source == "-") {
-    return RunScript(std::cin, std::cout, std::cerr, texts);
+    return RunScript(std::cin, std::cout, std::cerr, *texts);
   }
   if (source.starts_with("-")) {
     ReportProblem(std::cerr,
@@ -60,5 +60,5 @@ int main(int argc, char* argv[]) {
     ReportProblem(std::cerr, "cannot read the script " + klangvirke::platform::Quoted(source));
     return kFileProblem;
   }
-  return RunScript(script, std::cout, std::cerr, texts);
+  return RunScript(script, std::cout, std::cerr, *texts);
 }
