@@ -1,7 +1,11 @@
 #include "app/command_line.h"
 
+#include "platform/quoted.h"
+
 namespace klangvirke {
 namespace {
+
+using platform::Quoted;
 
 CommandLineError Problem(const std::string& what) {
   return {what + "; see --help"};
@@ -26,11 +30,11 @@ std::variant<CommandLine, CommandLineError> ReadCommandLine(const std::vector<st
       continue;
     }
     if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-      return Problem("unknown option \"" + arg + "\"");
+      return Problem("unknown option " + Quoted(arg));
     }
     if (line.lessonFile) {
-      return Problem("expected at most one lesson file, got \"" + *line.lessonFile + "\" and \"" +
-                     arg + "\"");
+      return Problem("expected at most one lesson file, got " + Quoted(*line.lessonFile) + " and " +
+                     Quoted(arg));
     }
     line.lessonFile = arg;
   }

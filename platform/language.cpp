@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/quoted.h"
+
 namespace klangvirke::platform {
 namespace {
 
@@ -94,8 +96,8 @@ LanguageOption TakeLanguageOption(std::vector<std::string>& args,
       continue;
     }
     if (!Offers(available, *value)) {
-      option.problem =
-          "unknown language \"" + *value + "\" for --language; one of " + AvailableList(available);
+      option.problem = "unknown language " + Quoted(*value) + " for --language; one of " +
+                       AvailableList(available);
     } else {
       option.language = *value;
     }

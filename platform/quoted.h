@@ -1,6 +1,10 @@
-// A text in double quotes for a message line: quotes and backslashes get a
-// backslash, control characters (a newline in a file name, say) are written
-// as \xNN, so that the message always stays on one line.
+// The one way a message shows a text the user gave (an argument, a file
+// name, a word of a script, a key of a lesson): in double quotes, quotes and
+// backslashes with a backslash before them, and every byte that could break
+// the line or drive a terminal written as \xNN: control characters (C0, DEL
+// and, in their UTF-8 form, C1 such as U+009B, the one-character escape
+// sequence) and bytes that are not valid UTF-8. So a message is always one
+// line of valid UTF-8, whatever the user typed.
 #pragma once
 
 #include <string>
