@@ -19,6 +19,8 @@ const JsonValue* JsonValue::Find(const std::string& key) const {
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // Thrown inside the reader only; ReadJson turns it into its result.
 struct Stop {
   std::size_t at;
@@ -102,8 +104,8 @@ class Reader {
   explicit Reader(std::string_view text) : text_(text) {}
 
   JsonValue Document() {
-    if (text_.starts_with("\xEF\xBB\xBF")) {
-      pos_ = 3;
+    if (text_.starts_with(kByteOrderMark)) {
+      pos_ = kByteOrderMark.size();
     }
     SkipSpace();
     JsonValue value = Value(0);
@@ -384,11 +386,13 @@ JsonError ErrorAt(std::string_view text, std::size_t at, const Stop& stop) {
   error.source = stop.what;
   error.argument = stop.argument;
   error.what = platform::FillIn(stop.what, {stop.argument});
-  for (std::size_t i = 0; i < at && i < text.size(); ++i) {
+  const std::size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  for (std::size_t i = start; i < at && i < text.size(); ++i) {
     if (text[i] == '\n') {
       ++error.line;
       error.column = 1;
-    } else {
+    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      // A character's first byte; the bytes that continue it count nothing.
       ++error.column;
     }
   }

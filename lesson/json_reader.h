@@ -16,7 +16,8 @@ namespace klangvirke::lesson {
 inline constexpr int kMaxJsonDepth = 32;
 
 // Where the text stops being JSON: line and column count from 1, the column
-// in bytes.
+// in characters (a letter of several UTF-8 bytes is one; the byte order mark
+// is none).
 struct JsonError {
   int line = 1;
   int column = 1;

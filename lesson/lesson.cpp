@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "lesson/english_texts.h"
 #include "lesson/exact_number.h"
 #include "lesson/setting_keys.h"
 #include "partials/number_text.h"
@@ -332,7 +333,10 @@ std::string EnglishMessage(const LessonError& error, std::string_view path) {
                                      : std::string(std::strerror(error.errorNumber)));
     case LessonError::Kind::NotJson:
       return file + " is not JSON (line " + std::to_string(error.json.line) + ", column " +
-             std::to_string(error.json.column) + ")";
+             std::to_string(error.json.column) + ": " +
+             EnglishLessonTexts().Translate(kTextContext, error.json.source.c_str(),
+                                            {error.json.argument}) +
+             ")";
     case LessonError::Kind::NotALesson:
       return file + R"( is not a Klangvirke lesson: expected a JSON object with "format": )" +
              R"("klangvirke")";

@@ -102,6 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"DuplicateKeyWrittenOtherwise", R"({"a": 1, "\u0061": 2})", 1, 10},
         BadCase{"DuplicateOfTheFirstOfManyKeys", ManyKeysThen(5000, R"("k0": 0)"), 5001, 1},
         BadCase{"DuplicateInANestedObject", R"({"a": {"b": 1, "b": 2}})", 1, 16},
+        // Columns count characters: a letter of two bytes is one, and the
+        // byte order mark is none.
+        BadCase{"LettersCountOnce", "{\"øøøø\" 1}", 1, 9},
+        BadCase{"LettersOnALaterLine", "{\n\"æ\": [1 2]}", 2, 9},
+        BadCase{"ByteOrderMarkNotCounted", "\xEF\xBB\xBF{\"a\" 1}", 1, 6},
         BadCase{"TooDeep",
                 std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']'), 1,
                 kMaxJsonDepth + 1}),

@@ -138,6 +138,19 @@ TEST_P(LessonRefusal, NamesTheKeyAndWhatItAccepts) {
 
 using K = LessonError::Kind;
 
+// What is wrong with a file that is not JSON is told in both languages, the
+// English one (klangvirke-wav's) included.
+TEST(LessonRefusal, NotJsonSaysWhyInBothLanguages) {
+  const LessonError error = ParseBad("{\"format\": \"klangvirke\", \"rate\": 1, \"rate\": 2}");
+  ASSERT_EQ(error.kind, K::NotJson);
+  EXPECT_EQ(DanishMessage(error, "u.klangvirke"),
+            "Filen \"u.klangvirke\" er ikke en lektion: den er ikke gyldig JSON (linje 1, tegn "
+            "37: nøglen \"rate\" står to gange i samme objekt).");
+  EXPECT_EQ(EnglishMessage(error, "u.klangvirke"),
+            "\"u.klangvirke\" is not JSON (line 1, column 37: the key \"rate\" appears twice in "
+            "the same object)");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LessonRefusal,
     ::testing::Values(

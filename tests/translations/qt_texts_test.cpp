@@ -17,6 +17,7 @@
 
 #include "app/help_texts.h"
 #include "help/help_topics.h"
+#include "lesson/english_texts.h"
 #include "support/headless_form.h"
 #include "window/drawing_descriptions.h"
 #include "window/lesson_window.h"
@@ -259,6 +260,32 @@ TEST_F(EnglishWindow, SpeaksEnglishWhereTheTextsAreBuilt) {
   EXPECT_EQ(TutorialCurveText(12, english_), "composite tone with envelope and damped vibrato");
   EXPECT_EQ(TutorialCurveText(12), "sammensat tone med indhyldning og dæmpet vibrato");
   EXPECT_EQ(CurveShapeText(7, english_).substr(0, 7), "attack,");
+}
+
+// klangvirke-wav reads the lesson's English texts from a table made at
+// configure time; it holds what Qt reads from the same file.
+TEST(EnglishTranslation, TheLessonTableWithoutQtHoldsWhatQtReads) {
+  QFile file(KLANGVIRKE_ENGLISH_TS);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << KLANGVIRKE_ENGLISH_TS;
+  QXmlStreamReader xml(&file);
+  const QtTexts english("en");
+  QString context;
+  int compared = 0;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement() && xml.name() == QStringLiteral("name")) {
+      context = xml.readElementText();
+    } else if (xml.isStartElement() && xml.name() == QStringLiteral("source") &&
+               context == QStringLiteral("Lesson")) {
+      const std::string source = xml.readElementText().toStdString();
+      EXPECT_EQ(lesson::EnglishLessonTexts().Translate("Lesson", source.c_str()),
+                english.Translate("Lesson", source.c_str()));
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 20);
+  // Other contexts are not in the table.
+  EXPECT_EQ(lesson::EnglishLessonTexts().Translate("Window", "Fløjte"), "Fløjte");
 }
 
 }  // namespace

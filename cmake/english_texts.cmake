@@ -1,0 +1,73 @@
+# The English translations of one context of translations/klangvirke_en.ts
+# as a C++ table, for the parts of the programs that speak English without
+# Qt's translation system (klangvirke-wav). Written at configure time; an
+# edited .ts file configures again. Each line of the table is
+#   {R"ts(Danish source)ts", R"ts(English translation)ts"},
+# Unfinished translations are left out, so that their texts stay Danish.
+function(klangvirke_english_texts context output)
+  set(ts ${PROJECT_SOURCE_DIR}/translations/klangvirke_en.ts)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ts})
+  file(READ ${ts} content)
+  string(FIND "${content}" "<name>${context}</name>" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${ts} has no context ${context}")
+  endif()
+  string(SUBSTRING "${content}" ${at} -1 block)
+  string(FIND "${block}" "</context>" end)
+  string(SUBSTRING "${block}" 0 ${end} block)
+  set(table "// Made from translations/klangvirke_en.ts by cmake/english_texts.cmake.\n")
+  while(TRUE)
+    _klangvirke_ts_element("${block}" "<source>" "</source>" source block)
+    if(NOT DEFINED source)
+      break()
+    endif()
+    _klangvirke_ts_element("${block}" "<translation" "</translation>" translation block)
+    # What stands between "<translation" and ">" are its attributes.
+    string(FIND "${translation}" ">" close)
+    string(SUBSTRING "${translation}" 0 ${close} attributes)
+    math(EXPR close "${close} + 1")
+    string(SUBSTRING "${translation}" ${close} -1 translation)
+    if(attributes MATCHES "unfinished|vanished|obsolete" OR translation STREQUAL "")
+      continue()
+    endif()
+    _klangvirke_ts_text("${source}" source)
+    _klangvirke_ts_text("${translation}" translation)
+    string(APPEND table "{R\"ts(${source})ts\", R\"ts(${translation})ts\"},\n")
+  endwhile()
+  # Copied only when it changed, so that an unchanged table rebuilds nothing.
+  file(WRITE ${output}.new "${table}")
+  configure_file(${output}.new ${output} COPYONLY)
+endfunction()
+
+# The text between the first open and the close after it in text, and what
+# follows the close; element is left undefined when there is none.
+function(_klangvirke_ts_element text open close element rest)
+  string(FIND "${text}" "${open}" start)
+  if(start EQUAL -1)
+    unset(${element} PARENT_SCOPE)
+    return()
+  endif()
+  string(LENGTH "${open}" length)
+  math(EXPR start "${start} + ${length}")
+  string(SUBSTRING "${text}" ${start} -1 text)
+  string(FIND "${text}" "${close}" end)
+  string(SUBSTRING "${text}" 0 ${end} found)
+  string(LENGTH "${close}" length)
+  math(EXPR end "${end} + ${length}")
+  string(SUBSTRING "${text}" ${end} -1 text)
+  set(${element} "${found}" PARENT_SCOPE)
+  set(${rest} "${text}" PARENT_SCOPE)
+endfunction()
+
+# XML's character entities as the characters they stand for.
+function(_klangvirke_ts_text text result)
+  foreach(entity IN ITEMS "&quot;|\"" "&apos;|'" "&lt;|<" "&gt;|>")
+    string(FIND "${entity}" "|" bar)
+    string(SUBSTRING "${entity}" 0 ${bar} name)
+    math(EXPR bar "${bar} + 1")
+    string(SUBSTRING "${entity}" ${bar} -1 character)
+    string(REPLACE "${name}" "${character}" text "${text}")
+  endforeach()
+  string(REPLACE "&amp;" "&" text "${text}")
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
