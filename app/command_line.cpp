@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "platform/help_layout.h"
 #include "platform/quoted.h"
 
 namespace klangvirke {
@@ -41,7 +42,7 @@ std::variant<CommandLine, CommandLineError> ReadCommandLine(const std::vector<st
   return line;
 }
 
-std::string ProgramHelpText() {
+std::string ProgramHelpText(const std::string& languages) {
   return "Usage: klangvirke [OPTION]... [FILE]\n"
          "Shows, in Danish or English, what a musical tone is made of: set a tone's\n"
          "frequency, the strengths of its first twelve partials, its volume envelope\n"
@@ -50,11 +51,12 @@ std::string ProgramHelpText() {
          "\n"
          "Options:\n"
          "  -h, --help            print this help and exit\n"
-         "  --version             print the version and licence and exit\n"
-         "  --language LANGUAGE   speak LANGUAGE: da (Danish) or en (English);\n"
-         "                        without it the desktop's language (LANGUAGE,\n"
-         "                        LC_ALL, LC_MESSAGES, LANG): English for English,\n"
-         "                        Danish otherwise\n"
+         "  --version             print the version and licence and exit\n" +
+         platform::OptionLine("--language=LANGUAGE",
+                              "speak LANGUAGE, one of " + languages +
+                                  "; without it the desktop's language (LANGUAGE, LC_ALL, "
+                                  "LC_MESSAGES, LANG), English for a language without a "
+                                  "translation, Danish for C, POSIX or none") +
          "  --                    every argument after it is a file name\n"
          "\n"
          "The window needs a graphical display (DISPLAY or WAYLAND_DISPLAY).\n"

@@ -29,7 +29,8 @@ inline constexpr int kExitBadUse = 2;
 // --version end the reading. After "--" every argument is a file name.
 std::variant<CommandLine, CommandLineError> ReadCommandLine(const std::vector<std::string>& args);
 
-// What klangvirke --help prints.
-std::string ProgramHelpText();
+// What klangvirke --help prints; languages lists the languages there are,
+// "da (Danish), en (English)".
+std::string ProgramHelpText(const std::string& languages);
 
 }  // namespace klangvirke

@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   const CommandLine& line = std::get<CommandLine>(read);
   switch (line.request) {
     case CommandLine::Request::Help:
-      std::fputs(ProgramHelpText().c_str(), stdout);
+      std::fputs(ProgramHelpText(platform::NamedLanguageList(translated)).c_str(), stdout);
       return kExitDone;
     case CommandLine::Request::Version:
       std::fputs(VersionText("klangvirke").c_str(), stdout);

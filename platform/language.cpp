@@ -40,39 +40,87 @@ std::vector<std::string> WantedLanguages(const EnvironmentReader& environment) {
   return wanted;
 }
 
-std::string AvailableList(const std::vector<std::string>& available) {
-  std::string list = kSourceLanguage;
-  for (const std::string& code : available) {
-    if (code != kSourceLanguage) {
-      list += ", " + code;
+std::string Cased(std::string text, bool upper) {
+  std::transform(text.begin(), text.end(), text.begin(), [upper](unsigned char c) {
+    if (upper) {
+      return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
     }
-  }
-  return list;
-}
-
-}  // namespace
-
-std::string LanguageCode(const std::string& name) {
-  const std::size_t end = name.find_first_of("_.@-");
-  std::string code = name.substr(0, end);
-  std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) {
     return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
   });
-  if (code == "c" || code == "posix") {
-    return kSourceLanguage;
-  }
-  return code;
+  return text;
 }
 
-std::string DesktopLanguage(const EnvironmentReader& environment,
-                            const std::vector<std::string>& available) {
-  for (const std::string& name : WantedLanguages(environment)) {
-    const std::string code = LanguageCode(name);
+// The first candidate of name that available (or Danish) has.
+std::optional<std::string> Fitting(const std::string& name,
+                                   const std::vector<std::string>& available) {
+  for (const std::string& code : LanguageCandidates(name)) {
     if (Offers(available, code)) {
       return code;
     }
   }
-  return kSourceLanguage;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> LanguageCandidates(const std::string& name) {
+  // language[_territory][.codeset][@modifier]
+  const std::string bare = name.substr(0, name.find_first_of(".@"));
+  const std::size_t separator = bare.find_first_of("_-");
+  const std::string language = Cased(bare.substr(0, separator), false);
+  if (language.empty()) {
+    return {};
+  }
+  if (language == "c" || language == "posix") {
+    return {kSourceLanguage};
+  }
+  if (separator == std::string::npos || separator + 1 == bare.size()) {
+    return {language};
+  }
+  return {language + "_" + Cased(bare.substr(separator + 1), true), language};
+}
+
+std::string DesktopLanguage(const EnvironmentReader& environment,
+                            const std::vector<std::string>& available) {
+  bool namedALanguage = false;
+  for (const std::string& name : WantedLanguages(environment)) {
+    if (const auto code = Fitting(name, available)) {
+      return *code;
+    }
+    namedALanguage = namedALanguage || !LanguageCandidates(name).empty();
+  }
+  return namedALanguage && Offers(available, kFallbackLanguage) ? kFallbackLanguage
+                                                                : kSourceLanguage;
+}
+
+std::vector<std::string> TranslationChain(const std::string& language,
+                                          const std::vector<std::string>& available) {
+  std::vector<std::string> chain;
+  if (language == kSourceLanguage) {
+    return chain;
+  }
+  std::vector<std::string> wanted = LanguageCandidates(language);
+  wanted.emplace_back(kFallbackLanguage);
+  for (const std::string& code : wanted) {
+    const bool listed = std::find(chain.begin(), chain.end(), code) != chain.end();
+    if (!listed && code != kSourceLanguage &&
+        std::find(available.begin(), available.end(), code) != available.end()) {
+      chain.push_back(code);
+    }
+  }
+  return chain;
+}
+
+std::string LanguageList(const std::vector<std::string>& available) {
+  std::vector<std::string> codes(available.begin(), available.end());
+  codes.emplace_back(kSourceLanguage);
+  std::sort(codes.begin(), codes.end());
+  codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+  std::string list;
+  for (const std::string& code : codes) {
+    list += (list.empty() ? "" : ", ") + code;
+  }
+  return list;
 }
 
 LanguageOption TakeLanguageOption(std::vector<std::string>& args,
@@ -83,7 +131,7 @@ LanguageOption TakeLanguageOption(std::vector<std::string>& args,
     auto end = at + 1;
     if (*at == kOption) {
       if (end == args.end()) {
-        option.problem = "--language needs a language: " + AvailableList(available);
+        option.problem = "--language needs a language: " + LanguageList(available);
         args.erase(at, end);
         return option;
       }
@@ -95,11 +143,11 @@ LanguageOption TakeLanguageOption(std::vector<std::string>& args,
       ++at;
       continue;
     }
-    if (!Offers(available, *value)) {
-      option.problem = "unknown language " + Quoted(*value) + " for --language; one of " +
-                       AvailableList(available);
+    if (const auto code = Fitting(*value, available)) {
+      option.language = *code;
     } else {
-      option.language = *value;
+      option.problem =
+          "unknown language " + Quoted(*value) + " for --language; one of " + LanguageList(available);
     }
     at = args.erase(at, end);
   }

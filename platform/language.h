@@ -1,6 +1,7 @@
 // Which language the program speaks. Danish, the language its texts are
-// written in, unless the desktop asks for another one that the program has
-// a translation for, or the command line names one.
+// written in, for C, POSIX and no locale at all; otherwise the first
+// language the desktop asks for that the program has a translation for,
+// English when it has none of them, or the language the command line names.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,9 @@
 namespace klangvirke::platform {
 
 inline constexpr const char* kSourceLanguage = "da";
+// What a person whose language the program does not speak gets, and what a
+// translation falls back to for a text it leaves out.
+inline constexpr const char* kFallbackLanguage = "en";
 
 // Reads one environment variable; nullptr when it is not set (std::getenv).
 using EnvironmentReader = std::function<const char*(const char*)>;
@@ -18,14 +22,27 @@ using EnvironmentReader = std::function<const char*(const char*)>;
 // The language the desktop asks for, as Linux programs read it: the
 // languages of LANGUAGE (a colon-separated list of preferences), then the
 // messages locale (LC_ALL, else LC_MESSAGES, else LANG). The first of them
-// that is Danish or one of available wins; C or POSIX stands for the
-// program's own language. Danish when none is set or none fits.
+// that is Danish or one of available wins, a name with a region trying the
+// translation for that region before the one for its language; C or POSIX
+// stands for the program's own language. When none fits, English (if it is
+// available) for a desktop that named a language, Danish for one that named
+// none.
 std::string DesktopLanguage(const EnvironmentReader& environment,
                             const std::vector<std::string>& available);
 
-// The language code of a locale or language name: "en_GB.UTF-8" -> "en",
-// "da" -> "da", "C.UTF-8" and "POSIX" -> "da".
-std::string LanguageCode(const std::string& name);
+// The translations a locale or language name may use, the most fitting
+// first: "pt_BR.UTF-8" -> {"pt_BR", "pt"}, "EN@euro" -> {"en"},
+// "C.UTF-8" and "POSIX" -> {"da"}, "" -> {}.
+std::vector<std::string> LanguageCandidates(const std::string& name);
+
+// The translations that the texts of language are looked up in, in order:
+// its own, that of its language without the region, then English's; only
+// those of available. Empty for Danish, whose texts are the source.
+std::vector<std::string> TranslationChain(const std::string& language,
+                                          const std::vector<std::string>& available);
+
+// The languages there are, for a help text: "da, en, pt_BR".
+std::string LanguageList(const std::vector<std::string>& available);
 
 // What the command line says about the language: the value of
 // "--language X" or "--language=X", taken out of args (up to a "--", after

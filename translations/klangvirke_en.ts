@@ -909,6 +909,33 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     </message>
 </context>
 <context>
+    <name>Metadata</name>
+    <message>
+        <source>Toneværksted</source>
+        <translation>Tone Explorer</translation>
+    </message>
+    <message>
+        <source>Se og hør, hvad en musikalsk tone består af</source>
+        <translation>See and hear what a musical tone is made of</translation>
+    </message>
+    <message>
+        <source>lyd;tone;partialtoner;overtoner;indhyldning;vibrato;frekvens;musik;undervisning;</source>
+        <translation>sound;tone;partials;overtones;harmonics;envelope;vibrato;frequency;music;teaching;</translation>
+    </message>
+    <message>
+        <source>Klangvirke viser på dansk eller engelsk, hvad en musikalsk tone består af. Indstil en tones frekvens, styrken af dens første tolv partialtoner, dens indhyldning og dens vibrato, sæt op til fire toner sammen, og lyt til resultatet. En formelvisning viser, hvordan tonens formel vokser trin for trin, mens dens kurve glider på plads.</source>
+        <translation>Klangvirke teaches, in Danish or English, what a musical tone is made of. Set a tone&apos;s frequency, the strengths of its first twelve partials, its volume envelope and its vibrato, combine up to four tones, and listen to the result. A formula tutorial shows how the tone&apos;s formula grows step by step while its curve glides into place.</translation>
+    </message>
+    <message>
+        <source>En lærer kan gemme en tone som en lektion og dele den ud, og klangvirke-wav skriver lyden af givne indstillinger til en WAVE-fil, til et arbejdsark eller til at høre igen.</source>
+        <translation>A teacher can save a tone as a lesson and hand it out, and klangvirke-wav writes the sound of given settings to a WAVE file, for a worksheet or to hear again.</translation>
+    </message>
+    <message>
+        <source>Klangvirke-lektion</source>
+        <translation>Klangvirke lesson</translation>
+    </message>
+</context>
+<context>
     <name>SaveSound</name>
     <message>
         <source>Gem lyden</source>

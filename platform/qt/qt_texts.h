@@ -5,6 +5,7 @@
 // headless klangvirke-script speaks the same languages as the window.
 #pragma once
 
+#include <QString>
 #include <QTranslator>
 #include <memory>
 #include <string>
@@ -18,20 +19,36 @@ class QCoreApplication;
 
 namespace klangvirke::platform {
 
+// Where the program's own translations lie, among its resources.
+QString BuiltInTranslations();
+
+// The languages folder has a translation for (klangvirke_<language>.qm),
+// besides Danish.
+std::vector<std::string> TranslatedLanguages(const QString& folder);
+
+// The English name of a language, for the help texts: "Danish",
+// "Portuguese, Brazil".
+std::string LanguageName(const std::string& language);
+
 class QtTexts final : public Texts {
  public:
-  // The texts of language; Danish ones for Danish and for a language the
-  // program has no translation for.
-  explicit QtTexts(const std::string& language);
+  // The texts of language from the translations in folder: a text its own
+  // translation leaves out comes from the translation for its language
+  // without the region, then from the English one. Danish for Danish; a
+  // language folder has no translation for speaks English.
+  explicit QtTexts(const std::string& language, const QString& folder = BuiltInTranslations());
 
   using Texts::Translate;
   std::string Translate(const char* context, const char* source) const override;
 
-  // The language whose translation was loaded ("da" when none was).
+  // The language whose translation was loaded first ("da" when none was).
   const std::string& Language() const { return language_; }
 
+  // Whether the translation of language itself (not a fallback) has source.
+  bool TranslatesItself(const char* context, const char* source) const;
+
  private:
-  QTranslator translator_;
+  std::vector<std::unique_ptr<QTranslator>> chain_;
   std::string language_;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/language.h"
+
 namespace klangvirke::platform {
 namespace {
 
@@ -33,10 +35,18 @@ std::unique_ptr<Texts> ProgramTexts(const std::string& language) {
   return std::make_unique<TableTexts>(language);
 }
 
+std::string NamedLanguageList(const std::vector<std::string>& available) {
+  return LanguageList(available);
+}
+
 TableTexts::TableTexts(const std::string& language) {
-  for (const TableEntry& entry : kTable) {
-    if (language == entry.language) {
-      translations_[{entry.context, entry.source}] = entry.translation;
+  // The last of the chain first, so that the language's own texts win.
+  const std::vector<std::string> chain = TranslationChain(language, TranslatedLanguages());
+  for (auto code = chain.rbegin(); code != chain.rend(); ++code) {
+    for (const TableEntry& entry : kTable) {
+      if (*code == entry.language && entry.translation[0] != '\0') {
+        translations_[{entry.context, entry.source}] = entry.translation;
+      }
     }
   }
 }

@@ -14,7 +14,8 @@ namespace klangvirke::platform {
 
 class TableTexts final : public Texts {
  public:
-  // The texts of language; the Danish ones for a language with no table.
+  // The texts of language, what its table leaves out from the tables of its
+  // language without the region and of English; the Danish ones for Danish.
   explicit TableTexts(const std::string& language);
   using Texts::Translate;
   std::string Translate(const char* context, const char* source) const override;

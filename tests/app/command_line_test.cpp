@@ -59,12 +59,31 @@ TEST(ReadCommandLine, NamesWhatIsWrongInOneLine) {
 }
 
 TEST(ProgramHelpText, NamesEveryOptionAndTheExitStatuses) {
-  const std::string help = ProgramHelpText();
+  const std::string help = ProgramHelpText("da (Danish), en (English), pt_BR (Portuguese, Brazil)");
   EXPECT_EQ(help.rfind("Usage: klangvirke [OPTION]... [FILE]\n", 0), 0u);
-  for (const char* part : {"--help", "--version", "--language LANGUAGE", "--", "FILE",
-                           "Exit status: 0", "1 when", "2 for"}) {
-    EXPECT_NE(help.find(part), std::string::npos) << part;
+  // The help's words with one space between any two.
+  std::string words;
+  for (const char c : help) {
+    if (c != ' ' && c != '\n') {
+      words += c;
+    } else if (!words.empty() && words.back() != ' ') {
+      words += ' ';
+    }
   }
+  for (const char* part :
+       {"--help", "--version", "--language=LANGUAGE", "--", "FILE", "Exit status: 0", "1 when",
+        "2 for", "da (Danish), en (English), pt_BR (Portuguese, Brazil)"}) {
+    EXPECT_NE(words.find(part), std::string::npos) << part;
+  }
+  // A long list of languages wraps within 80 columns.
+  const std::string many = ProgramHelpText(
+      "da (Danish), de (German), en (English), fr (French), it (Italian), nb (Norwegian Bokmal), "
+      "pt_BR (Portuguese, Brazil), sv (Swedish)");
+  for (std::size_t from = 0, end = 0; (end = many.find('\n', from)) != std::string::npos;
+       from = end + 1) {
+    EXPECT_LE(end - from, 80u) << many.substr(from, end - from);
+  }
+  EXPECT_NE(many.find("sv (Swedish)"), std::string::npos) << many;
 }
 
 }  // namespace

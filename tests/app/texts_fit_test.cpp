@@ -17,7 +17,11 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "help/help_topics.h"
@@ -90,10 +94,32 @@ TextRoom RoomOf(const platform::Control& control, const QWidget& widget) {
   }
 }
 
-// The window in each language it speaks.
+// The tests' own small German translation, built beside them: its "LYD"
+// is too long for its button.
+constexpr std::string_view kThirdLanguage = "test-de";
+
+// The window in each language it speaks, and in the tests' German.
 const platform::Texts& TextsOf(const std::string& language) {
-  static const platform::QtTexts english("en");
-  return language == "en" ? static_cast<const platform::Texts&>(english) : platform::SourceTexts();
+  static std::map<std::string, std::unique_ptr<platform::QtTexts>> made;
+  if (language == platform::kSourceLanguage) {
+    return platform::SourceTexts();
+  }
+  std::unique_ptr<platform::QtTexts>& texts = made[language];
+  if (!texts) {
+    texts = language == kThirdLanguage
+                ? std::make_unique<platform::QtTexts>("de", KLANGVIRKE_THIRD_TRANSLATIONS)
+                : std::make_unique<platform::QtTexts>(language);
+  }
+  return *texts;
+}
+
+// Danish and every language the program has a translation for.
+std::vector<std::string> EveryLanguage() {
+  std::vector<std::string> languages = {platform::kSourceLanguage};
+  for (const std::string& language : platform::TranslatedLanguages()) {
+    languages.push_back(language);
+  }
+  return languages;
 }
 
 class TextsFitTest : public testing::RealWindowFixture,
@@ -264,10 +290,37 @@ TEST_P(TextsFitTest, TheBadgeCoversThePlaceholderOfHelpTopicZero) {
   EXPECT_EQ(shown, 0) << "pixels of the placeholder beside the badge";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextsFitTest, ::testing::Values("da", "en"),
+INSTANTIATE_TEST_SUITE_P(Languages, TextsFitTest, ::testing::ValuesIn(EveryLanguage()),
                          [](const auto& param) {
-                           return param.param == "da" ? "Danish" : "English";
+                           return param.param == "da"   ? std::string("Danish")
+                                  : param.param == "en" ? std::string("English")
+                                                        : param.param;
                          });
+
+// The walk finds a translation that is too long for its control: of the
+// tests' German captions, which the walk measures in the same way, only the
+// button's "ABSPIELEN" does not fit (it would show as "SPIELE"), and every
+// caption it leaves out comes in English and fits as the English does.
+class TooLongTranslationTest : public TextsFitTest {};
+
+TEST_P(TooLongTranslationTest, IsFoundAndNothingElse) {
+  ASSERT_EQ(form.Button1.Caption(), "ABSPIELEN");
+  ASSERT_EQ(form.BtFlute.Caption(), "Flöte");
+  form.RBFireToner.SetChecked(true);
+  Measure();
+  form.Button2Click();
+  Measure();
+  std::set<std::string> misfitting;
+  for (const Misfit& m : misfits) {
+    misfitting.insert(m.control);
+  }
+  misfits.clear();
+  EXPECT_EQ(misfitting, std::set<std::string>({"Button1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ThirdLanguage, TooLongTranslationTest,
+                         ::testing::Values(std::string(kThirdLanguage)),
+                         [](const auto&) { return std::string("German"); });
 
 }  // namespace
 }  // namespace klangvirke

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/texts.h"
@@ -49,7 +50,14 @@ const DesktopCase kDesktopCases[] = {
     {"no language of LANGUAGE is known: the locale",
      {{"LANGUAGE", "de:fr"}, {"LANG", "en_US"}},
      "en"},
-    {"an unknown language alone", {{"LANG", "de_DE.UTF-8"}}, "da"},
+    {"a language without a translation: English", {{"LANG", "de_DE.UTF-8"}}, "en"},
+    {"French alone: English", {{"LC_ALL", "fr_FR.UTF-8"}}, "en"},
+    {"no language of LANGUAGE and a C locale: Danish",
+     {{"LANGUAGE", "de:fr"}, {"LANG", "C.UTF-8"}},
+     "da"},
+    {"Danish further down LANGUAGE beats the fallback",
+     {{"LANGUAGE", "de:da"}, {"LANG", "de_DE.UTF-8"}},
+     "da"},
     {"a modifier and no country", {{"LANG", "en@euro"}}, "en"},
     {"upper-case code", {{"LANG", "EN_us"}}, "en"},
 };
@@ -57,8 +65,64 @@ INSTANTIATE_TEST_SUITE_P(Cases, DesktopLanguageTest, ::testing::ValuesIn(kDeskto
                          [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST(DesktopLanguage, WithoutTranslationsEverythingIsDanish) {
-  const auto english = [](const char*) -> const char* { return "en_US.UTF-8"; };
-  EXPECT_EQ(DesktopLanguage(english, {}), "da");
+  for (const char* locale : {"en_US.UTF-8", "de_DE.UTF-8"}) {
+    const auto read = [locale](const char*) -> const char* { return locale; };
+    EXPECT_EQ(DesktopLanguage(read, {}), "da") << locale;
+  }
+}
+
+// A name with a region takes the translation made for its region first, and
+// otherwise the one for its language.
+TEST(DesktopLanguage, ARegionsTranslationComesBeforeItsLanguages) {
+  struct Case {
+    const char* lang;
+    std::vector<std::string> available;
+    const char* language;
+  };
+  const Case cases[] = {
+      {"pt_BR.UTF-8", {"en", "pt", "pt_BR"}, "pt_BR"},
+      {"pt_BR.UTF-8", {"en", "pt"}, "pt"},
+      {"pt_PT.UTF-8", {"en", "pt", "pt_BR"}, "pt"},
+      {"pt_PT.UTF-8", {"en", "pt_BR"}, "en"},
+      {"pt.UTF-8", {"en", "pt_BR"}, "en"},
+      {"pt_br", {"en", "pt_BR"}, "pt_BR"},
+  };
+  for (const Case& c : cases) {
+    const auto read = [&c](const char* name) -> const char* {
+      return std::string_view(name) == "LANG" ? c.lang : nullptr;
+    };
+    EXPECT_EQ(DesktopLanguage(read, c.available), c.language) << c.lang;
+  }
+}
+
+TEST(LanguageCandidates, RegionFirstThenLanguage) {
+  using List = std::vector<std::string>;
+  EXPECT_EQ(LanguageCandidates("pt_BR.UTF-8@euro"), (List{"pt_BR", "pt"}));
+  EXPECT_EQ(LanguageCandidates("EN_gb"), (List{"en_GB", "en"}));
+  EXPECT_EQ(LanguageCandidates("en@quot"), (List{"en"}));
+  EXPECT_EQ(LanguageCandidates("C.UTF-8"), (List{"da"}));
+  EXPECT_EQ(LanguageCandidates("POSIX"), (List{"da"}));
+  EXPECT_EQ(LanguageCandidates(""), List{});
+  EXPECT_EQ(LanguageCandidates(".UTF-8"), List{});
+}
+
+// The translations a text is looked up in: the language's own, its
+// language's without the region, English; Danish needs none.
+TEST(TranslationChain, EndsInEnglish) {
+  using List = std::vector<std::string>;
+  const List available = {"de", "de_AT", "en", "pt_BR"};
+  EXPECT_EQ(TranslationChain("de_AT", available), (List{"de_AT", "de", "en"}));
+  EXPECT_EQ(TranslationChain("de", available), (List{"de", "en"}));
+  EXPECT_EQ(TranslationChain("pt_BR", available), (List{"pt_BR", "en"}));
+  EXPECT_EQ(TranslationChain("en", available), (List{"en"}));
+  EXPECT_EQ(TranslationChain("fr", available), (List{"en"}));
+  EXPECT_EQ(TranslationChain("da", available), List{});
+  EXPECT_EQ(TranslationChain("de", {}), List{});
+}
+
+TEST(LanguageList, DanishAndEveryTranslationInOrder) {
+  EXPECT_EQ(LanguageList({"pt_BR", "en"}), "da, en, pt_BR");
+  EXPECT_EQ(LanguageList({}), "da");
 }
 
 struct OptionCase {
@@ -93,6 +157,8 @@ const OptionCase kOptionCases[] = {
     {{"--languages", "en"}, {"--languages", "en"}, nullptr, false},
     {{"--", "--language", "en"}, {"--", "--language", "en"}, nullptr, false},
     {{"--language", "en", "--", "--language=x"}, {"--", "--language=x"}, "en", false},
+    {{"--language=en_GB.UTF-8"}, {}, "en", false},
+    {{"--language=C"}, {}, "da", false},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, LanguageOptionTest, ::testing::ValuesIn(kOptionCases),
                          [](const auto& param) { return "Case" + std::to_string(param.index); });

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -44,12 +45,75 @@ TEST(QtTexts, TranslateByContextAndFallBackToTheDanishText) {
   EXPECT_EQ(english.Translate("Window", "ikke en tekst"), "ikke en tekst");
 }
 
-TEST(QtTexts, ALanguageWithoutTranslationIsDanish) {
-  for (const char* language : {"da", "sv", ""}) {
+TEST(QtTexts, DanishIsTheTextsThemselvesAndALanguageWithoutTranslationEnglish) {
+  for (const char* language : {"da", ""}) {
     const QtTexts texts(language);
     EXPECT_EQ(texts.Language(), "da") << language;
     EXPECT_EQ(texts.Translate("Window", "Fløjte"), "Fløjte") << language;
   }
+  const QtTexts swedish("sv");
+  EXPECT_EQ(swedish.Language(), "en");
+  EXPECT_EQ(swedish.Translate("Window", "Fløjte"), "Flute");
+}
+
+// The tests' own German translation, built beside the tests, translates a
+// few captions and leaves the rest out (one of them as unfinished); the
+// Austrian one only "Tilbage".
+const QString kThird = QStringLiteral(KLANGVIRKE_THIRD_TRANSLATIONS);
+
+TEST(ThirdLanguage, IsFoundInItsFolder) {
+  std::vector<std::string> found = platform::TranslatedLanguages(kThird);
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{"de", "de_AT"}));
+}
+
+TEST(ThirdLanguage, WhatItLeavesOutComesInEnglish) {
+  struct Case {
+    const char* language;
+    const char* source;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"de", "Fløjte", "Flöte"},      {"de", "Tilbage", "Zurück"},
+      {"de", "Reset", "Reset"},       {"de", "Sinus-tone", "Sine tone"},
+      {"de", "Violin", "Violin"},  // unfinished in the German translation
+      {"de", "Klarinet", "Clarinet"}, {"de_AT", "Tilbage", "Retour"},
+      {"de_AT", "Fløjte", "Flöte"},   {"de_AT", "Klarinet", "Clarinet"},
+  };
+  // The English translation lies among the program's own, not in the
+  // tests' folder: the folder's languages fall back to the built-in one.
+  for (const Case& c : cases) {
+    const QtTexts texts(c.language, kThird);
+    EXPECT_EQ(texts.Language(), c.language);
+    EXPECT_EQ(texts.Translate("Window", c.source), c.shown) << c.language << " " << c.source;
+  }
+  EXPECT_TRUE(QtTexts("de_AT", kThird).TranslatesItself("Window", "Tilbage"));
+  EXPECT_FALSE(QtTexts("de_AT", kThird).TranslatesItself("Window", "Fløjte"));
+}
+
+// The German window shows German where the translation has a text and
+// English everywhere else: no control shows a Danish text that English
+// changes.
+TEST(ThirdLanguage, TheWindowMixesNoDanishIn) {
+  const QtTexts german("de", kThird);
+  const QtTexts english("en");
+  testing::HeadlessForm inGerman(".", german);
+  testing::HeadlessForm inEnglish(".", english);
+  const std::set<std::string> germanTexts = {"ABSPIELEN", "Flöte",      "Klavier",
+                                             "Trompete",  "Lautstärke", "Zurück"};
+  std::set<std::string> germanSeen;
+  const auto controls = inGerman.form.Form1.AllControls();
+  const auto englishControls = inEnglish.form.Form1.AllControls();
+  ASSERT_EQ(controls.size(), englishControls.size());
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const std::string& caption = controls[i]->Caption();
+    if (germanTexts.count(caption) != 0) {
+      germanSeen.insert(caption);
+    } else {
+      EXPECT_EQ(caption, englishControls[i]->Caption()) << controls[i]->Name();
+    }
+  }
+  EXPECT_EQ(germanSeen, germanTexts);
 }
 
 TEST(QtTranslations, DanishQtDialogsSpeakDanish) {

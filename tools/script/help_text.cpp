@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/headless/keyboard.h"
+#include "platform/help_layout.h"
 
 namespace klangvirke::script {
 namespace {
@@ -30,18 +31,23 @@ std::string KeyList() {
 
 }  // namespace
 
-std::string HelpText() {
-  return "Usage: klangvirke-script [--language LANGUAGE] [SCRIPT | -]\n"
-         "Runs the Klangvirke window without showing it, acts as a user would by\n"
-         "the script's lines, and writes what the dumps show as one JSON object a\n"
-         "line. The script is read from SCRIPT, or from standard input when it is\n"
-         "not given or is \"-\". One action a line; blank lines and lines whose\n"
-         "first non-blank character is # are left out.\n"
-         "\n"
-         "The window speaks the language of the desktop (LANGUAGE, LC_ALL,\n"
-         "LC_MESSAGES, LANG) as the program does: English for English, Danish\n"
-         "otherwise; --language da or --language en chooses. Captions, messages\n"
-         "and accessible names in the dumps are in that language.\n"
+std::string HelpText(const std::string& languages) {
+  return std::string(
+             "Usage: klangvirke-script [--language LANGUAGE] [SCRIPT | -]\n"
+             "Runs the Klangvirke window without showing it, acts as a user would by\n"
+             "the script's lines, and writes what the dumps show as one JSON object a\n"
+             "line. The script is read from SCRIPT, or from standard input when it is\n"
+             "not given or is \"-\". One action a line; blank lines and lines whose\n"
+             "first non-blank character is # are left out.\n"
+             "\n") +
+         platform::Wrapped(
+             "The window speaks the language of the desktop (LANGUAGE, LC_ALL, "
+             "LC_MESSAGES, LANG) as the program does, or the one --language "
+             "names, one of " +
+                 languages +
+                 ". Captions, messages and accessible names in the dumps are in "
+                 "that language.",
+             "", 0) +
          "\n"
          "Actions:\n"
          "  click NAME            a left click on the control; nothing if it is\n"

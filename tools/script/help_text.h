@@ -5,6 +5,7 @@
 
 namespace klangvirke::script {
 
-std::string HelpText();
+// languages: the languages there are, "da (Danish), en (English)".
+std::string HelpText(const std::string& languages);
 
 }  // namespace klangvirke::script

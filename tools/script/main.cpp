@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
   }
   const std::string source = args.empty() ? "-" : args.front();
   if (source == "--help" || source == "-h") {
-    std::cout << HelpText() << std::flush;
+    std::cout << HelpText(platform::NamedLanguageList(translated)) << std::flush;
     return std::cout ? kScriptDone : kFileProblem;
   }
   if (source == "--version") {
