@@ -146,8 +146,8 @@ LanguageOption TakeLanguageOption(std::vector<std::string>& args,
     if (const auto code = Fitting(*value, available)) {
       option.language = *code;
     } else {
-      option.problem =
-          "unknown language " + Quoted(*value) + " for --language; one of " + LanguageList(available);
+      option.problem = "unknown language " + Quoted(*value) + " for --language; one of " +
+                       LanguageList(available);
     }
     at = args.erase(at, end);
   }
