@@ -54,10 +54,11 @@ double ToneTerm(const ToneSettings& s, const WaveLayout& layout, const PlayToneA
   return static_cast<double>(sum * scale);
 }
 
-template <typename Real>
-WaveImage BuildLiteralWaveImage(const ToneSettings& s, const PlayToneArgs& args) {
-  const WaveLayout layout = ComputeWaveLayout(s, args);
-  WaveImage image = StartWaveImage(layout);
+// Hands each sample's mix, already divided by the tone count, to take in
+// order: the value the byte step truncates.
+template <typename Real, typename Take>
+void ComputeLiteralMix(const ToneSettings& s, const PlayToneArgs& args, const WaveLayout& layout,
+                       Take take) {
   const double freqs[kMaxTones + 1] = {0, args.Freq1, args.Freq2, args.Freq3, args.Freq4};
   const int r = layout.ToneSamples;
   const int n = layout.Tones;
@@ -79,8 +80,16 @@ WaveImage BuildLiteralWaveImage(const ToneSettings& s, const PlayToneArgs& args)
                                   ToneTerm<Real>(s, layout, args, {freqs[t], i, j, damping}));
       }
     }
-    image.push_back(SampleByte(Real(mix) / n));
+    take(Real(mix) / n);
   }
+}
+
+template <typename Real>
+WaveImage BuildLiteralWaveImage(const ToneSettings& s, const PlayToneArgs& args) {
+  const WaveLayout layout = ComputeWaveLayout(s, args);
+  WaveImage image = StartWaveImage(layout);
+  ComputeLiteralMix<Real>(s, args, layout,
+                          [&image](Real mix) { image.push_back(SampleByte(mix)); });
   return image;
 }
 
@@ -92,6 +101,14 @@ WaveImage BuildReferenceWaveImage(const ToneSettings& s, const PlayToneArgs& arg
 
 WaveImage BuildPlainWaveImage(const ToneSettings& s, const PlayToneArgs& args) {
   return BuildLiteralWaveImage<double>(s, args);
+}
+
+std::vector<double> ComputeMixValues(const ToneSettings& s, const PlayToneArgs& args) {
+  const WaveLayout layout = ComputeWaveLayout(s, args);
+  std::vector<double> values;
+  values.reserve(static_cast<std::size_t>(layout.SampleCount));
+  ComputeLiteralMix<double>(s, args, layout, [&values](double mix) { values.push_back(mix); });
+  return values;
 }
 
 }  // namespace klangvirke

@@ -23,7 +23,7 @@ cd "$top"
 
 packages=(
   cmake ninja-build g++ pkg-config clang-format locales libfontconfig-dev
-  qt6-base-dev libsdl2-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  qt6-base-dev libsdl2-dev libsndfile1-dev libfftw3-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream shared-mime-info help2man lintian

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="da">
 <context>
+    <name>Analysis</name>
+    <message>
+        <source>Optagelsen er stille: der er ingen tone at finde.</source>
+        <translation>The recording is silent: there is no tone to find.</translation>
+    </message>
+    <message>
+        <source>Tonen er for kort: den skal vare mindst en tiendedel sekund.</source>
+        <translation>The tone is too short: it must last at least a tenth of a second.</translation>
+    </message>
+    <message>
+        <source>Lyden er støj eller har for meget støj i sig: der er ingen tydelig tonehøjde.</source>
+        <translation>The sound is noise, or has too much noise in it: it has no clear pitch.</translation>
+    </message>
+    <message>
+        <source>Lyden er mere end én tone: der lyder to eller flere toner samtidig eller efter hinanden.</source>
+        <translation>The sound is more than one note: two or more notes sound at once or one after the other.</translation>
+    </message>
+    <message>
+        <source>Tonen ligger uden for 50 til 1760 Hz, som programmet kan spille.</source>
+        <translation>The tone lies outside 50 to 1760 Hz, which the program can play.</translation>
+    </message>
+</context>
+<context>
     <name>Drawings</name>
     <message>
         <source>Volumenkurve nr %1: %2</source>

@@ -16,9 +16,10 @@ declare -A allowed=(
   [presets]="engine help"
   [tutorial]="engine"
   [lesson]="engine platform partials"
-  [window]="engine platform help partials curves presets tutorial lesson"
-  [app]="engine platform help partials curves presets tutorial lesson window"
-  [tools]="engine platform help partials curves presets tutorial lesson window"
+  [analysis]="engine platform"
+  [window]="engine platform help partials curves presets tutorial lesson analysis"
+  [app]="engine platform help partials curves presets tutorial lesson analysis window"
+  [tools]="engine platform help partials curves presets tutorial lesson analysis window"
 )
 
 faults=0

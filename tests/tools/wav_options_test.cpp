@@ -422,13 +422,58 @@ TEST(LessonKeys, EveryKeyIsTheOptionOfTheSameNameWithTheSameRange) {
   }
 }
 
+// --format and --bits choose the file; the sizes a format has not are
+// refused on one line, and --analyse stands alone.
+TEST(ParseWavOptions, FormatAndBitsChooseTheFileAndAnalyseStandsAlone) {
+  struct Case {
+    std::vector<const char*> args;
+    analysis::SoundFormat format;
+    int bits;  // BitsOf; -1: refused
+  };
+  using analysis::SoundFormat;
+  const Case cases[] = {
+      {{"-o", "a"}, SoundFormat::Wave, 8},
+      {{"-o", "a", "--bits", "16"}, SoundFormat::Wave, 16},
+      {{"-o", "a", "--bits", "24", "--format", "wav"}, SoundFormat::Wave, 24},
+      {{"-o", "a", "--format", "flac"}, SoundFormat::Flac, 16},
+      {{"--format", "flac", "--bits", "24", "-o", "a"}, SoundFormat::Flac, 24},
+      {{"-o", "a", "--format", "ogg"}, SoundFormat::Ogg, 0},
+      {{"-o", "a", "--format", "flac", "--bits", "8"}, SoundFormat::Flac, -1},
+      {{"-o", "a", "--format", "ogg", "--bits", "16"}, SoundFormat::Ogg, -1},
+      {{"-o", "a", "--bits", "12"}, SoundFormat::Wave, -1},
+      {{"-o", "a", "--format", "mp3"}, SoundFormat::Wave, -1},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = Parse(c.args);
+    SCOPED_TRACE(::testing::PrintToString(std::vector<std::string>(c.args.begin(), c.args.end())));
+    if (c.bits < 0) {
+      ASSERT_TRUE(std::holds_alternative<OptionError>(parsed));
+      EXPECT_EQ(std::get<OptionError>(parsed).line.find('\n'), std::string::npos);
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<WavOptions>(parsed));
+    EXPECT_EQ(std::get<WavOptions>(parsed).format, c.format);
+    EXPECT_EQ(BitsOf(std::get<WavOptions>(parsed)), c.bits);
+  }
+  const auto alone = Parse({"--analyse", "tone.flac"});
+  ASSERT_TRUE(std::holds_alternative<WavOptions>(alone));
+  EXPECT_EQ(std::get<WavOptions>(alone).analyse, "tone.flac");
+  for (const auto& args : {std::vector<const char*>{"--analyse", "tone.flac", "-o", "a"},
+                           std::vector<const char*>{"--rate", "11025", "--analyse", "tone.flac"}}) {
+    const auto parsed = Parse(args);
+    ASSERT_TRUE(std::holds_alternative<OptionError>(parsed));
+    EXPECT_EQ(std::get<OptionError>(parsed).line, "--analyse: takes no other option");
+  }
+}
+
 TEST(HelpText, ListsEveryOptionWithWhatItAcceptsAndItsDefault) {
   const std::string help = HelpText();
   const char* const names[] = {
-      "-o",        "--rate",          "--tones",        "--freq",    "--start",
-      "--length",  "--volume",        "--sine",         "--cosine",  "--envelope",
-      "--damping", "--vibrato-depth", "--vibrato-rate", "--factor",  "--play",
-      "--help",    "--version",       "--preset",       "--settings"};
+      "-o",        "--rate",          "--tones",        "--freq",     "--start",
+      "--length",  "--volume",        "--sine",         "--cosine",   "--envelope",
+      "--damping", "--vibrato-depth", "--vibrato-rate", "--factor",   "--play",
+      "--help",    "--version",       "--preset",       "--settings", "--format",
+      "--bits",    "--analyse"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     const OptionEntry* entry = FindOption(name);
@@ -476,7 +521,8 @@ TEST(HelpText, EveryDefaultShownReadsBackAsTheStartValue) {
   const ToneSettings start = StartToneSettings();
   for (const OptionEntry& entry : WavOptionTable()) {
     if (entry.value.empty() || entry.name == "-o" || entry.name == "--factor" ||
-        entry.name == "--preset") {
+        entry.name == "--preset" || entry.name == "--bits" || entry.name == "--analyse" ||
+        entry.name == "--format") {
       continue;  // no value, or a default that is not a setting
     }
     SCOPED_TRACE(entry.name);

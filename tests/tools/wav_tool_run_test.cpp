@@ -18,6 +18,8 @@
 #include "engine/play_arguments.h"
 #include "engine/tone_settings.h"
 #include "klangvirke_version.h"
+#include "lesson/lesson.h"
+#include "platform/quoted.h"
 #include "tools/wav/help_text.h"
 
 namespace klangvirke::wav {
@@ -292,6 +294,55 @@ TEST_F(WavToolRun, LoadsSdlOnlyToPlay) {
   EXPECT_EQ(played.status, 0);
   EXPECT_NE(played.err.find("libSDL2"), std::string::npos);
   EXPECT_EQ(ReadAll(Path("played.wav")), ReadAll(Path("quiet.wav")));
+}
+
+}  // namespace
+}  // namespace klangvirke::wav
+
+namespace klangvirke::wav {
+namespace {
+
+// The program writes a FLAC file of the sound and reads its own output back
+// as the settings it was made with, printed as a lesson the window opens.
+TEST_F(WavToolRun, WritesFlacAndAnalysesItBackIntoALesson) {
+  const RunResult made =
+      Run({"--preset", "Fløjte", "--freq", "523.3", "--envelope", "4", "--vibrato-depth", "2.0",
+           "--vibrato-rate", "6", "--damping", "2", "--format", "flac", "-o", Path("tone.flac")});
+  ASSERT_EQ(made.status, 0) << made.err;
+  EXPECT_EQ(ReadAll(Path("tone.flac")).rfind("fLaC", 0), 0u);
+  const RunResult analysed = Run({"--analyse", Path("tone.flac")});
+  ASSERT_EQ(analysed.status, 0) << analysed.err;
+  EXPECT_EQ(analysed.err, "");
+  const auto lesson = lesson::ParseLesson(analysed.out);
+  ASSERT_TRUE(std::holds_alternative<lesson::Lesson>(lesson)) << analysed.out;
+  const ToneSettings& found = std::get<lesson::Lesson>(lesson).settings;
+  EXPECT_EQ(found.ToneFreq[1], 5233);
+  EXPECT_EQ(found.VolCurveNo, 4);
+  EXPECT_EQ(found.VibRate, 6);
+  EXPECT_NEAR(found.VibDepth, 20, 1);
+  EXPECT_EQ(found.VibCurveNo, 2);
+  const int flute[] = {100, 100, 11, 18, 14, 3};
+  for (int k = 1; k <= 6; ++k) {
+    EXPECT_NEAR(found.PartialLevel[kSineRow][k], flute[k - 1], 2) << "partial " << k;
+  }
+}
+
+TEST_F(WavToolRun, AnalyseRefusesWhatIsNotOneToneOnOneLine) {
+  ASSERT_EQ(Run({"--tones", "2", "--freq", "440,554.4", "-o", Path("chord.wav")}).status, 0);
+  WriteText(Path("text.wav"), "no sound here");
+  const std::pair<std::string, std::string> cases[] = {
+      {"chord.wav", "%: the sound is more than one note"},
+      {"text.wav", "cannot read %: "},
+      {"missing.wav", "cannot read %: "},
+  };
+  for (const auto& [name, line] : cases) {
+    std::string about = line;
+    about.replace(about.find('%'), 1, platform::Quoted(Path(name)));
+    const RunResult run = Run({"--analyse", Path(name)});
+    EXPECT_EQ(run.status, 2) << name;
+    EXPECT_EQ(run.out, "") << name;
+    ExpectOneErrorLine(run.err, about);
+  }
 }
 
 }  // namespace

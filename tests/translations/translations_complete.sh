@@ -12,7 +12,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 folders=()
-for folder in app window partials curves presets tutorial help tools platform lesson; do
+for folder in app window partials curves presets tutorial help tools platform lesson analysis; do
   folders+=("$top/$folder")
 done
 

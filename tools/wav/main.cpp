@@ -40,11 +40,24 @@ int main(int argc, char* argv[]) {
     std::fputs(klangvirke::VersionText("klangvirke-wav").c_str(), stdout);
     return kWritten;
   }
-  const auto image = ImageFor(RequestFor(options));
-  if (const auto* refusal = std::get_if<std::string>(&image)) {
+  if (!options.analyse.empty()) {
+    const auto lesson = AnalysedLesson(options.analyse);
+    if (lesson.index() == 1) {
+      return Fail(kBadInput, std::get<1>(lesson));
+    }
+    const std::string& text = std::get<0>(lesson);
+    if (const auto problem = klangvirke::platform::WriteToStandardOutput(
+            {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()})) {
+      return Fail(kNotWritten, *problem);
+    }
+    return kWritten;
+  }
+  const SoundRequest request = RequestFor(options);
+  const auto file = FileFor(request, options);
+  if (const auto* refusal = std::get_if<std::string>(&file)) {
     return Fail(kBadInput, *refusal);
   }
-  const auto& bytes = std::get<klangvirke::WaveImage>(image);
+  const auto& bytes = std::get<std::vector<std::uint8_t>>(file);
   if (options.output == "-") {
     if (const auto problem = klangvirke::platform::WriteToStandardOutput(bytes)) {
       return Fail(kNotWritten, *problem);
@@ -55,7 +68,7 @@ int main(int argc, char* argv[]) {
   if (options.play) {
     // A missing sound device is reported by the service; the file is written.
     klangvirke::platform::SdlSoundService sound;
-    sound.PlayWaveImage(bytes);
+    sound.PlayWaveImage(std::get<klangvirke::WaveImage>(ImageFor(request)));
   }
   return kWritten;
 }

@@ -257,6 +257,48 @@ const std::array kOptions = {
                   o.factor = static_cast<std::uint8_t>(factor);
                   return true;
                 }},
+    OptionEntry{"--format", "TYPE",
+                "the type of sound file: wav, the WAVE file LYD plays; flac, lossless and\n"
+                "      smaller; ogg, Ogg Vorbis, compressed with loss",
+                "wav, flac or ogg", [](const ToneSettings&) -> std::string { return "wav"; },
+                [](std::string_view v, WavOptions& o) {
+                  const auto format = v == "wav"    ? analysis::SoundFormat::Wave
+                                      : v == "flac" ? analysis::SoundFormat::Flac
+                                      : v == "ogg"  ? analysis::SoundFormat::Ogg
+                                                    : std::optional<analysis::SoundFormat>{};
+                  if (format) {
+                    o.format = *format;
+                  }
+                  return format.has_value();
+                }},
+    OptionEntry{"--bits", "N",
+                "the sample size. 8 is exactly what LYD plays (WAVE only). 16 and 24 keep\n"
+                "      what the 8-bit step drops: the sample is the sound's value v before that\n"
+                "      step (its 8-bit sample is v truncated toward 0, plus 127) times 256 at 16\n"
+                "      bits or 65536 at 24, rounded to the nearest integer (halves to the even\n"
+                "      one) and held within -32768..32767 or -8388608..8388607; silence is 0.\n"
+                "      Ogg takes v divided by 128 (held within -1..1) and has no sample size",
+                "8, 16 or 24; 16 or 24 with --format flac; none with --format ogg",
+                [](const ToneSettings&) -> std::string { return "8 for wav, 16 for flac"; },
+                [](std::string_view v, WavOptions& o) {
+                  const auto bits = ParseWhole(v);
+                  if (!bits || (*bits != 8 && *bits != 16 && *bits != 24)) {
+                    return false;
+                  }
+                  o.bits = *bits;
+                  return true;
+                }},
+    OptionEntry{"--analyse", "FILE",
+                "find the settings of the tone recorded in FILE (WAVE, FLAC, Ogg Vorbis or\n"
+                "      Opus, MP3) and print them as a lesson file on standard output, which the\n"
+                "      program opens; nothing else is done. A recording that is not one tone\n"
+                "      (silence, noise, two notes) is refused with the reason, as bad input",
+                "a sound file, and no other option",
+                [](const ToneSettings&) -> std::string { return "none"; },
+                [](std::string_view v, WavOptions& o) {
+                  o.analyse = v;
+                  return !v.empty();
+                }},
     OptionEntry{"--play", "", "play the sound as well, once it is written", "",
                 [](const ToneSettings&) -> std::string { return "off"; },
                 [](std::string_view, WavOptions& o) {

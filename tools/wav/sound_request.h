@@ -25,4 +25,14 @@ SoundRequest RequestFor(const WavOptions& options);
 // the frequencies.
 std::variant<WaveImage, std::string> ImageFor(const SoundRequest& request);
 
+// The file the options ask for: the image itself for an 8-bit WAVE,
+// otherwise the sound's values before the byte step in the type and sample
+// size of --format and --bits; or the line saying why not.
+std::variant<std::vector<std::uint8_t>, std::string> FileFor(const SoundRequest& request,
+                                                             const WavOptions& options);
+
+// What --analyse prints: the lesson of the tone found in the file, or the
+// line saying why there is none.
+std::variant<std::string, std::string> AnalysedLesson(const std::string& path);
+
 }  // namespace klangvirke::wav

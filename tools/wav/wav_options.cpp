@@ -24,7 +24,9 @@ OptionError Problem(std::string_view name, std::initializer_list<std::string_vie
 // Applies every option in turn to options.
 std::variant<WavOptions, OptionError> ReadOptions(int argc, const char* const argv[],
                                                   WavOptions options) {
+  int given = 0;
   for (int i = 1; i < argc; ++i) {
+    ++given;
     const std::string_view argument = argv[i];
     const OptionEntry* entry = FindOption(argument);
     if (entry == nullptr) {
@@ -44,13 +46,40 @@ std::variant<WavOptions, OptionError> ReadOptions(int argc, const char* const ar
       return options;
     }
   }
+  if (!options.analyse.empty()) {
+    if (given != 1) {
+      return Problem("--analyse", {"takes no other option"});
+    }
+    return options;
+  }
   if (options.output.empty()) {
     return Problem("-o", {"missing, expected ", FindOption("-o")->accepted});
+  }
+  if (options.format == analysis::SoundFormat::Ogg && options.bits != 0) {
+    return Problem("--bits", {"not taken with --format ogg, which has no bit depth"});
+  }
+  if (options.format == analysis::SoundFormat::Flac && options.bits == 8) {
+    return Problem("--bits", {"expected 16 or 24 with --format flac"});
   }
   return options;
 }
 
 }  // namespace
+
+int BitsOf(const WavOptions& options) {
+  if (options.bits != 0) {
+    return options.bits;
+  }
+  switch (options.format) {
+    case analysis::SoundFormat::Wave:
+      return 8;
+    case analysis::SoundFormat::Flac:
+      return 16;
+    case analysis::SoundFormat::Ogg:
+      return 0;
+  }
+  return 8;
+}
 
 std::variant<WavOptions, OptionError> ParseWavOptions(int argc, const char* const argv[]) {
   auto read = ReadOptions(argc, argv, WavOptions{});

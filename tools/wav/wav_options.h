@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "analysis/sound_file_writer.h"
 #include "engine/tone_settings.h"
 #include "presets/preset_table.h"
 
@@ -26,7 +27,15 @@ struct WavOptions {
   // The lesson file named by --settings (the last one, if several are). Its
   // settings are in settings already, under every other option.
   std::string settingsFile;
+  // The file of --analyse: when set, nothing but its settings is printed.
+  std::string analyse;
+  analysis::SoundFormat format = analysis::SoundFormat::Wave;
+  int bits = 0;  // 0: the format's own (8 for WAVE, 16 for FLAC, none for Ogg)
 };
+
+// The bits a sound of the options is written with: 8 (the image LYD plays),
+// 16 or 24; 0 for Ogg.
+int BitsOf(const WavOptions& options);
 
 // One line saying which option is wrong and what it accepts, without the
 // program's name in front.
