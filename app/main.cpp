@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
@@ -16,6 +15,7 @@
 #include "app/lesson_dialogs.h"
 #include "app/program_menu.h"
 #include "app/qt_start_guard.h"
+#include "app/window_icon.h"
 #include "klangvirke_version.h"
 #include "platform/decimal_separator.h"
 #include "platform/language.h"
@@ -56,8 +56,7 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
   warmUp.ApplicationReady();
   // So is the window's icon; Qt's image readers look for plugins, which
   // they may do only once the application exists.
-  std::future<QImage> icon =
-      std::async(std::launch::async, [] { return QImage(":/icons/dk.klangvirke.Klangvirke.png"); });
+  std::future<std::vector<QImage>> icon = std::async(std::launch::async, LoadWindowIconImages);
   platform::InstallQtTranslations(app, texts.Language());
   QApplication::setApplicationName("Klangvirke");
   // Lets the desktop match the window to its desktop file and icon.
@@ -79,7 +78,7 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
   messages.SetOwner(&host.ClientArea());
   // On X11 the desktop file does not give the window its icon; the window
   // manager and taskbar read it from the window itself.
-  const QIcon windowIcon(QPixmap::fromImage(icon.get()));
+  const QIcon windowIcon = WindowIconOf(icon.get());
   QApplication::setWindowIcon(windowIcon);
   host.TopLevel().setWindowIcon(windowIcon);
   host.Show();

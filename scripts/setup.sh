@@ -30,6 +30,7 @@ packages=(
   xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
   dbus-daemon at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
+  librsvg2-bin
 )
 
 install_missing() {

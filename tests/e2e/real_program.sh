@@ -140,9 +140,15 @@ start SDL_AUDIODRIVER=dummy
 # Qt may set the icon just after the window appears.
 # (grep -q on xprop's long output would end xprop early, a failure under
 # pipefail.)
-has_icon() { [[ $(xprop -id "$window" _NET_WM_ICON) == *"Icon (48 x 48)"* ]]; }
-for _ in $(seq 40); do has_icon && break; sleep 0.05; done
-has_icon || fail "the window has no 48-pixel icon"
+# Every size of the icon theme, so that a 2x task bar gets a sharp one.
+has_icon() {  # size
+  # (xprop cuts a long property short unless told its length.)
+  [[ $(xprop -len 1000000 -id "$window" _NET_WM_ICON) == *"Icon ($1 x $1)"* ]]
+}
+for _ in $(seq 40); do has_icon 256 && break; sleep 0.05; done
+for size in 16 24 32 48 64 128 256; do
+  has_icon "$size" || fail "the window has no $size-pixel icon"
+done
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
 [ -n "$class" ] && [ "$class" = "$wm_class" ] \
