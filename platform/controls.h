@@ -45,6 +45,10 @@ struct Picture {
   int width = 0;
   int height = 0;
   std::vector<Color> pixels;
+  // The same picture made for screens with more device pixels than logical
+  // ones: each is a whole multiple of width x height, drawn for that scale
+  // rather than enlarged.
+  std::vector<Picture> sharper;
 };
 
 // A button that shows its caption as a glyph, or a picture.

@@ -1,5 +1,6 @@
 #include "window/formula_button_picture.h"
 
+#include <algorithm>
 #include <array>
 
 namespace klangvirke {
@@ -32,35 +33,77 @@ const Glyph* FindGlyph(char character) {
   return nullptr;
 }
 
+bool IsInk(const Glyph& glyph, int row, int column) {
+  return row >= 0 && row < kGlyphHeight && column >= 0 && column < kGlyphWidth &&
+         glyph.rows[static_cast<std::size_t>(row)][column] == '#';
+}
+
+// Whether the point (x, y), in glyph pixels from the glyph's corner, lies on
+// a stroke joining two ink pixels that touch only corner to corner: within
+// half a glyph pixel of the line between their middles.
+bool OnDiagonalJoin(const Glyph& glyph, double x, double y) {
+  const int row = static_cast<int>(y);
+  const int column = static_cast<int>(x);
+  for (int top = row - 1; top <= row; ++top) {
+    for (int left = column - 1; left <= column; ++left) {
+      // The square of four glyph pixels from (left, top): its two diagonals.
+      for (const bool falling : {true, false}) {
+        const int a = falling ? left : left + 1;
+        const int b = falling ? left + 1 : left;
+        if (!IsInk(glyph, top, a) || !IsInk(glyph, top + 1, b) || IsInk(glyph, top, b) ||
+            IsInk(glyph, top + 1, a)) {
+          continue;
+        }
+        // From the middle of (a, top) to the middle of (b, top + 1).
+        const double ax = a + 0.5;
+        const double ay = top + 0.5;
+        const double dx = b - a;
+        const double t = std::clamp(((x - ax) * dx + (y - ay)) / 2.0, 0.0, 1.0);
+        const double ex = x - (ax + t * dx);
+        const double ey = y - (ay + t);
+        if (ex * ex + ey * ey <= 0.25) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 platform::Picture TextPicture(std::string_view text, int width, int height, int scale,
-                              platform::Color ink, platform::Color background) {
+                              platform::Color ink, platform::Color background, int ratio) {
   platform::Picture picture;
-  picture.width = width;
-  picture.height = height;
-  picture.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                        background);
+  picture.width = width * ratio;
+  picture.height = height * ratio;
+  picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, background);
   const int count = static_cast<int>(text.size());
   const int textWidth = count == 0 ? 0 : (count * kGlyphWidth + (count - 1) * kGlyphGap) * scale;
   const int textHeight = kGlyphHeight * scale;
-  const int left = (width - textWidth) / 2;
-  const int top = (height - textHeight) / 2;
+  // Where the text stands at 1x, in the picture's own pixels.
+  const int left = (width - textWidth) / 2 * ratio;
+  const int top = (height - textHeight) / 2 * ratio;
+  const int cell = scale * ratio;  // a glyph pixel's side
   for (int c = 0; c < count; ++c) {
     const Glyph* glyph = FindGlyph(text[static_cast<std::size_t>(c)]);
     if (glyph == nullptr) {
       continue;
     }
-    const int glyphLeft = left + c * (kGlyphWidth + kGlyphGap) * scale;
-    for (int row = 0; row < kGlyphHeight * scale; ++row) {
-      for (int column = 0; column < kGlyphWidth * scale; ++column) {
+    const int glyphLeft = left + c * (kGlyphWidth + kGlyphGap) * cell;
+    for (int row = 0; row < kGlyphHeight * cell; ++row) {
+      for (int column = 0; column < kGlyphWidth * cell; ++column) {
         const int x = glyphLeft + column;
         const int y = top + row;
-        if (x < 0 || x >= width || y < 0 || y >= height ||
-            glyph->rows[static_cast<std::size_t>(row / scale)][column / scale] != '#') {
+        if (x < 0 || x >= picture.width || y < 0 || y >= picture.height) {
           continue;
         }
-        picture.pixels[static_cast<std::size_t>(y * width + x)] = ink;
+        const bool inked =
+            IsInk(*glyph, row / cell, column / cell) ||
+            (ratio > 1 && OnDiagonalJoin(*glyph, (column + 0.5) / cell, (row + 0.5) / cell));
+        if (inked) {
+          picture.pixels[static_cast<std::size_t>(y * picture.width + x)] = ink;
+        }
       }
     }
   }
@@ -68,8 +111,14 @@ platform::Picture TextPicture(std::string_view text, int width, int height, int 
 }
 
 platform::Picture FormulaButtonPicture() {
-  return TextPicture("g(x)=", kFormulaPictureWidth, kFormulaPictureHeight, 2, platform::kWhite,
-                     platform::kBlack);
+  constexpr int kGlyphScale = 2;
+  platform::Picture picture = TextPicture("g(x)=", kFormulaPictureWidth, kFormulaPictureHeight,
+                                          kGlyphScale, platform::kWhite, platform::kBlack);
+  for (const int ratio : {2, 3}) {
+    picture.sharper.push_back(TextPicture("g(x)=", kFormulaPictureWidth, kFormulaPictureHeight,
+                                          kGlyphScale, platform::kWhite, platform::kBlack, ratio));
+  }
+  return picture;
 }
 
 }  // namespace klangvirke

@@ -2,20 +2,21 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
+
+#include "platform/qt/qt_colors.h"
 
 namespace klangvirke::platform {
-namespace {
-
-void DrawFrame(QWidget& widget, const QPen& pen, int inset) {
+void DrawFocusFrame(QWidget& widget) {
   QPainter painter(&widget);
-  painter.setPen(pen);
-  painter.setBrush(Qt::NoBrush);
-  // A rectangle drawn with a 1-pixel pen covers one more pixel to the right
-  // and below.
-  painter.drawRect(widget.rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+  const QColor color = ToQColor(kFocusFrameColor);
+  const QRect r = widget.rect();
+  const int w = std::min({kFocusFrameWidth, r.width() / 2, r.height() / 2});
+  painter.fillRect(QRect(r.left(), r.top(), r.width(), w), color);
+  painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), color);
+  painter.fillRect(QRect(r.left(), r.top(), w, r.height()), color);
+  painter.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), color);
 }
-
-}  // namespace
 
 // Runs step with the panel taking no focus for its while.
 template <typename Step>
@@ -49,14 +50,7 @@ void QtPanel::focusInEvent(QFocusEvent* event) {
 void QtPanel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (hasFocus()) {
-    DrawFrame(*this, QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine), 2);
-  }
-}
-
-void QtScrollBar::paintEvent(QPaintEvent* event) {
-  QScrollBar::paintEvent(event);
-  if (hasFocus()) {
-    DrawFrame(*this, QPen(palette().color(QPalette::Highlight), 1), 0);
+    DrawFocusFrame(*this);
   }
 }
 

@@ -16,6 +16,10 @@ constexpr Color kBevelMidlight = 0xE3E3E3;
 constexpr Color kBevelMid = 0xA0A0A0;
 constexpr Color kBevelDark = 0xA0A0A0;
 constexpr Color kBevelShadow = 0x696969;
+// The trough: 3.5:1 against the thumb's face (the button face), 6:1 while
+// it is held down; neither is a bevel colour.
+constexpr Color kTrough = 0x808080;
+constexpr Color kTroughPressed = 0x5A5A5A;
 
 // A bar's parts along its length: an arrow button at each end, as long as
 // the bar is thick (at most a quarter of the bar), and the trough between.
@@ -88,13 +92,38 @@ Qt::ArrowType ArrowOf(QStyle::ControlElement element, Qt::Orientation orientatio
   return sub ? Qt::UpArrow : Qt::DownArrow;
 }
 
+bool AtOneToOne(const QPainter& painter) {
+  return painter.device() == nullptr || painter.device()->devicePixelRatioF() == 1.0;
+}
+
 // A solid triangle, one pixel at its tip and two more on every row towards
-// its base, centred in area; at most four rows, fewer in a small button.
+// its base, centred in area; at most four rows, fewer in a small button. At
+// 1x it is drawn pixel by pixel; on a screen with more device pixels, as the
+// triangle around those pixels, smooth at the device's own pixels.
 void DrawArrow(QPainter& painter, const QRect& area, Qt::ArrowType arrow, const QColor& color) {
   const int room = std::min(area.width(), area.height());
   const int rows = std::clamp((room + 1) / 2, 1, 4);
   const bool horizontal = arrow == Qt::LeftArrow || arrow == Qt::RightArrow;
   const QPoint centre = area.center();
+  if (!AtOneToOne(painter)) {
+    // The tip's edge and the base's, along the arrow; the middle across it.
+    const bool towardsStart = arrow == Qt::UpArrow || arrow == Qt::LeftArrow;
+    const qreal start = (horizontal ? centre.x() : centre.y()) - rows / 2;
+    const qreal tip = towardsStart ? start : start + rows;
+    const qreal base = towardsStart ? start + rows : start;
+    const qreal middle = (horizontal ? centre.y() : centre.x()) + 0.5;
+    const auto at = [&](qreal along, qreal across) {
+      return horizontal ? QPointF(along, across) : QPointF(across, along);
+    };
+    const QPointF corners[] = {at(tip, middle), at(base, middle - rows), at(base, middle + rows)};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPolygon(corners, 3);
+    painter.restore();
+    return;
+  }
   for (int row = 0; row < rows; ++row) {
     const int step = (arrow == Qt::UpArrow || arrow == Qt::LeftArrow) ? row : rows - 1 - row;
     const int along = (horizontal ? centre.x() : centre.y()) - rows / 2 + step;
@@ -102,6 +131,32 @@ void DrawArrow(QPainter& painter, const QRect& area, Qt::ArrowType arrow, const 
     const int width = 2 * row + 1;
     painter.fillRect(horizontal ? QRect(along, across, 1, width) : QRect(across, along, width, 1),
                      color);
+  }
+}
+
+// A classic button's bevel and face in rect, each line one logical pixel
+// wide, so that it stays sharp at every scale: raised, light above and to
+// the left and dark below and to the right, two lines deep; or pressed, one
+// dark line around.
+void DrawBevel(QPainter& painter, const QRect& rect, const QPalette& palette, bool pressed) {
+  painter.fillRect(rect, palette.color(QPalette::Button));
+  if (rect.width() < 2 || rect.height() < 2) {
+    return;
+  }
+  const auto lines = [&](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+  };
+  if (pressed) {
+    lines(rect, palette.color(QPalette::Dark), palette.color(QPalette::Dark));
+    return;
+  }
+  lines(rect, palette.color(QPalette::Midlight), palette.color(QPalette::Shadow));
+  if (rect.width() > 4 && rect.height() > 4) {
+    lines(rect.adjusted(1, 1, -1, -1), palette.color(QPalette::Light),
+          palette.color(QPalette::Dark));
   }
 }
 
@@ -133,30 +188,34 @@ void QtScrollBarStyle::drawControl(ControlElement element, const QStyleOption* o
                                    QPainter* painter, const QWidget* widget) const {
   const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
   const bool enabled = option->state & State_Enabled;
-  if (element == CE_ScrollBarSlider && !enabled) {
-    // The Windows style leaves a disabled bar's thumb out; the window's
-    // bars are disabled while a value is typed or a sound plays, and their
-    // values are still to be read.
-    QStyleOptionButton thumb;
-    thumb.QStyleOption::operator=(*option);
-    thumb.state |= State_Raised;
-    proxy()->drawPrimitive(PE_PanelButtonBevel, &thumb, painter, widget);
-    return;
-  }
-  if ((element == CE_ScrollBarAddLine || element == CE_ScrollBarSubLine) && bar != nullptr) {
-    // The Windows style's arrows need a button of 9 pixels and more inside
-    // its bevel; the window's thin bars get a smaller arrow instead.
-    const bool pressed = option->state & State_Sunken;
-    QStyleOptionButton button;
-    button.QStyleOption::operator=(*option);
-    button.state |= pressed ? State_Sunken : State_Raised;
-    proxy()->drawPrimitive(PE_PanelButtonBevel, &button, painter, widget);
-    const QRect inside =
-        option->rect.adjusted(2, 2, -2, -2).translated(pressed ? 1 : 0, pressed ? 1 : 0);
-    // A disabled bar's arrows are grey.
-    DrawArrow(*painter, inside, ArrowOf(element, bar->orientation),
-              option->palette.color(enabled ? QPalette::ButtonText : QPalette::Dark));
-    return;
+  const bool pressed = option->state & State_Sunken;
+  switch (element) {
+    case CE_ScrollBarSlider:
+      // Raised also while the bar is disabled (the Windows style would leave
+      // it out): the window's bars are disabled while a value is typed or a
+      // sound plays, and their values are still to be read.
+      DrawBevel(*painter, option->rect, option->palette, false);
+      return;
+    case CE_ScrollBarAddPage:
+    case CE_ScrollBarSubPage:
+      // One plain colour, darker where the mouse holds it down; the thumb's
+      // face stands out from it by at least 3:1 in every state.
+      painter->fillRect(option->rect, ToQColor(pressed ? kTroughPressed : kTrough));
+      return;
+    case CE_ScrollBarAddLine:
+    case CE_ScrollBarSubLine:
+      if (bar != nullptr) {
+        DrawBevel(*painter, option->rect, option->palette, pressed);
+        const QRect inside =
+            option->rect.adjusted(2, 2, -2, -2).translated(pressed ? 1 : 0, pressed ? 1 : 0);
+        // A disabled bar's arrows are grey.
+        DrawArrow(*painter, inside, ArrowOf(element, bar->orientation),
+                  option->palette.color(enabled ? QPalette::ButtonText : QPalette::Dark));
+        return;
+      }
+      break;
+    default:
+      break;
   }
   QProxyStyle::drawControl(element, option, painter, widget);
 }

@@ -1,8 +1,10 @@
 // The look of the window's scroll bars: classic raised-button scroll bars as
-// the fixed-pixel layout was made for. Qt's built-in "Windows" style draws
-// them, with a square thumb as thick as the bar that travels the whole
-// trough, drawn raised also while the bar is disabled, so that the thumb
-// always stands where the value is and nothing else looks like it.
+// the fixed-pixel layout was made for, on Qt's built-in "Windows" style,
+// with a square thumb as thick as the bar that travels the whole trough,
+// drawn raised also while the bar is disabled, so that the thumb always
+// stands where the value is and nothing else looks like it. The trough is
+// one plain grey that the thumb's face stands out from; bevels and arrows
+// are drawn at the screen's device pixels, sharp at every scale.
 #pragma once
 
 #include <QPalette>

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_sharp_drawing.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
@@ -38,8 +39,18 @@ QRect CoveredPixels(QLine line, int width) {
   const int from = -(width - 1) / 2;
   const QPoint end =
       IsStraight(line) ? line.p2() - QPoint(Sign(line.dx()), Sign(line.dy())) : line.p2();
-  const QRect points = QRect(line.p1(), end).normalized();
-  return points.adjusted(from, from, from + width - 1, from + width - 1);
+  // (QRect(p, q).normalized() would leave out a pixel at each end of a line
+  // drawn up or to the left.)
+  const QPoint first(std::min(line.p1().x(), end.x()), std::min(line.p1().y(), end.y()));
+  const QPoint last(std::max(line.p1().x(), end.x()), std::max(line.p1().y(), end.y()));
+  return QRect(first, last).adjusted(from, from, from + width - 1, from + width - 1);
+}
+
+// Whether step continues the line before it: the same pen, from where that
+// one ended.
+bool Continues(const auto& before, const auto& step) {
+  return !before.clear && !step.clear && before.line.p2() == step.line.p1() &&
+         before.color == step.color && before.width == step.width;
 }
 
 }  // namespace
@@ -81,23 +92,48 @@ void QtSharpDrawing::Resize(QSize size) {
 
 void QtSharpDrawing::Render(QImage& image, qreal ratio, std::size_t from) const {
   QPainter painter(&image);
-  for (std::size_t i = from; i < steps_.size(); ++i) {
-    const Step& step = steps_[i];
-    if (step.clear || IsStraight(step.line)) {
-      painter.setRenderHint(QPainter::Antialiasing, false);
-      painter.fillRect(DeviceRect(step.area, ratio), ToQColor(step.color));
-      continue;
+  std::size_t i = from;
+  while (i < steps_.size()) {
+    // A run of lines that join end to start with one pen is one curve.
+    std::size_t end = i + 1;
+    bool slanted = !steps_[i].clear && !IsStraight(steps_[i].line);
+    while (end < steps_.size() && Continues(steps_[end - 1], steps_[end])) {
+      slanted = slanted || !IsStraight(steps_[end].line);
+      ++end;
     }
-    // From the middle of the first pixel to the middle of the last, with
-    // round ends so that the pieces of a curve join.
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(ToQColor(step.color), step.width * ratio, Qt::SolidLine, Qt::RoundCap));
-    const qreal middle = -((step.width - 1) / 2) + step.width / 2.0;
-    const auto at = [&](QPoint p) {
-      return QPointF((p.x() + middle) * ratio, (p.y() + middle) * ratio);
-    };
-    painter.drawLine(at(step.line.p1()), at(step.line.p2()));
+    if (slanted) {
+      PaintCurve(painter, ratio, i, end);
+    } else {
+      // Clears and lines that run only across or down (frames, axes) keep
+      // the edges of their logical pixels.
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      for (std::size_t k = i; k < end; ++k) {
+        painter.fillRect(DeviceRect(steps_[k].area, ratio), ToQColor(steps_[k].color));
+      }
+    }
+    i = end;
   }
+}
+
+// The lines from..end as one smooth path through the middles of their
+// pixels, with round joins and ends, so that a curve stays one connected
+// line however closely its points crowd.
+void QtSharpDrawing::PaintCurve(QPainter& painter, qreal ratio, std::size_t from,
+                                std::size_t end) const {
+  const Step& first = steps_[from];
+  const qreal middle = -((first.width - 1) / 2) + first.width / 2.0;
+  const auto at = [&](QPoint p) {
+    return QPointF((p.x() + middle) * ratio, (p.y() + middle) * ratio);
+  };
+  QPainterPath path(at(first.line.p1()));
+  for (std::size_t k = from; k < end; ++k) {
+    path.lineTo(at(steps_[k].line.p2()));
+  }
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(
+      QPen(ToQColor(first.color), first.width * ratio, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPath(path);
 }
 
 void QtSharpDrawing::Paint(QPainter& painter, qreal ratio) const {

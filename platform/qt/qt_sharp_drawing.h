@@ -1,10 +1,13 @@
 // The surface's drawing as what it is, for screens with more device pixels
 // than logical ones (QT_SCALE_FACTOR 1.25, 1.5, 2, ...): the lines with
 // their pens and the cleared rectangles, in order, painted again at the
-// device's pixel ratio. Every logical pixel edge goes to the nearest device
-// pixel edge, so that horizontal and vertical lines and cleared rectangles
-// stay sharp and cover just what they cover at 1x; slanted lines are drawn
-// smooth with their pen's width. A clear forgets the lines it covers whole.
+// device's pixel ratio. Lines that join end to start with one pen are one
+// curve: a curve with a slanted piece is drawn as one smooth path through
+// the middles of its pixels, with round joins and ends and its pen's width;
+// the other lines (frames, axes) and the cleared rectangles have every
+// logical pixel edge at the nearest device pixel edge, so that they stay
+// sharp and cover just what they cover at 1x. A clear forgets the lines it
+// covers whole.
 #pragma once
 
 #include <QImage>
@@ -43,6 +46,7 @@ class QtSharpDrawing {
   };
 
   void Render(QImage& image, qreal ratio, std::size_t from) const;
+  void PaintCurve(QPainter& painter, qreal ratio, std::size_t from, std::size_t end) const;
 
   Color background_;
   QSize size_;

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 
 #include "platform/focus_order.h"
 #include "platform/qt/qt_focus_frame.h"
@@ -32,7 +34,7 @@ QWidget* NewPanel(Control& control, QWidget* parent) {
 }
 
 QWidget* NewPushButton(QWidget* parent) {
-  auto* button = new QPushButton(parent);
+  auto* button = new QtFocusFramed<QPushButton, QStyleOptionButton>(parent);
   button->setAutoDefault(false);
   return button;
 }
@@ -49,7 +51,7 @@ QWidget* NewScrollBar(Control& control, QWidget* parent, Qt::Orientation orienta
 }
 
 QWidget* NewRadioButton(QWidget* parent) {
-  auto* radio = new QRadioButton(parent);
+  auto* radio = new QtFocusFramed<QRadioButton, QStyleOptionButton>(parent);
   // The model unchecks the siblings; Qt must not do it on its own.
   radio->setAutoExclusive(false);
   return radio;
@@ -73,9 +75,9 @@ QWidget* NewWidget(Control& control, QWidget* parent) {
     case ControlKind::RadioButton:
       return NewRadioButton(parent);
     case ControlKind::CheckBox:
-      return new QCheckBox(parent);
+      return new QtFocusFramed<QCheckBox, QStyleOptionButton>(parent);
     case ControlKind::Edit:
-      return new QLineEdit(parent);
+      return new QtFocusFramed<QLineEdit, QStyleOptionFrame>(parent);
     case ControlKind::Window:
     case ControlKind::Timer:
       return nullptr;

@@ -181,7 +181,12 @@ void SyncPicture(const Control& control, QWidget& widget) {
     button.setIcon(QIcon());
     return;
   }
-  button.setIcon(QIcon(QPixmap::fromImage(ToQImage(picture))));
+  // The icon picks the picture made for the screen's pixel ratio.
+  QIcon icon(QPixmap::fromImage(ToQImage(picture)));
+  for (const Picture& sharper : picture.sharper) {
+    icon.addPixmap(QPixmap::fromImage(ToQImage(sharper)));
+  }
+  button.setIcon(icon);
   button.setIconSize(QSize(picture.width, picture.height));
 }
 

@@ -1,16 +1,21 @@
 // Every scroll bar of the real window shows one thumb, where its value is:
 // at the trough's start at the minimum, in its middle at the middle value
-// and at its end at the maximum; enabled, disabled and with the focus. The
-// thumb is found in a grab of the window: along the bar, every cross-section
-// of the trough is its two-coloured pattern, and a button (an arrow button
-// or the thumb) is anything else.
+// and at its end at the maximum; enabled, disabled, with the focus and with
+// the trough held down. The thumb is found in a grab of the window: along
+// the bar, every cross-section of the trough (inside the focus frame's
+// place) is one plain colour other than the button face, and a button (an
+// arrow button or the thumb) is anything else. The thumb's face stands out
+// from the trough by at least 3:1 in every state.
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/colors.h"
+#include "platform/qt/qt_focus_frame.h"
 #include "tests/app/real_window_fixture.h"
 
 namespace klangvirke {
@@ -23,31 +28,59 @@ struct Stretch {
   int length;
 };
 
-// The cross-section at offset along the bar, one pixel in from each edge
-// (the focus frame's place): the trough's pattern has both of its colours
-// and nothing else.
-bool IsTroughSection(const QImage& shot, const QRect& bar, bool horizontal, int offset) {
-  bool white = false;
-  bool face = false;
+// Whether color is a button's: its face, a bevel colour or an arrow's.
+bool IsButtonColor(const QPalette& palette, platform::Color color) {
+  for (const QPalette::ColorRole role :
+       {QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark,
+        QPalette::Shadow, QPalette::ButtonText}) {
+    if ((palette.color(role).rgb() & 0xFFFFFF) == color) {
+      return true;
+    }
+  }
+  return color == platform::kButtonFace;
+}
+
+// The cross-section at offset along the bar, inside the focus frame's
+// place: the trough is one plain colour, not a button's (nor the focus
+// frame's, across the bar's ends).
+bool IsTroughSection(const QImage& shot, const QRect& bar, bool horizontal, int offset,
+                     const QPalette& palette) {
   const int thickness = horizontal ? bar.height() : bar.width();
-  for (int across = 1; across < thickness - 1; ++across) {
-    const QPoint at = horizontal ? QPoint(bar.left() + offset, bar.top() + across)
-                                 : QPoint(bar.left() + across, bar.top() + offset);
-    const platform::Color color = shot.pixel(at) & 0xFFFFFF;
-    white = white || color == platform::kWhite;
-    face = face || color == platform::kButtonFace;
-    if (color != platform::kWhite && color != platform::kButtonFace) {
+  const auto at = [&](int across) {
+    return (horizontal ? shot.pixel(bar.left() + offset, bar.top() + across)
+                       : shot.pixel(bar.left() + across, bar.top() + offset)) &
+           0xFFFFFF;
+  };
+  const platform::Color first = at(platform::kFocusFrameWidth);
+  for (int across = platform::kFocusFrameWidth; across < thickness - platform::kFocusFrameWidth;
+       ++across) {
+    if (at(across) != first) {
       return false;
     }
   }
-  return white && face;
+  return !IsButtonColor(palette, first) && first != platform::kFocusFrameColor;
 }
 
-std::vector<Stretch> StretchesAlong(const QImage& shot, const QRect& bar, bool horizontal) {
+// The contrast ratio of two colours by their relative luminance.
+double ContrastRatio(QRgb a, QRgb b) {
+  const auto luminance = [](QRgb c) {
+    const auto channel = [](int value) {
+      const double v = value / 255.0;
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::vector<Stretch> StretchesAlong(const QImage& shot, const QRect& bar, bool horizontal,
+                                    const QPalette& palette) {
   std::vector<Stretch> stretches;
   const int length = horizontal ? bar.width() : bar.height();
   for (int offset = 0; offset < length; ++offset) {
-    const bool trough = IsTroughSection(shot, bar, horizontal, offset);
+    const bool trough = IsTroughSection(shot, bar, horizontal, offset, palette);
     if (stretches.empty() || stretches.back().trough != trough) {
       stretches.push_back({trough, offset, 0});
     }
@@ -64,6 +97,14 @@ std::string Describe(const std::vector<Stretch>& stretches) {
   }
   return text;
 }
+
+// A bar's arrow buttons, thumb and trough along it, in pixels.
+struct Parts {
+  int first;
+  int thumb;
+  int last;
+  int trough;
+};
 
 class ScrollBarThumbTest : public testing::RealWindowFixture {
  protected:
@@ -101,7 +142,8 @@ class ScrollBarThumbTest : public testing::RealWindowFixture {
   // The bar's stretches in the middle position: arrow button, trough,
   // thumb, trough, arrow button. Notes the lengths of the three buttons.
   void LearnParts(const QImage& shot, const platform::ScrollBar& bar) {
-    const auto stretches = StretchesAlong(shot, PlaceOf(bar), Horizontal(bar));
+    const auto stretches =
+        StretchesAlong(shot, PlaceOf(bar), Horizontal(bar), host.WidgetOf(bar)->palette());
     ASSERT_EQ(stretches.size(), 5u) << bar.Name() << ": " << Describe(stretches);
     const Parts parts{stretches[0].length, stretches[2].length, stretches[4].length,
                       stretches[1].length + stretches[2].length + stretches[3].length};
@@ -118,9 +160,11 @@ class ScrollBarThumbTest : public testing::RealWindowFixture {
   void ExpectThumbAt(const QImage& shot, const platform::ScrollBar& bar, int which,
                      const char* state) {
     const Parts& parts = parts_.at(&bar);
-    const auto stretches = StretchesAlong(shot, PlaceOf(bar), Horizontal(bar));
+    const auto stretches =
+        StretchesAlong(shot, PlaceOf(bar), Horizontal(bar), host.WidgetOf(bar)->palette());
     const std::string what = bar.Name() + " " + state + " at " + std::to_string(bar.Position()) +
                              ": " + Describe(stretches);
+    ExpectThumbStandsOut(shot, bar, stretches, what);
     if (which == 1) {
       ASSERT_EQ(stretches.size(), 5u) << what;
       EXPECT_EQ(stretches[2].length, parts.thumb) << what;
@@ -131,6 +175,36 @@ class ScrollBarThumbTest : public testing::RealWindowFixture {
     ASSERT_EQ(stretches.size(), 3u) << what;
     EXPECT_EQ(stretches[0].length, parts.first + (which == 0 ? parts.thumb : 0)) << what;
     EXPECT_EQ(stretches[2].length, parts.last + (which == 2 ? parts.thumb : 0)) << what;
+  }
+
+  // The thumb's face (the middle of the thumb) against the trough (the
+  // middle of its longest stretch).
+  void ExpectThumbStandsOut(const QImage& shot, const platform::ScrollBar& bar,
+                            const std::vector<Stretch>& stretches, const std::string& what) {
+    const Parts& parts = parts_.at(&bar);
+    const QRect place = PlaceOf(bar);
+    const bool horizontal = Horizontal(bar);
+    const auto along = [&](int offset) {
+      return horizontal ? shot.pixel(place.left() + offset, place.center().y())
+                        : shot.pixel(place.center().x(), place.top() + offset);
+    };
+    const int thumbMiddle = parts.first + ThumbOffset(bar, parts) + parts.thumb / 2;
+    const Stretch* trough = nullptr;
+    for (const Stretch& stretch : stretches) {
+      if (stretch.trough && (trough == nullptr || stretch.length > trough->length)) {
+        trough = &stretch;
+      }
+    }
+    ASSERT_NE(trough, nullptr) << what;
+    EXPECT_GE(ContrastRatio(along(thumbMiddle), along(trough->start + trough->length / 2)), 3.0)
+        << what;
+  }
+
+  // Where the thumb starts in the trough, as the stretches show it.
+  static int ThumbOffset(const platform::ScrollBar& bar, const Parts& parts) {
+    const int travel = parts.trough - parts.thumb;
+    const int range = bar.Max() - bar.Min();
+    return range == 0 ? 0 : (bar.Position() - bar.Min()) * travel / range;
   }
 
   static bool Horizontal(const platform::ScrollBar& bar) {
@@ -171,14 +245,24 @@ class ScrollBarThumbTest : public testing::RealWindowFixture {
       ASSERT_TRUE(host.WidgetOf(*bar)->hasFocus()) << bar->Name();
       ExpectThumbAt(Shot(), *bar, 2, "focused");
     }
+    // The trough held down before the thumb (the bar pages towards the
+    // mouse as long as it is held).
+    for (platform::ScrollBar* bar : bars) {
+      SetAll({bar}, 2);
+      QWidget* widget = host.WidgetOf(*bar);
+      const Parts& parts = parts_.at(bar);
+      const int offset = parts.first + 1;
+      const QPoint press = Horizontal(*bar) ? QPoint(offset, widget->height() / 2)
+                                            : QPoint(widget->width() / 2, offset);
+      QTest::mousePress(widget, Qt::LeftButton, {}, press);
+      const QImage held = Shot();
+      QTest::mouseRelease(widget, Qt::LeftButton, {}, press);
+      const auto stretches =
+          StretchesAlong(held, PlaceOf(*bar), Horizontal(*bar), host.WidgetOf(*bar)->palette());
+      ExpectThumbStandsOut(held, *bar, stretches, bar->Name() + " held: " + Describe(stretches));
+    }
   }
 
-  struct Parts {
-    int first;
-    int thumb;
-    int last;
-    int trough;
-  };
   std::map<const platform::ScrollBar*, Parts> parts_;
 };
 

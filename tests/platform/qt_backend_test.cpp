@@ -108,7 +108,8 @@ TEST_F(QtWindowHostTest, WidgetFollowsEachModelChange) {
   EXPECT_TRUE(Widget<QRadioButton>(w.twoTones).isChecked());
   EXPECT_FALSE(Widget<QRadioButton>(w.oneTone).isChecked());
 
-  w.help.SetPicture({.width = 6, .height = 4, .pixels = std::vector<Color>(24, kWhite)});
+  w.help.SetPicture(
+      {.width = 6, .height = 4, .pixels = std::vector<Color>(24, kWhite), .sharper = {}});
   EXPECT_FALSE(Widget<QPushButton>(w.help).icon().isNull());
   EXPECT_EQ(Widget<QPushButton>(w.help).iconSize(), QSize(6, 4));
 

@@ -57,6 +57,12 @@ TEST(QtSurfaceScaleTest, StraightLinesAndClearsHaveSharpEdgesAtEveryRatio) {
   surface.MoveTo(40, 10);
   surface.LineTo(40, 30);        // x 40..41, y 10..29
   surface.Clear(12, 15, 5, 10);  // cuts x 12..16 out of the red line
+  // Drawn up and to the left: from the start up to the end, left out.
+  surface.SetPen(kHotLight, 1);
+  surface.MoveTo(60, 30);
+  surface.LineTo(60, 10);  // x 60, y 11..30
+  surface.MoveTo(75, 40);
+  surface.LineTo(50, 40);  // x 51..75, y 40
   for (const qreal ratio : {1.25, 1.5, 2.0}) {
     const QImage shown = Painted(surface, ratio);
     const auto inside = [&](int x, int y, int left, int top, int right, int bottom) {
@@ -68,7 +74,8 @@ TEST(QtSurfaceScaleTest, StraightLinesAndClearsHaveSharpEdgesAtEveryRatio) {
       for (int x = 0; x < shown.width(); ++x) {
         const bool red = (inside(x, y, 10, 20, 12, 21) || inside(x, y, 17, 20, 30, 21));
         const bool black = inside(x, y, 40, 10, 42, 31);
-        const QColor want = Rgb(red ? kRed : black ? kBlack : kButtonFace);
+        const bool hot = inside(x, y, 60, 11, 61, 31) || inside(x, y, 51, 40, 76, 41);
+        const QColor want = Rgb(red ? kRed : black ? kBlack : hot ? kHotLight : kButtonFace);
         wrong += shown.pixelColor(x, y) == want ? 0 : 1;
       }
     }
