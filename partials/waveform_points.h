@@ -20,6 +20,10 @@ struct GraphPoint {
 constexpr int kGraphPointCount = 201;
 using GraphPoints = std::array<GraphPoint, kGraphPointCount>;
 
+// 1 + the sum of the partial terms at each point, unscaled.
+using WaveformSums = std::array<long double, kGraphPointCount>;
+WaveformSums WaveformSumsOf(const OneBased<OneBased<double, kPartialCount>, 2>& coef);
+
 // The points of the waveform for normalised coefficients (row 1 sine, row 2
 // cosine) in frame, in client coordinates of a window whose outer height is
 // windowHeight. The value 0 lies on the frame's middle line; a sum of

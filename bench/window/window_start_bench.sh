@@ -16,16 +16,7 @@ empty=$build/bench/window/empty_qt_window
 for file in "$probe" "$program" "$empty"; do
   [[ -x $file ]] || { echo "missing $file: build the project first" >&2; exit 2; }
 done
-scratch=$(mktemp -d)
-export XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb
-# Xvfb picks a free display number itself and tells it on the descriptor.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
-for _ in $(seq 50); do [[ -s $scratch/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(head -1 "$scratch/display")
+source "$(dirname "$0")/own_display.sh"
 
 # The empty window takes the size the program's window has.
 read -r _ width height < <("$probe" "$program" 2>/dev/null)

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_group_box.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -8,6 +9,8 @@ namespace klangvirke::platform {
 namespace {
 
 constexpr int kTitleLeft = 8;
+constexpr int kTitleFlags =
+    Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
 
 void DrawEtchedFrame(QPainter& painter, const QRect& frame, const QPalette& palette) {
   painter.setPen(palette.color(QPalette::Mid));
@@ -18,7 +21,21 @@ void DrawEtchedFrame(QPainter& painter, const QRect& frame, const QPalette& pale
 
 }  // namespace
 
-void QtGroupBox::paintEvent(QPaintEvent*) {
+// The title's place takes laying out the text, so it is found again only
+// when the title or the font change.
+const QRect& QtGroupBox::TitleRect(const QFontMetrics& metrics) {
+  if (title() != titleOf_ || font() != fontOf_ || width() != widthOf_ || height() != heightOf_) {
+    titleOf_ = title();
+    fontOf_ = font();
+    widthOf_ = width();
+    heightOf_ = height();
+    titleRect_ =
+        metrics.boundingRect(QRect(kTitleLeft, 0, width(), height()), kTitleFlags, title());
+  }
+  return titleRect_;
+}
+
+void QtGroupBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QFontMetrics metrics(font());
   const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
@@ -26,11 +43,15 @@ void QtGroupBox::paintEvent(QPaintEvent*) {
   if (title().isEmpty()) {
     return;
   }
-  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
-  const QRect titleRect =
-      metrics.boundingRect(QRect(kTitleLeft, 0, width(), height()), flags, title());
+  const QRect& titleRect = TitleRect(metrics);
+  // A repaint that does not come near the title (a glyph may reach a little
+  // beyond its box) would draw none of it.
+  const int reach = metrics.height();
+  if (!event->region().intersects(titleRect.adjusted(-reach, -reach, reach, reach))) {
+    return;
+  }
   painter.fillRect(titleRect, palette().color(QPalette::Window));
-  style()->drawItemText(&painter, titleRect, flags, palette(), isEnabled(), title(),
+  style()->drawItemText(&painter, titleRect, kTitleFlags, palette(), isEnabled(), title(),
                         QPalette::WindowText);
 }
 

@@ -4,7 +4,10 @@
 // around a caption such as " Lyd " leave a gap in the line.
 #pragma once
 
+#include <QFont>
 #include <QGroupBox>
+#include <QRect>
+#include <QString>
 
 namespace klangvirke::platform {
 
@@ -16,6 +19,15 @@ class QtGroupBox final : public QGroupBox {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const QRect& TitleRect(const QFontMetrics& metrics);
+
+  QString titleOf_;
+  QFont fontOf_;
+  int widthOf_ = -1;
+  int heightOf_ = -1;
+  QRect titleRect_;
 };
 
 }  // namespace klangvirke::platform

@@ -29,14 +29,19 @@ void QtSurface::MoveTo(int x, int y) {
   penY_ = y;
 }
 
-void QtSurface::Plot(int x, int y) {
-  const int from = -(penWidth_ - 1) / 2;
-  for (int py = std::max(0, y + from); py < std::min(image_.height(), y + from + penWidth_); ++py) {
-    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(py));
-    for (int px = std::max(0, x + from); px < std::min(image_.width(), x + from + penWidth_);
-         ++px) {
-      row[px] = penColor_;
+void QtSurface::Plot(QRgb* bits, qsizetype stride, int x, int y) const {
+  if (penWidth_ == 1) {  // nearly every line
+    if (x >= 0 && x < imageWidth_ && y >= 0 && y < imageHeight_) {
+      bits[y * stride + x] = penColor_;
     }
+    return;
+  }
+  const int from = -(penWidth_ - 1) / 2;
+  const int left = std::max(0, x + from);
+  const int right = std::min(imageWidth_, x + from + penWidth_);
+  const int bottom = std::min(imageHeight_, y + from + penWidth_);
+  for (int py = std::max(0, y + from); py < bottom; ++py) {
+    std::fill(bits + py * stride + left, bits + py * stride + std::max(left, right), penColor_);
   }
 }
 
@@ -44,7 +49,16 @@ void QtSurface::LineTo(int x, int y) {
   const QRect touched = QRect(QPoint(penX_, penY_), QPoint(x, y))
                             .normalized()
                             .adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
-  ForEachLinePoint(penX_, penY_, x, y, [this](int px, int py) { Plot(px, py); });
+  if (!image_.isNull()) {
+    // Found once for the whole line: asking the image for each pixel's row
+    // costs more than setting the pixel.
+    auto* bits = reinterpret_cast<QRgb*>(image_.bits());
+    imageWidth_ = image_.width();
+    imageHeight_ = image_.height();
+    const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    ForEachLinePoint(penX_, penY_, x, y,
+                     [this, bits, stride](int px, int py) { Plot(bits, stride, px, py); });
+  }
   sharp_.AddLine(QLine(penX_, penY_, x, y), pen_, penWidth_);
   penX_ = x;
   penY_ = y;
@@ -78,9 +92,11 @@ void QtSurface::Resize(int width, int height) {
   if (widget_) {
     widget_->update();
   }
+  asked_ = {};
 }
 
 void QtSurface::Paint(QPainter& painter, const QRect& region) const {
+  asked_ = {};  // whatever Qt was asked to paint, it paints now
   if (!image_.rect().contains(region)) {
     painter.fillRect(region, ToQColor(background_));
   }
@@ -99,9 +115,19 @@ void QtSurface::Paint(QPainter& painter, const QRect& region) const {
 }
 
 void QtSurface::Repaint(const QRect& area) {
-  if (widget_) {
-    // A device pixel beyond a logical edge may belong to the area too.
-    widget_->update(area.adjusted(-1, -1, 1, 1));
+  if (!widget_) {
+    return;
+  }
+  // A device pixel beyond a logical edge may belong to the area too.
+  const QRect dirty = area.adjusted(-1, -1, 1, 1);
+  // Inside an area already waiting to be painted, such as the lines of a
+  // graph drawn right after its area was cleared, nothing more is asked.
+  if (asked_.contains(dirty)) {
+    return;
+  }
+  widget_->update(dirty);
+  if (dirty.width() * dirty.height() > asked_.width() * asked_.height()) {
+    asked_ = dirty;
   }
 }
 

@@ -33,7 +33,10 @@ class QtSurface final : public Surface {
   void Resize(int width, int height);
   // The widget that shows the surface; it repaints what each operation
   // changes.
-  void ShowOn(QWidget* widget) { widget_ = widget; }
+  void ShowOn(QWidget* widget) {
+    widget_ = widget;
+    asked_ = {};
+  }
   // Paints the part region of the surface, the background beyond it, at the
   // pixel ratio of the painter's device.
   void Paint(QPainter& painter, const QRect& region) const;
@@ -41,7 +44,7 @@ class QtSurface final : public Surface {
   const QImage& Image() const { return image_; }
 
  private:
-  void Plot(int x, int y);
+  void Plot(QRgb* bits, qsizetype stride, int x, int y) const;
   void Repaint(const QRect& area);
 
   QImage image_;
@@ -50,9 +53,14 @@ class QtSurface final : public Surface {
   Color pen_ = kBlack;
   QtSharpDrawing sharp_;
   int penWidth_ = 1;
+  int imageWidth_ = 0;  // the image's, while a line is drawn
+  int imageHeight_ = 0;
   int penX_ = 0;
   int penY_ = 0;
   QPointer<QWidget> widget_;
+  // The largest area the widget was asked to repaint since it last painted:
+  // what lies inside it needs no asking again.
+  mutable QRect asked_;
 };
 
 }  // namespace klangvirke::platform

@@ -173,6 +173,70 @@ TEST(WaveformPoints, EqualSineAndNegativeCosineStartBelowTheMiddle) {
   EXPECT_EQ(lowest, kBottomY);
 }
 
+// The sums as the graph always worked them out: each term with its own sine
+// or cosine of its own angle, from the library, in the widest real type.
+WaveformSums SumsTermByTerm(const Coefficients& coef) {
+  constexpr long double kPi = std::numbers::pi_v<long double>;
+  WaveformSums sums;
+  for (int i = 0; i < kGraphPointCount; ++i) {
+    long double sum = 1.0L;
+    for (int k = 1; k <= kPartialCount; ++k) {
+      const long double angle = static_cast<long double>(2 * k * i) * kPi / 100.0L;
+      sum += static_cast<long double>(coef[kSineRow][k]) * std::sin(angle);
+    }
+    for (int k = 1; k <= kPartialCount; ++k) {
+      const long double angle = static_cast<long double>(2 * k * i) * kPi / 100.0L;
+      sum += static_cast<long double>(coef[kCosineRow][k]) * std::cos(angle);
+    }
+    sums[static_cast<std::size_t>(i)] = sum;
+  }
+  return sums;
+}
+
+// Each slider alone at levels that reach every bit of its terms (the ends,
+// the smallest steps, odd and even values), every slider at once with levels
+// from a fixed pseudo-random sequence, and the level sets above.
+std::vector<std::vector<Level>> SliderSettings() {
+  std::vector<std::vector<Level>> settings;
+  for (int row = 1; row <= 2; ++row) {
+    for (int partial = 1; partial <= kPartialCount; ++partial) {
+      for (const int level : {-100, -99, -37, -1, 1, 2, 50, 73, 100}) {
+        settings.push_back({{row, partial, level}});
+      }
+    }
+  }
+  unsigned state = 12345;
+  for (int set = 0; set < 100; ++set) {
+    std::vector<Level> levels;
+    for (int row = 1; row <= 2; ++row) {
+      for (int partial = 1; partial <= kPartialCount; ++partial) {
+        state = state * 1103515245u + 12345u;
+        levels.push_back({row, partial, static_cast<int>((state >> 16) % 201) - 100});
+      }
+    }
+    settings.push_back(levels);
+  }
+  for (const LevelSet& set : kLevelSets) {
+    settings.push_back(set.levels);
+  }
+  return settings;
+}
+
+TEST(WaveformPoints, SumsAreTheSameToTheLastBitAsWorkedOutTermByTerm) {
+  const std::vector<std::vector<Level>> settings = SliderSettings();
+  for (std::size_t n = 0; n < settings.size(); ++n) {
+    SCOPED_TRACE("level setting " + std::to_string(n));
+    const Coefficients coef = CoefficientsOf(settings[n]);
+    const WaveformSums expected = SumsTermByTerm(coef);
+    const WaveformSums sums = WaveformSumsOf(coef);
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+      // Equal values with equal signs have equal bits.
+      ASSERT_TRUE(sums[i] == expected[i] && std::signbit(sums[i]) == std::signbit(expected[i]))
+          << "point " << i;
+    }
+  }
+}
+
 TEST(WaveformPoints, ATallerWindowMovesThePointsDownByTheDifference) {
   const Coefficients coef = CoefficientsOf({{1, 1, 100}, {1, 3, 30}, {2, 2, -40}});
   const GraphPoints at617 = WaveformPoints(coef, kGraphFrame, kHeight);

@@ -82,6 +82,32 @@ TEST_F(QtSurfaceOnWindowTest, EachOperationRepaintsWhatItChanged) {
   EXPECT_TRUE(region.painted.contains(QRect(10, 500, 30, 30)));
 }
 
+// A graph is a clear and then lines inside it: the lines need no repaint of
+// their own before the clear is painted, but once it is, each line asks again.
+TEST_F(QtSurfaceOnWindowTest, LinesInsideAClearedAreaAreRepaintedBeforeAndAfterItIsPainted) {
+  host.Show();
+  testing::ProcessEventsFor(10);
+  PaintedRegion region(host.ClientArea());
+  Surface& drawing = w.form.Drawing();
+  drawing.Clear(300, 500, 200, 60);
+  drawing.SetPen(kRed, 1);
+  drawing.MoveTo(310, 510);
+  drawing.LineTo(390, 530);
+  ASSERT_TRUE(testing::ProcessEventsUntil([&] { return !region.painted.isEmpty(); }, 500));
+  testing::ProcessEventsFor(10);
+  EXPECT_TRUE(region.painted.contains(QRect(300, 500, 200, 60)));
+
+  for (const QRect line : {QRect(400, 540, 60, 10), QRect(320, 505, 30, 40)}) {
+    region.painted = QRegion();
+    drawing.MoveTo(line.left(), line.top());
+    drawing.LineTo(line.right(), line.bottom());
+    ASSERT_TRUE(testing::ProcessEventsUntil([&] { return !region.painted.isEmpty(); }, 500))
+        << "a line inside an area painted before asks for its own repaint";
+    EXPECT_TRUE(region.painted.contains(line.adjusted(0, 0, -1, -1)));
+    EXPECT_FALSE(region.painted.contains(QPoint(490, 501)));
+  }
+}
+
 TEST_F(QtSurfaceOnWindowTest, DrawingLiesBeneathTheControls) {
   Surface& drawing = w.form.Drawing();
   drawing.SetPen(kRed, 3);
