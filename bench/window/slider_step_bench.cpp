@@ -16,7 +16,9 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QRegion>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -151,7 +153,8 @@ class PlainWindow {
       }
       updates_.push_back({target, region});
     }
-    window_.move(programTopLevel.pos());
+    // Beside the program's window, so that neither covers the other.
+    window_.move(programTopLevel.frameGeometry().topRight() + QPoint(8, 0));
     window_.show();
   }
 
@@ -273,6 +276,12 @@ int main(int argc, char** argv) {
       plainTimes.push_back(b);
       ratios.push_back(a / b);
     }
+  }
+  // What the display shows of the program's window after the steps, for
+  // comparing builds: SLIDER_STEP_SHOT=FILE.png.
+  if (const char* shot = std::getenv("SLIDER_STEP_SHOT")) {
+    Settle(100);
+    host.TopLevel().screen()->grabWindow(host.TopLevel().winId()).save(shot);
   }
   const double scale = host.TopLevel().devicePixelRatioF();
   std::printf("slider step at %gx, %zu steps, %zu widgets repainted (medians):\n", scale,
