@@ -1,11 +1,12 @@
 #include "platform/file_output.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <variant>
@@ -13,43 +14,10 @@
 
 #include "platform/danish_errors.h"
 #include "platform/quoted.h"
+#include "platform/removed_on_signals.h"
 
 namespace klangvirke::platform {
 namespace {
-
-// The temporary file being written, for the signal handler: a fixed buffer,
-// since a handler may not allocate, and a flag saying that it names a file.
-char temporaryName[8192];
-volatile std::sig_atomic_t temporaryExists = 0;
-
-extern "C" void RemoveTemporaryAndEnd(int signal) {
-  if (temporaryExists != 0) {
-    unlink(temporaryName);
-  }
-  // The handler was reset to the default action; the signal, blocked until
-  // this handler returns, then ends the program as it would have.
-  raise(signal);
-}
-
-// Holds SIGINT, SIGTERM and SIGHUP back while the temporary file appears or
-// disappears, so that the handler never sees it half registered.
-class SignalsHeld {
- public:
-  SignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-      sigaddset(&held, signal);
-    }
-    sigprocmask(SIG_BLOCK, &held, &before_);
-  }
-  ~SignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-  SignalsHeld(const SignalsHeld&) = delete;
-  SignalsHeld& operator=(const SignalsHeld&) = delete;
-
- private:
-  sigset_t before_;
-};
 
 std::string DirectoryOf(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -82,21 +50,17 @@ int WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 }
 
 // A new file made by mkstemp next to the file it will replace; removed
-// again unless it has been renamed into place.
+// again unless it has been renamed into place, also when a signal ends the
+// program meanwhile.
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::string& directory) {
-    const std::string pattern = directory + "/.klangvirke-XXXXXX";
-    if (pattern.size() >= sizeof temporaryName) {
-      errno = ENAMETOOLONG;
-      return;
-    }
-    SignalsHeld held;
-    std::memcpy(temporaryName, pattern.c_str(), pattern.size() + 1);
-    fd_ = mkstemp(temporaryName);
+    std::string pattern = directory + "/.klangvirke-XXXXXX";
+    const FileRemovedOnSignals::Held held;
+    fd_ = mkstemp(pattern.data());
     if (fd_ >= 0) {
-      name_ = temporaryName;
-      temporaryExists = 1;
+      name_ = pattern;
+      onSignals_.Name(name_.c_str());
     }
   }
   ~TemporaryFile() {
@@ -104,9 +68,9 @@ class TemporaryFile {
       close(fd_);
     }
     if (!name_.empty()) {
-      SignalsHeld held;
+      const FileRemovedOnSignals::Held held;
       unlink(name_.c_str());
-      temporaryExists = 0;
+      onSignals_.Forget();
     }
   }
   TemporaryFile(const TemporaryFile&) = delete;
@@ -138,19 +102,66 @@ class TemporaryFile {
 
   // 0 when renamed, otherwise the errno of rename.
   int RenameTo(const std::string& path) {
-    SignalsHeld held;
+    const FileRemovedOnSignals::Held held;
     if (std::rename(name_.c_str(), path.c_str()) != 0) {
       return errno;
     }
     name_.clear();
-    temporaryExists = 0;
+    onSignals_.Forget();
     return 0;
   }
 
  private:
+  FileRemovedOnSignals onSignals_;
   int fd_ = -1;
   std::string name_;
 };
+
+// While it lives, a write to a pipe or FIFO whose reader has gone fails with
+// EPIPE instead of ending the program by SIGPIPE: the signal is held back on
+// this thread, and one that the writes raised is taken off again.
+class SigpipeAsError {
+ public:
+  SigpipeAsError() {
+    sigemptyset(&sigpipe_);
+    sigaddset(&sigpipe_, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    pendingBefore_ = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &sigpipe_, &before_);
+  }
+  ~SigpipeAsError() {
+    sigset_t pending;
+    sigpending(&pending);
+    if (!pendingBefore_ && sigismember(&pending, SIGPIPE) == 1) {
+      const struct timespec now {};
+      while (sigtimedwait(&sigpipe_, nullptr, &now) < 0 && errno == EINTR) {
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+  }
+  SigpipeAsError(const SigpipeAsError&) = delete;
+  SigpipeAsError& operator=(const SigpipeAsError&) = delete;
+
+ private:
+  sigset_t sigpipe_;
+  sigset_t before_;
+  bool pendingBefore_ = false;
+};
+
+// Whether the kernel would follow the symbolic link at path, whose lstat is
+// link, for this user (fs.protected_symlinks): not when it lies in a
+// sticky folder that anyone may write to (such as /tmp) and belongs neither
+// to the user nor to the folder's owner, since another user may have
+// planted it there to make this one write over a file of their choosing.
+bool MayFollow(const std::string& path, const struct stat& link) {
+  struct stat folder {};
+  if (stat(DirectoryOf(path).c_str(), &folder) != 0) {
+    return false;
+  }
+  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
+}
 
 // The file a path names once every symbolic link on its last part is
 // followed: links to links are followed too, and a link to a file that does
@@ -161,6 +172,9 @@ std::variant<std::string, WriteFailure> FollowLinks(const std::string& path) {
     struct stat info {};
     if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
       return current;  // what is missing or unreachable is reported later
+    }
+    if (!MayFollow(current, info)) {
+      return Failure(WriteFailure::Step::UnsafeLink, current, EACCES);
     }
     std::vector<char> target(static_cast<std::size_t>(info.st_size) + 2);
     const ssize_t length = readlink(current.c_str(), target.data(), target.size());
@@ -183,6 +197,7 @@ std::optional<WriteFailure> WriteDirectly(const std::string& path,
   }
   int error = fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 ? 0 : errno;
   if (error == 0) {
+    const SigpipeAsError sigpipe;
     error = WriteAll(fd, bytes);
   }
   // Devices and FIFOs that cannot be synchronised say so with EINVAL.
@@ -262,6 +277,9 @@ std::string EnglishLine(const WriteFailure& failure) {
     case WriteFailure::Step::Resolve:
       what = "cannot reach";
       break;
+    case WriteFailure::Step::UnsafeLink:
+      return "will not follow the symbolic link " + Quoted(failure.path) +
+             ": another user put it in a shared folder that anyone may write to";
     case WriteFailure::Step::NotWritable:
       what = "may not write";
       break;
@@ -289,6 +307,10 @@ std::string DanishLine(const WriteFailure& failure, const Texts& texts) {
   switch (failure.step) {
     case WriteFailure::Step::Resolve:
       return line(KLANGVIRKE_TEXT("FileErrors", "%1 kan ikke nås: %2"));
+    case WriteFailure::Step::UnsafeLink:
+      return line(KLANGVIRKE_TEXT("FileErrors",
+                                  "det symbolske link %1 følges ikke: en anden bruger har lagt det "
+                                  "i en fælles mappe, som alle må skrive i"));
     case WriteFailure::Step::NotWritable:
       return line(KLANGVIRKE_TEXT("FileErrors", "du har ikke lov til at skrive i %1"));
     case WriteFailure::Step::NotAFile:
@@ -301,21 +323,6 @@ std::string DanishLine(const WriteFailure& failure, const Texts& texts) {
       return line(KLANGVIRKE_TEXT("FileErrors", "%1 kan ikke erstattes: %2"));
   }
   return line(KLANGVIRKE_TEXT("FileErrors", "%1 kan ikke skrives: %2"));
-}
-
-void RemoveTemporaryFileOnSignals() {
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    struct sigaction current {};
-    sigaction(signal, nullptr, &current);
-    if (current.sa_handler == SIG_IGN) {
-      continue;  // as under nohup: the signal stays ignored
-    }
-    struct sigaction action {};
-    action.sa_handler = RemoveTemporaryAndEnd;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND;
-    sigaction(signal, &action, nullptr);
-  }
 }
 
 std::optional<std::string> WriteToStandardOutput(std::span<const std::uint8_t> bytes) {

@@ -1,14 +1,20 @@
 // The one way the program and its tools write a file the user named (a
 // sound from klangvirke-wav -o, Ctrl+S or klangvirke-script's dump sounds, a
 // lesson):
-// - a symbolic link is followed to the file it names, and that is written;
+// - a symbolic link is followed to the file it names, and that is written,
+//   but only where the kernel would follow it (fs.protected_symlinks): not
+//   a link in a sticky folder anyone may write to (/tmp) that belongs
+//   neither to the user nor to the folder's owner;
 // - a device or a FIFO is written directly, and its errors are reported (a
 //   FIFO nobody reads from is an error, not a wait);
 // - an existing file the user may not write is refused and left untouched;
 // - an ordinary file is replaced all or nothing: the bytes go to a hidden
 //   temporary file in the same directory, which is renamed over the file
 //   only once it is complete; an existing file keeps its mode (and, where
-//   the user may give it, its owner).
+//   the user may give it, its owner). A signal that ends the program
+//   meanwhile removes the temporary file first;
+// - a pipe or FIFO whose reader leaves is a write error (EPIPE), not the
+//   end of the program by SIGPIPE.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +29,7 @@ namespace klangvirke::platform {
 struct WriteFailure {
   enum class Step {
     Resolve,          // following a symbolic link
+    UnsafeLink,       // a link the kernel would not follow either
     NotWritable,      // the existing file may not be written by the user
     NotAFile,         // the path names a directory
     CreateTemporary,  // in the directory of path
@@ -46,12 +53,10 @@ std::string EnglishLine(const WriteFailure& failure);
 // language of texts.
 std::string DanishLine(const WriteFailure& failure, const Texts& texts = SourceTexts());
 
-// Makes SIGINT, SIGTERM and SIGHUP remove a temporary file that is being
-// written, before the signal ends the program as it otherwise would.
-void RemoveTemporaryFileOnSignals();
-
 // Writes the bytes to standard output and flushes it; on failure a line
-// saying so.
+// saying so. A reader that leaves ends the program by SIGPIPE, as it ends
+// any program of a pipeline (unless SIGPIPE is ignored: then it is a write
+// error like any other).
 std::optional<std::string> WriteToStandardOutput(std::span<const std::uint8_t> bytes);
 
 }  // namespace klangvirke::platform

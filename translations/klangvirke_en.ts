@@ -222,6 +222,10 @@
         <translation>%1 cannot be reached: %2</translation>
     </message>
     <message>
+        <source>det symbolske link %1 følges ikke: en anden bruger har lagt det i en fælles mappe, som alle må skrive i</source>
+        <translation>the symbolic link %1 is not followed: another user put it in a shared folder that anyone may write to</translation>
+    </message>
+    <message>
         <source>du har ikke lov til at skrive i %1</source>
         <translation>you are not allowed to write in %1</translation>
     </message>

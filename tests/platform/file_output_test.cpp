@@ -2,16 +2,21 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/child_process.h"
@@ -260,6 +265,141 @@ TEST_F(FileOutput, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_TRUE(Names().empty());  // the tmpfs was the child's alone
 }
 
+// A symbolic link in a shared folder is followed only where the kernel
+// would follow it (fs.protected_symlinks): a link another user planted in a
+// sticky folder anyone may write to is refused, and the file it names is
+// left alone. The owners need root to set up; the writer is root or nobody.
+TEST_F(FileOutput, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "only root can give links and folders to other users";
+  }
+  using klangvirke::testing::kNobody;
+  constexpr uid_t kRoot = 0;
+  struct Case {
+    const char* what;
+    mode_t folderMode;
+    uid_t folderOwner;
+    uid_t linkOwner;
+    uid_t writer;
+    bool followed;
+  };
+  const Case cases[] = {
+      {"planted for root in a root folder", 01777, kRoot, kNobody, kRoot, false},
+      {"planted for nobody in a folder of nobody", 01777, kNobody, kRoot, kNobody, false},
+      {"the writer's own link", 01777, kRoot, kNobody, kNobody, true},
+      {"the folder owner's link", 01777, kRoot, kRoot, kNobody, true},
+      {"a folder that is not sticky", 0777, kRoot, kNobody, kRoot, true},
+      {"a sticky folder only its owner writes", 01755, kNobody, kNobody, kRoot, true},
+  };
+  ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_ / "shared");
+    fs::remove_all(dir_ / "victim");
+    fs::create_directory(dir_ / "victim");
+    ASSERT_EQ(chmod(Path("victim").c_str(), 0777), 0);
+    Put("victim/config", "secret", 0666);
+    fs::create_directory(dir_ / "shared");
+    fs::create_symlink(dir_ / "victim" / "config", dir_ / "shared" / "out.wav");
+    ASSERT_EQ(lchown(Path("shared/out.wav").c_str(), c.linkOwner, c.linkOwner), 0);
+    ASSERT_EQ(chown(Path("shared").c_str(), c.folderOwner, c.folderOwner), 0);
+    ASSERT_EQ(chmod(Path("shared").c_str(), c.folderMode), 0);
+    const std::string link = Path("shared/out.wav");
+    const auto write = [&link] {
+      const auto failure = WriteOutputFile(link, Bytes("a sound"));
+      if (!failure) {
+        return 0;
+      }
+      const bool refused = failure->step == WriteFailure::Step::UnsafeLink &&
+                           failure->path == link && failure->error == EACCES;
+      return refused ? 1 : 2;
+    };
+    const int result = c.writer == kRoot ? write() : klangvirke::testing::AsNobody(write);
+    if (result == kCannot) {
+      GTEST_SKIP() << "cannot become the user nobody";
+    }
+    EXPECT_EQ(result, c.followed ? 0 : 1);
+    EXPECT_EQ(ReadAll(Path("victim/config")), c.followed ? "a sound" : "secret");
+    std::set<std::string> left;
+    for (const char* folder : {"shared", "victim"}) {
+      for (const auto& entry : fs::directory_iterator(dir_ / folder)) {
+        left.insert(entry.path().filename().string());
+      }
+    }
+    EXPECT_EQ(left, (std::set<std::string>{"out.wav", "config"}));
+  }
+}
+
+// A FIFO whose reader leaves early is a write error, and the program that
+// wrote goes on: SIGPIPE does not end it.
+TEST_F(FileOutput, AFifoWhoseReaderLeavesIsAWriteError) {
+  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+  const std::string fifo = Path("fifo");
+  // The reader takes one byte and leaves, while a megabyte is on its way.
+  std::thread reader([&fifo] {
+    const int fd = open(fifo.c_str(), O_RDONLY);
+    char byte = 0;
+    EXPECT_EQ(read(fd, &byte, 1), 1);
+    close(fd);
+  });
+  std::optional<WriteFailure> failure;
+  for (int attempt = 0; attempt < 500; ++attempt) {
+    failure = WriteOutputFile(fifo, std::vector<std::uint8_t>(1 << 20, 128));
+    if (!failure || failure->error != ENXIO) {
+      break;  // the reader was there
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  reader.join();
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->step, WriteFailure::Step::Write);
+  EXPECT_EQ(failure->error, EPIPE);
+  EXPECT_EQ(EnglishLine(*failure), "cannot write \"" + fifo + "\": Broken pipe");
+  // No SIGPIPE is left pending to end the program later.
+  sigset_t pending;
+  sigpending(&pending);
+  EXPECT_EQ(sigismember(&pending, SIGPIPE), 0);
+}
+
+// A signal that ends the program while the temporary file stands removes it
+// first: here the file size limit (SIGXFSZ), in a child of its own.
+TEST_F(FileOutput, TheSizeLimitEndsTheProgramButLeavesNoTemporaryFile) {
+  Put("old.wav", "the old sound");
+  const std::string path = Path("old.wav");
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const struct rlimit limit { 4096, 4096 };
+    setrlimit(RLIMIT_FSIZE, &limit);
+    WriteOutputFile(path, std::vector<std::uint8_t>(100000, 128));
+    _exit(0);  // not reached: SIGXFSZ ends the child
+  }
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+  EXPECT_EQ(Names(), std::set<std::string>{"old.wav"});
+  EXPECT_EQ(ReadAll(path), "the old sound");
+}
+
+// Only while a file is written are the signals the program's: before and
+// after, every signal does what it did.
+TEST_F(FileOutput, TheSignalsAreAsTheyWereOnceTheFileIsWritten) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction before {};
+  ASSERT_EQ(sigaction(SIGUSR2, &ignore, &before), 0);
+  EXPECT_EQ(WriteOutputFile(Path("a.wav"), Bytes("a")), std::nullopt);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ, SIGUSR1, SIGRTMIN}) {
+    struct sigaction now {};
+    ASSERT_EQ(sigaction(signal, nullptr, &now), 0);
+    EXPECT_EQ(now.sa_handler, SIG_DFL) << strsignal(signal);
+  }
+  struct sigaction now {};
+  ASSERT_EQ(sigaction(SIGUSR2, &before, &now), 0);
+  EXPECT_EQ(now.sa_handler, SIG_IGN);
+}
+
 TEST(FileOutputLines, APathStaysOnOneLineInBothLanguages) {
   const WriteFailure failure{WriteFailure::Step::CreateTemporary, "/tmp/a\nb \"c\"", ENOENT};
   EXPECT_EQ(EnglishLine(failure),
@@ -271,6 +411,13 @@ TEST(FileOutputLines, APathStaysOnOneLineInBothLanguages) {
   EXPECT_EQ(DanishLine(full), R"("lyd.wav" kan ikke skrives: disken er fuld)");
   const WriteFailure refused{WriteFailure::Step::NotWritable, "lyd.wav", EACCES};
   EXPECT_EQ(DanishLine(refused), R"(du har ikke lov til at skrive i "lyd.wav")");
+  const WriteFailure planted{WriteFailure::Step::UnsafeLink, "/tmp/lyd.wav", EACCES};
+  EXPECT_EQ(EnglishLine(planted),
+            R"(will not follow the symbolic link "/tmp/lyd.wav": another user put it in a )"
+            "shared folder that anyone may write to");
+  EXPECT_EQ(DanishLine(planted),
+            R"(det symbolske link "/tmp/lyd.wav" følges ikke: en anden bruger har lagt det i )"
+            "en fælles mappe, som alle må skrive i");
 }
 
 }  // namespace

@@ -71,11 +71,10 @@ inline pid_t StartProgram(const std::string& program, std::vector<std::string> a
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
+  // Every signal does its default in the program, whatever the test's
+  // runner ignores.
   sigset_t defaults;
-  sigemptyset(&defaults);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    sigaddset(&defaults, signal);
-  }
+  sigfillset(&defaults);
   sigset_t none;
   sigemptyset(&none);
   posix_spawnattr_setsigdefault(&attributes, &defaults);

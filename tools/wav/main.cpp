@@ -25,8 +25,6 @@ int Fail(int status, const std::string& line) {
 
 int main(int argc, char* argv[]) {
   using namespace klangvirke::wav;
-  // A Ctrl+C or a kill while the sound is written leaves no temporary file.
-  klangvirke::platform::RemoveTemporaryFileOnSignals();
   const auto parsed = ParseWavOptions(argc, argv);
   if (const auto* error = std::get_if<OptionError>(&parsed)) {
     return Fail(kBadInput, error->line);
