@@ -33,13 +33,13 @@ std::vector<double> HannWindow(int length) {
 // The complex amplitude of each partial in one frame: for a partial a cos(k
 // phase + theta) it is a e^(i theta).
 OneBased<Complex, kPartialCount> PartialsIn(std::span<const double> samples,
-                                            std::span<const double> phase, Frame frame,
+                                            std::span<const Complex> turns, Frame frame,
                                             const std::vector<double>& window) {
   OneBased<Complex, kPartialCount> sums{};
   double weight = 0;
   for (int i = 0; i < frame.length; ++i) {
     const int at = frame.begin + i;
-    const Complex turn = std::polar(1.0, -phase[at]);
+    const Complex turn = turns[at];
     Complex power = turn;
     const double value = window[i] * samples[at];
     for (int k = 1; k <= kPartialCount; ++k) {
@@ -67,7 +67,7 @@ double WindowedPower(std::span<const double> samples, Frame frame,
 
 // The largest spectral peak of what the partials leave in the frame, over
 // the largest of the frame itself.
-double StrayPeak(std::span<const double> samples, std::span<const double> phase, Frame frame,
+double StrayPeak(std::span<const double> samples, std::span<const Complex> turns, Frame frame,
                  const std::vector<double>& window,
                  const OneBased<Complex, kPartialCount>& partials) {
   RealFft fft(PowerOfTwoAtLeast(frame.length));
@@ -78,8 +78,11 @@ double StrayPeak(std::span<const double> samples, std::span<const double> phase,
       const int at = frame.begin + i;
       double value = samples[at];
       if (rest) {
+        const Complex back = std::conj(turns[at]);
+        Complex power = back;
         for (int k = 1; k <= kPartialCount; ++k) {
-          value -= std::real(partials[k] * std::polar(1.0, k * phase[at]));
+          value -= std::real(partials[k] * power);
+          power *= back;
         }
       }
       input[i] = window[i] * value;
@@ -112,6 +115,11 @@ PartialMeasure MeasurePartials(std::span<const double> samples, std::span<const 
   if (frames.empty()) {
     return measure;
   }
+  // e^(-i phase) at every sample, once.
+  std::vector<Complex> turns(samples.size());
+  for (int i = 0; i < count; ++i) {
+    turns[i] = std::polar(1.0, -phase[i]);
+  }
   const auto loudest = std::max_element(powers.begin(), powers.end());
   double totalPower = 0;
   double partialPower = 0;
@@ -121,7 +129,7 @@ PartialMeasure MeasurePartials(std::span<const double> samples, std::span<const 
     if (powers[f] < kSteady * kSteady * *loudest) {
       continue;
     }
-    const auto partials = PartialsIn(samples, phase, frames[f], window);
+    const auto partials = PartialsIn(samples, turns, frames[f], window);
     for (int k = 1; k <= kPartialCount; ++k) {
       const double square = std::norm(partials[k]);
       squares[k] += square;
@@ -136,7 +144,7 @@ PartialMeasure MeasurePartials(std::span<const double> samples, std::span<const 
   measure.harmonicFraction = totalPower > 0 ? partialPower / totalPower : 0.0;
   const Frame strongest = frames[static_cast<std::size_t>(loudest - powers.begin())];
   measure.strayPeak =
-      StrayPeak(samples, phase, strongest, window, PartialsIn(samples, phase, strongest, window));
+      StrayPeak(samples, turns, strongest, window, PartialsIn(samples, turns, strongest, window));
   return measure;
 }
 

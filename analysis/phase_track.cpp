@@ -11,9 +11,9 @@ namespace {
 using Complex = std::complex<double>;
 
 // A centred moving mean over length samples, the ends over what there is.
-void MovingMean(std::vector<Complex>& values, int length) {
+void MovingMean(std::vector<Complex>& values, int length, std::vector<Complex>& sums) {
   const int count = static_cast<int>(values.size());
-  std::vector<Complex> sums(values.size() + 1);
+  sums.resize(values.size() + 1);
   for (int i = 0; i < count; ++i) {
     sums[i + 1] = sums[i] + values[i];
   }
@@ -36,41 +36,53 @@ constexpr int kRounds = 3;
 PhaseTrack TrackFirstPartial(std::span<const double> samples, double sampleRate, double frequency) {
   const int count = static_cast<int>(samples.size());
   const int period = std::max(1, static_cast<int>(std::lround(sampleRate / frequency)));
-  PhaseTrack track;
-  track.phase.resize(samples.size());
-  track.amplitude.resize(samples.size());
   const double step = 2 * std::numbers::pi * frequency / sampleRate;
+  // e^(-i phase) at every sample: first the steady frequency's, turned on
+  // sample by sample and set afresh every 256 samples; then each round
+  // turns it by the angle the smoothing leaves, with no angle computed.
+  std::vector<Complex> turns(samples.size());
+  const Complex stepTurn = std::polar(1.0, -step);
+  Complex turn = 1;
   for (int i = 0; i < count; ++i) {
-    track.phase[i] = step * i;
+    if (i % 256 == 0) {
+      turn = std::polar(1.0, -step * i);
+    }
+    turns[i] = turn;
+    turn *= stepTurn;
   }
+  PhaseTrack track;
+  track.amplitude.resize(samples.size());
   std::vector<Complex> turned(samples.size());
+  std::vector<Complex> sums;
   for (int round = 0; round < kRounds; ++round) {
     for (int i = 0; i < count; ++i) {
-      turned[i] = samples[i] * std::polar(2.0, -track.phase[i]);
+      turned[i] = 2 * samples[i] * turns[i];
     }
     for (int s = 0; s < kSmoothings; ++s) {
-      MovingMean(turned, period);
+      MovingMean(turned, period, sums);
     }
-    // The correction is unwrapped from sample to sample; where the partial
-    // is too weak to have a phase it is held.
+    // Where the partial is too weak to have a phase, the last correction
+    // found is held.
     double peak = 0;
     for (const Complex& z : turned) {
-      peak = std::max(peak, std::abs(z));
+      peak = std::max(peak, std::norm(z));
     }
-    double correction = 0;
-    double lastAngle = 0;
+    Complex held = 1;
     for (int i = 0; i < count; ++i) {
-      const double amplitude = std::abs(turned[i]);
+      const double amplitude = std::sqrt(std::norm(turned[i]));
       track.amplitude[i] = amplitude;
-      if (amplitude > peak * 1e-3) {
-        const double angle = std::arg(turned[i]);
-        double change = angle - lastAngle;
-        change -= 2 * std::numbers::pi * std::round(change / (2 * std::numbers::pi));
-        correction += change;
-        lastAngle = angle;
+      if (amplitude * amplitude > peak * 1e-6) {
+        held = std::conj(turned[i]) / amplitude;
       }
-      track.phase[i] += correction;
+      turns[i] *= held;
     }
+  }
+  // The phase, unwrapped from sample to sample.
+  track.phase.resize(samples.size());
+  double phase = 0;
+  for (int i = 0; i < count; ++i) {
+    phase += i == 0 ? -std::arg(turns[0]) : -std::arg(turns[i] * std::conj(turns[i - 1]));
+    track.phase[i] = phase;
   }
   return track;
 }

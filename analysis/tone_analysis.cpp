@@ -148,12 +148,7 @@ std::variant<AnalysedTone, Refusal> AnalyseTone(const Recording& recording) {
                                      static_cast<std::size_t>(span.Length()));
   const PhaseTrack track = TrackFirstPartial(tone, rate, pitch);
   const PhaseFit fit = FitPhase(track, rate);
-  std::vector<double> phase = track.phase;
-  if (fit.misfit < kFitGood) {
-    for (int i = 0; i < span.Length(); ++i) {
-      phase[i] = fit.PhaseAt(i);
-    }
-  }
+  const std::vector<double> phase = fit.misfit < kFitGood ? fit.Phases() : track.phase;
   const PartialMeasure partials = MeasurePartials(tone, phase, rate, fit.frequency);
   if (partials.harmonicFraction < kLeastHarmonic) {
     return partials.strayPeak > kMostStray ? Refusal::SeveralNotes : Refusal::Noise;

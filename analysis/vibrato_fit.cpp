@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 #include "engine/curves.h"
+#include "engine/tone_settings.h"
 
 namespace klangvirke::analysis {
 namespace {
@@ -21,20 +23,28 @@ constexpr double kRateStep = 0.05;
 constexpr double kExplained = 0.5;
 constexpr double kLeastSwing = 0.1;
 
-// The phase on a grid of about one point a millisecond.
+// The phase on a grid of one point every 4 ms (fifty a period of the
+// fastest vibrato searched), with every damping curve's t R(x) at each.
 struct Grid {
-  std::vector<double> t, x, phase, weight;
+  std::vector<double> t, phase, weight;
+  OneBased<std::vector<double>, kLastCurve> swing;  // t R(x) of curve 1..10
+  double step = 0;                                  // seconds between points
 };
 
 Grid GridOf(const PhaseTrack& track, double sampleRate) {
   const int length = static_cast<int>(track.phase.size());
-  const int step = std::max(1, static_cast<int>(sampleRate / 1000));
+  const int step = std::max(1, static_cast<int>(sampleRate / 250));
   Grid grid;
+  grid.step = step / sampleRate;
   for (int i = 0; i < length; i += step) {
-    grid.t.push_back(i / sampleRate);
-    grid.x.push_back(length > 1 ? i / static_cast<double>(length - 1) : 0.0);
+    const double t = i / sampleRate;
+    const double x = length > 1 ? i / static_cast<double>(length - 1) : 0.0;
+    grid.t.push_back(t);
     grid.phase.push_back(track.phase[i]);
     grid.weight.push_back(track.amplitude[i] * track.amplitude[i]);
+    for (int curve = kFirstCurve; curve <= kLastCurve; ++curve) {
+      grid.swing[curve].push_back(t * CurveValue(curve, x));
+    }
   }
   return grid;
 }
@@ -101,11 +111,23 @@ Solution<Terms> Solve(const Grid& grid, TermsAt termsAt) {
 }
 
 Solution<4> SolveVibrato(const Grid& grid, double rate, int curve) {
+  // cos and sin of 2 pi rate t on the grid, by turning one step at a time
+  // (the points lie evenly).
+  const std::size_t points = grid.t.size();
+  std::vector<std::complex<double>> turns(points);
+  const std::complex<double> step = std::polar(1.0, kTwoPi * rate * grid.step);
+  std::complex<double> turn = 1;
+  for (std::size_t m = 0; m < points; ++m) {
+    turns[m] = turn;
+    turn *= step;
+    if (m % 64 == 63) {
+      turn = std::polar(1.0, kTwoPi * rate * grid.step * static_cast<double>(m + 1));
+    }
+  }
+  const std::vector<double>& swing = grid.swing[curve];
   return Solve<4>(grid, [&](std::size_t m) {
-    const double t = grid.t[m];
-    const double swing = t * CurveValue(curve, grid.x[m]);
-    const double angle = kTwoPi * rate * t;
-    return std::array<double, 4>{1.0, t, swing * std::cos(angle), swing * std::sin(angle)};
+    return std::array<double, 4>{1.0, grid.t[m], swing[m] * turns[m].real(),
+                                 swing[m] * turns[m].imag()};
   });
 }
 
@@ -158,6 +180,31 @@ double PhaseFit::PhaseAt(int i) const {
   return phase;
 }
 
+std::vector<double> PhaseFit::Phases() const {
+  std::vector<double> phases(static_cast<std::size_t>(length));
+  if (!vibrato) {
+    for (int i = 0; i < length; ++i) {
+      phases[i] = offset + kTwoPi * frequency * (i / sampleRate);
+    }
+    return phases;
+  }
+  // The vibrato's cosine and sine turned on sample by sample, set afresh
+  // every 256 samples so that rounding cannot build up.
+  const std::complex<double> step = std::polar(1.0, kTwoPi * rate / sampleRate);
+  std::complex<double> turn = 1;
+  for (int i = 0; i < length; ++i) {
+    if (i % 256 == 0) {
+      turn = std::polar(1.0, kTwoPi * rate * (i / sampleRate));
+    }
+    const double t = i / sampleRate;
+    const double x = length > 1 ? i / static_cast<double>(length - 1) : 0.0;
+    phases[i] = offset + kTwoPi * frequency * t +
+                t * CurveValue(dampingCurve, x) * (cosine * turn.real() + sine * turn.imag());
+    turn *= step;
+  }
+  return phases;
+}
+
 PhaseFit FitPhase(const PhaseTrack& track, double sampleRate) {
   const Grid grid = GridOf(track, sampleRate);
   const double weight = std::max(TotalWeight(grid), 1e-300);
@@ -195,7 +242,7 @@ PhaseFit FitPhase(const PhaseTrack& track, double sampleRate) {
   double swing = 0;
   const double amplitude = std::hypot(best.c[2], best.c[3]);
   for (std::size_t m = 0; m < grid.t.size(); ++m) {
-    swing = std::max(swing, grid.t[m] * CurveValue(fit.dampingCurve, grid.x[m]) * amplitude);
+    swing = std::max(swing, grid.swing[fit.dampingCurve][m] * amplitude);
   }
   if (1 - best.residual / steady.residual < kExplained || swing < kLeastSwing) {
     fit.rate = 0;

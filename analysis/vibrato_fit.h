@@ -29,6 +29,8 @@ struct PhaseFit {
 
   // The fitted phase at sample index i of the tone.
   double PhaseAt(int i) const;
+  // The same at every sample of the tone, at once.
+  std::vector<double> Phases() const;
 };
 
 PhaseFit FitPhase(const PhaseTrack& track, double sampleRate);
