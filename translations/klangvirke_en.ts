@@ -969,12 +969,32 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
         <translation>Save the sound</translation>
     </message>
     <message>
-        <source>WAVE-lyd (*.wav)</source>
-        <translation>WAVE sound (*.wav)</translation>
-    </message>
-    <message>
         <source>Lyden kunne ikke gemmes: %1</source>
         <translation>The sound could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>WAVE-lyd, 8 bit, som LYD spiller den (*.wav)</source>
+        <translation>WAVE sound, 8 bits, as LYD plays it (*.wav)</translation>
+    </message>
+    <message>
+        <source>WAVE-lyd, 16 bit (*.wav)</source>
+        <translation>WAVE sound, 16 bits (*.wav)</translation>
+    </message>
+    <message>
+        <source>WAVE-lyd, 24 bit (*.wav)</source>
+        <translation>WAVE sound, 24 bits (*.wav)</translation>
+    </message>
+    <message>
+        <source>FLAC-lyd, 16 bit (*.flac)</source>
+        <translation>FLAC sound, 16 bits (*.flac)</translation>
+    </message>
+    <message>
+        <source>FLAC-lyd, 24 bit (*.flac)</source>
+        <translation>FLAC sound, 24 bits (*.flac)</translation>
+    </message>
+    <message>
+        <source>Ogg Vorbis-lyd, komprimeret (*.ogg)</source>
+        <translation>Ogg Vorbis sound, compressed (*.ogg)</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,11 @@ class FileDialogs : public testing::RealWindowFixture {
   FileDialogs() { fs::create_directories(dir); }
   ~FileDialogs() override { fs::remove_all(dir); }
 
-  // Answers the next file dialog with path, as a user typing it would.
-  void AnswerDialogWith(const std::string& path) {
+  // Answers the next file dialog with path, as a user typing it would,
+  // having first chosen the filter of that number if there is one.
+  void AnswerDialogWith(const std::string& path, int filter = -1) {
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [this, path, poll] {
+    QObject::connect(poll, &QTimer::timeout, poll, [this, path, filter, poll] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       if (dialog == nullptr || !dialog->isVisible()) {
         return;
@@ -40,6 +41,11 @@ class FileDialogs : public testing::RealWindowFixture {
       auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
       if (name == nullptr) {
         return;
+      }
+      if (filter >= 0) {
+        const QString chosen = dialog->nameFilters().value(filter);
+        dialog->selectNameFilter(chosen);
+        emit dialog->filterSelected(chosen);
       }
       name->setText(QString::fromStdString(path));
       static_cast<QDialog*>(dialog)->accept();  // as the Save or Open button does
@@ -58,6 +64,25 @@ TEST_F(FileDialogs, SavingTheSoundAddsWavToANameWithoutAnExtension) {
   EXPECT_EQ(title, "Gem lyden");
   EXPECT_TRUE(fs::exists(dir / "lyd.wav"));
   EXPECT_FALSE(fs::exists(dir / "lyd"));
+}
+
+// The filter chosen gives the type and the extension of a name without one;
+// a name with an extension of another type is saved as that type.
+TEST_F(FileDialogs, SavingTheSoundTakesItsTypeFromTheFilterAndTheName) {
+  const std::pair<std::string, std::string> cases[] = {{"flac-lyd", "flac-lyd.flac"},
+                                                       {"ogg-lyd.ogg", "ogg-lyd.ogg"}};
+  for (const auto& [typed, saved] : cases) {
+    AnswerDialogWith((dir / typed).string(), 3);  // "FLAC-lyd, 16 bit (*.flac)"
+    AskAndSaveSound(host.ClientArea(), form, messages);
+    EXPECT_TRUE(fs::exists(dir / saved)) << saved;
+  }
+  std::ifstream flac(dir / "flac-lyd.flac", std::ios::binary);
+  std::string magic(4, ' ');
+  flac.read(magic.data(), 4);
+  EXPECT_EQ(magic, "fLaC");
+  std::ifstream ogg(dir / "ogg-lyd.ogg", std::ios::binary);
+  ogg.read(magic.data(), 4);
+  EXPECT_EQ(magic, "OggS");
 }
 
 TEST_F(FileDialogs, SavingALessonAddsItsExtensionAndOpeningItGivesItBack) {

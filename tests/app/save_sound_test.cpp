@@ -4,10 +4,14 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "analysis/sound_file_reader.h"
+#include "engine/image_builders.h"
+#include "engine/lyd_sound.h"
 #include "support/headless_form.h"
 
 namespace klangvirke {
@@ -80,6 +84,62 @@ TEST_F(SaveLydSoundTest, RefusedFrequenciesAreNotSaved) {
   ASSERT_TRUE(problem.has_value());
   EXPECT_NE(problem->find("too Low"), std::string::npos);
   EXPECT_TRUE(ReadFile(dir + "/tone.wav").empty());
+}
+
+}  // namespace
+}  // namespace klangvirke
+
+namespace klangvirke {
+namespace {
+
+TEST(SoundFileTypeFor, TheNamesExtensionDecidesTheFormatAndTheFilterTheBits) {
+  const auto types = SoundFileTypes();
+  ASSERT_EQ(types.size(), 6u);
+  EXPECT_EQ(types[0].format, analysis::SoundFormat::Wave);
+  EXPECT_EQ(types[0].bits, 8);
+  struct Case {
+    std::string path;
+    std::size_t chosen;
+    std::size_t type;
+  };
+  const Case cases[] = {
+      {"lyd.wav", 0, 0},  {"lyd.wav", 2, 2},  {"lyd.WAV", 1, 1},
+      {"lyd.flac", 0, 3}, {"lyd.flac", 4, 4}, {"a.flac/lyd.Ogg", 1, 5},
+      {"lyd.ogg", 3, 5},  {"lyd.wav", 4, 0},  {"lyd.au", 3, 3},
+      {"lyd", 5, 5},      {".flac", 2, 2},    {"lyd.wav", 99, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(&SoundFileTypeFor(c.path, c.chosen), &types[c.type]) << c.path << " " << c.chosen;
+  }
+}
+
+// A wider type holds the sound's values before the byte step by the rule of
+// klangvirke-wav --bits.
+TEST_F(SaveLydSoundTest, SavesTheWiderTypesByTheirRule) {
+  ToneSettings s = StartToneSettings();
+  s.ToneLength = 300;
+  const LydSound sound = LydSoundFor(s);
+  const std::vector<double> values = ComputeMixValues(sound.settings, sound.args);
+  for (const SoundFileType& type : SoundFileTypes()) {
+    SCOPED_TRACE(type.filter);
+    const std::string path = dir + "/tone." + std::string(type.extension);
+    ASSERT_FALSE(SaveLydSound(s, path, platform::SourceTexts(), type).has_value());
+    const auto read = analysis::ReadSoundFile(path);
+    ASSERT_TRUE(std::holds_alternative<analysis::Recording>(read));
+    const auto& samples = std::get<analysis::Recording>(read).samples;
+    ASSERT_EQ(samples.size(), values.size());
+    if (type.format == analysis::SoundFormat::Ogg) {
+      continue;  // compressed with loss; its reading back is tested with the writer
+    }
+    if (type.bits == 8) {
+      EXPECT_EQ(ReadFile(path).size(), values.size() + kWaveHeaderSize);
+      continue;
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      ASSERT_EQ(samples[i], std::ldexp(analysis::WideSample(values[i], type.bits), 1 - type.bits))
+          << "sample " << i;
+    }
+  }
 }
 
 }  // namespace
