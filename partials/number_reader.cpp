@@ -117,4 +117,19 @@ NumberReading ReadNumber(std::string_view text) noexcept {
   return {ReadOutcome::Number, negative ? -magnitude : magnitude};
 }
 
+NumberReading ReadNumber(std::string_view text, std::string_view userSeparator) noexcept {
+  const std::size_t at = userSeparator.empty() || userSeparator == "." ? std::string_view::npos
+                                                                       : text.find(userSeparator);
+  if (at == std::string_view::npos) {
+    return ReadNumber(text);
+  }
+  try {
+    std::string withPoint(text);
+    withPoint.replace(at, userSeparator.size(), ".");
+    return ReadNumber(withPoint);
+  } catch (...) {  // no memory for a copy of the text
+    return {};
+  }
+}
+
 }  // namespace klangvirke

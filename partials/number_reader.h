@@ -5,6 +5,7 @@
 // decimal point is always ".", whatever the user's number settings say.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace klangvirke {
@@ -23,5 +24,11 @@ struct NumberReading {
 
 // Reads the whole of text; never reads past its end and never throws.
 NumberReading ReadNumber(std::string_view text) noexcept;
+
+// The same, but the user's decimal separator (a comma in Danish number
+// settings) is taken as the decimal point as well as "."; still at most one
+// of them. With "." as the user's separator this is ReadNumber, so that a
+// comma stays refused there.
+NumberReading ReadNumber(std::string_view text, std::string_view userSeparator) noexcept;
 
 }  // namespace klangvirke

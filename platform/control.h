@@ -62,7 +62,8 @@ enum class Property {
   Picture,
   Focus,
   Accessible,
-  Selection  // an edit's whole text selected or not
+  Selection,    // an edit's whole text selected or not
+  Announcement  // the window has something for a screen reader to say
 };
 
 // A part of another control's text that a control marks: a badge over a

@@ -7,27 +7,31 @@
 namespace klangvirke::platform {
 namespace {
 
+// The keys go by the value the window shows, whichever way the bar stands:
+// a bar whose position grows as its value falls (a partial's level) moves
+// its position the other way.
 bool PressOnScrollBar(ScrollBar& bar, Key key) {
+  const int up = bar.Scale().factor >= 0 ? 1 : -1;
   switch (key) {
-    case Key::Left:
-    case Key::Up:
-      bar.UserScroll(bar.Position() - bar.SmallChange());
-      return true;
     case Key::Right:
+    case Key::Up:
+      bar.UserScroll(bar.Position() + up * bar.SmallChange());
+      return true;
+    case Key::Left:
     case Key::Down:
-      bar.UserScroll(bar.Position() + bar.SmallChange());
+      bar.UserScroll(bar.Position() - up * bar.SmallChange());
       return true;
     case Key::PageUp:
-      bar.UserScroll(bar.Position() - bar.LargeChange());
+      bar.UserScroll(bar.Position() + up * bar.KeyPageChange());
       return true;
     case Key::PageDown:
-      bar.UserScroll(bar.Position() + bar.LargeChange());
+      bar.UserScroll(bar.Position() - up * bar.KeyPageChange());
       return true;
     case Key::Home:
-      bar.UserScroll(bar.Min());
+      bar.UserScroll(up > 0 ? bar.Min() : bar.Max());
       return true;
     case Key::End:
-      bar.UserScroll(bar.Max());
+      bar.UserScroll(up > 0 ? bar.Max() : bar.Min());
       return true;
     default:
       return false;
@@ -89,6 +93,17 @@ bool PressOnEdit(Edit& edit, Key key) {
 }  // namespace
 
 bool PressKeyOn(Control& control, Key key) {
+  if (Window* window = WindowOf(control); window != nullptr) {
+    if (key == Key::F1) {
+      if (window->OnHelpKey) {
+        window->OnHelpKey();
+      }
+      return true;
+    }
+    if (key == Key::Escape && window->EscapeInTrap(control)) {
+      return true;
+    }
+  }
   switch (control.Kind()) {
     case ControlKind::HorizontalScrollBar:
     case ControlKind::VerticalScrollBar:

@@ -4,9 +4,10 @@
 // and so under the same rules: a hidden, disabled or locked control takes
 // nothing.
 //
-//   scroll bar             Left, Up / Right, Down: one small step back / on;
-//                          PageUp / PageDown: one large step; Home / End:
-//                          to the minimum / maximum
+//   scroll bar             by the value it shows (its scale): Right, Up /
+//                          Left, Down raise / lower it by one small step;
+//                          PageUp / PageDown by the bar's key page step;
+//                          Home / End: to the lowest / highest value
 //   button, clickable      Space and Enter click it
 //   panel
 //   radio button           Space clicks it; Left, Up / Right, Down move the
@@ -15,6 +16,8 @@
 //                          window
 //   check box              Space clicks it; Enter is left to the window
 //   edit                   Escape runs its Escape action
+//   any control            F1 runs the window's help key; Escape inside the
+//                          window's keyboard trap runs the trap's Escape
 #pragma once
 
 #include "platform/control.h"

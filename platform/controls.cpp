@@ -2,7 +2,20 @@
 
 #include <algorithm>
 
+#include "platform/window.h"
+
 namespace klangvirke::platform {
+namespace {
+
+Window* WindowOf(Control& control) {
+  Control* root = &control;
+  while (root->Parent() != nullptr) {
+    root = root->Parent();
+  }
+  return root->Kind() == ControlKind::Window ? static_cast<Window*>(root) : nullptr;
+}
+
+}  // namespace
 
 void Panel::SetBevelOuter(Bevel bevel) {
   if (bevel != bevel_) {
@@ -42,6 +55,11 @@ void ScrollBar::SetPosition(int position) {
   Notify(Property::Value);
   if (OnChange) {
     OnChange();
+  }
+  // The bar a user moves says its new value as the window shows it, unit
+  // and decimal separator included, once the change handler has shown it.
+  if (Window* window = WindowOf(*this); window != nullptr && window->Focused() == this) {
+    window->Announce(AccessibleValue().value_or(std::to_string(position_)));
   }
 }
 

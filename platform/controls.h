@@ -85,9 +85,14 @@ class ScrollBar final : public Control {
   void SetSteps(int smallChange, int largeChange);
   const ValueScale& Scale() const { return scale_; }
   void SetScale(ValueScale scale) { scale_ = scale; }
+  // What Page Up and Page Down move the bar by; a click in the trough keeps
+  // moving it by LargeChange. LargeChange until set.
+  int KeyPageChange() const { return keyPageChange_ > 0 ? keyPageChange_ : largeChange_; }
+  void SetKeyPageChange(int positions) { keyPageChange_ = positions; }
 
   // From code: clamped to the range; only a real change stores the value,
-  // enables the bar and runs OnChange.
+  // enables the bar and runs OnChange. A bar that has the focus then
+  // announces its shown value (Window::Announce).
   void SetPosition(int position);
   // The user drags the bar to position: the same, if the bar takes input.
   void UserScroll(int position);
@@ -105,6 +110,7 @@ class ScrollBar final : public Control {
   int position_ = 0;
   int smallChange_ = 1;
   int largeChange_ = 1;
+  int keyPageChange_ = 0;
   ValueScale scale_;
 };
 

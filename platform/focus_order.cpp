@@ -123,8 +123,13 @@ bool IsGroupStop(const Window& window, const Control& radio) {
   return stop == &radio;
 }
 
+bool InsideTrap(const Window& window, const Control& control) {
+  const Control* trap = window.KeyboardTrap();
+  return trap == nullptr || IsOrHolds(*trap, &control);
+}
+
 bool InTabChain(const Window& window, const Control& control) {
-  return Usable(window, control) &&
+  return Usable(window, control) && InsideTrap(window, control) &&
          (control.Kind() != ControlKind::RadioButton || IsGroupStop(window, control));
 }
 

@@ -31,7 +31,8 @@ bool TakesFocus(const Control& control);
 std::vector<Control*> ReadingOrder(const Window& window);
 
 // The controls Tab visits, in reading order: those that take the focus and
-// that the mouse can reach inside the client area. The radio buttons of one
+// that the mouse can reach inside the client area, and only those inside the
+// window's keyboard trap while one shows. The radio buttons of one
 // parent form one group and one stop of the chain: the checked one, or the
 // first in reading order when none of those that can be reached is checked.
 std::vector<Control*> TabChain(const Window& window);

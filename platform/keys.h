@@ -20,6 +20,7 @@ enum class Key {
   Home,
   End,
   SelectAll,  // Ctrl+A
+  F1,         // the help, wherever the focus is
 };
 
 }  // namespace klangvirke::platform

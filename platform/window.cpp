@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include <utility>
+
 namespace klangvirke::platform {
 namespace {
 
@@ -44,6 +46,46 @@ void Window::EraseUnder(Panel& erasePanel) {
   erasePanel.SetVisible(true);
   erasePanel.SetVisible(false);
   Drawing().Clear(erasePanel.Left(), erasePanel.Top(), erasePanel.Width(), erasePanel.Height());
+}
+
+void Window::Announce(const std::string& text) {
+  if (text.empty()) {
+    return;
+  }
+  if (announcements_.size() == kAnnouncementsKept) {
+    announcements_.erase(announcements_.begin());
+  }
+  announcements_.push_back(text);
+  Notify(Property::Announcement);
+}
+
+void Window::SetKeyboardTrap(const Control* container, std::function<void()> onEscape) {
+  trap_ = container;
+  trapEscape_ = std::move(onEscape);
+}
+
+void Window::ClearKeyboardTrap() {
+  trap_ = nullptr;
+  trapEscape_ = nullptr;
+}
+
+const Control* Window::KeyboardTrap() const {
+  return trap_ != nullptr && trap_->Shown() ? trap_ : nullptr;
+}
+
+bool Window::EscapeInTrap(const Control& control) {
+  const Control* trap = KeyboardTrap();
+  for (const Control* c = &control; trap != nullptr && c != nullptr; c = c->Parent()) {
+    if (c == trap) {
+      if (trapEscape_) {
+        // The handler may clear the trap, and with it this function object.
+        const std::function<void()> escape = trapEscape_;
+        escape();
+      }
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace klangvirke::platform

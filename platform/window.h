@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/controls.h"
@@ -46,12 +47,36 @@ class Window final : public Control {
   // hidden again, which repaints what lies under it with the background.
   void EraseUnder(Panel& erasePanel);
 
+  // A short text a screen reader says once, as it happens: a result that
+  // shows only in a drawing or in many controls at once, a new help topic,
+  // the new value of the slider a user moves. The window keeps the latest
+  // ones, oldest first, and tells its observer (Property::Announcement).
+  void Announce(const std::string& text);
+  const std::vector<std::string>& Announcements() const { return announcements_; }
+  static constexpr std::size_t kAnnouncementsKept = 32;
+
+  // F1, wherever the focus is.
+  std::function<void()> OnHelpKey;
+
+  // While a trap is set (a panel that asks for a value), Tab and Shift+Tab
+  // stay among the controls inside container, and Escape on any of them
+  // runs onEscape. A trap that does not show holds nothing.
+  void SetKeyboardTrap(const Control* container, std::function<void()> onEscape);
+  void ClearKeyboardTrap();
+  // The container of the trap while it shows, else null.
+  const Control* KeyboardTrap() const;
+  // Whether control lies inside the trap that shows; runs its Escape.
+  bool EscapeInTrap(const Control& control);
+
  private:
   friend class Control;
   void Register(Control* control) { all_.push_back(control); }
 
   std::vector<Control*> all_;
   Control* focused_ = nullptr;
+  std::vector<std::string> announcements_;
+  const Control* trap_ = nullptr;
+  std::function<void()> trapEscape_;
   Surface* surface_ = nullptr;
 };
 

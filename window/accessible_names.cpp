@@ -100,10 +100,10 @@ void NameForScreenReaders(TForm1& f) {
   f.F3.SetAccessibleName("\u2211");  // the summation sign its "Symbol" font shows
   // The edit is named by the two prompt lines above it.
   f.EdNySinCos.SetAccessibleLabels({&f.LbAngivVaerdi1, &f.LbAngivVaerdi2});
-  // A new help topic is read out as it opens.
+  // A new help topic is read out as it opens (TForm1::SayHelpTopic); the
+  // panel itself is plain text.
   f.PlHelp.SetAccessibleName(
       f.Services.texts.Translate(kTextContext, KLANGVIRKE_TEXT("ScreenReader", "Hjælp")));
-  f.PlHelp.SetAnnouncesChanges(true);
   DescribeDrawingsForScreenReaders(f);
 }
 

@@ -66,6 +66,10 @@ void TForm1::WireEvents() {
   BtLukNySinCos.OnClick = [this] { BtLukNySinCosClick(); };
   EdNySinCos.OnEnter = [this] { BtLukNySinCosClick(); };
   EdNySinCos.OnEscape = [this] { CancelEntry(); };
+  // While the value entry shows, Tab stays inside it and Escape closes it
+  // from each of its parts.
+  Form1.SetKeyboardTrap(&PlAngivVaerdi, [this] { CancelEntry(); });
+  Form1.OnHelpKey = [this] { SayHelpTopic(); };
   LabelVibratodybde.OnClick = [this] { LabelVibratodybdeClick(); };
   LabelVibratofrekvens.OnClick = [this] { LabelVibratofrekvensClick(); };
 

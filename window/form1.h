@@ -415,6 +415,8 @@ class TForm1 {
   // --- Help panel (window/help/) ----------------------------------------
   void BtHelpClick();
   void BtHelpButtonClick(int topic);  // BtHelp1Click .. BtHelp7Click
+  // Has a screen reader read the topic on the help panel (F1).
+  void SayHelpTopic();
 
   // --- Sound controls and the play sequence (window/) -------------------
   void Button1Click();

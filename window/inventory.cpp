@@ -84,13 +84,21 @@ struct BarRow {
   int smallChange;
   int largeChange;
   int position;
+  // Page Up and Page Down: a tenth of the unit's natural range (10 Hz, a
+  // tenth of a level); 0 keeps the large change.
+  int keyPageChange = 0;
 };
 
 void Apply(const BarRow& row) {
   row.bar->SetRange(row.range.low, row.range.high);
   row.bar->SetSteps(row.smallChange, row.largeChange);
+  row.bar->SetKeyPageChange(row.keyPageChange);
   row.bar->SetPosition(row.position);
 }
+
+// Ten hertz in tenths of a hertz, a tenth of a level in hundredths.
+constexpr int kTenHertz = 100;
+constexpr int kTenthOfALevel = 10;
 
 }  // namespace
 
@@ -334,18 +342,22 @@ void TForm1::Compose() {
   // A partial slider's position is 100 - its level, a sine or cosine
   // slider's the negated level, so both ranges are those of the levels.
   const BarRow bars[] = {
-      {&SBVol, kVolumeRange, 1, 10, 100},          {&SBLength, kToneLengthRange, 1, 100, 2500},
-      {&SBToneEn, kToneFreqRange, 1, 1, 0},        {&SBToneTo, kToneFreqRange, 1, 1, 0},
-      {&SBToneTre, kToneFreqRange, 1, 1, 0},       {&SBToneFire, kToneFreqRange, 1, 1, 0},
-      {&SBVibratoDybde, kVibDepthRange, 1, 10, 0}, {&SBVibratoFrekvens, kVibRateRange, 1, 10, 0},
+      {&SBVol, kVolumeRange, 1, 10, 100},
+      {&SBLength, kToneLengthRange, 1, 100, 2500},
+      {&SBToneEn, kToneFreqRange, 1, 1, 0, kTenHertz},
+      {&SBToneTo, kToneFreqRange, 1, 1, 0, kTenHertz},
+      {&SBToneTre, kToneFreqRange, 1, 1, 0, kTenHertz},
+      {&SBToneFire, kToneFreqRange, 1, 1, 0, kTenHertz},
+      {&SBVibratoDybde, kVibDepthRange, 1, 10, 0, kTenHertz},
+      {&SBVibratoFrekvens, kVibRateRange, 1, 10, 0},
   };
   for (const BarRow& row : bars) {
     Apply(row);
   }
   for (std::size_t i = 0; i < 12; ++i) {
-    Apply(BarRow{c.partialSliders[i], kSimpleLevelRange, 1, 1, 0});
-    Apply(BarRow{c.sineSliders[i], kPartialLevelRange, 1, 1, 0});
-    Apply(BarRow{c.cosineSliders[i], kPartialLevelRange, 1, 1, 0});
+    Apply(BarRow{c.partialSliders[i], kSimpleLevelRange, 1, 1, 0, kTenthOfALevel});
+    Apply(BarRow{c.sineSliders[i], kPartialLevelRange, 1, 1, 0, kTenthOfALevel});
+    Apply(BarRow{c.cosineSliders[i], kPartialLevelRange, 1, 1, 0, kTenthOfALevel});
   }
 
   // Panel bevels: the value panels are raised (the default); these have none.

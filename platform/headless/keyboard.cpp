@@ -10,7 +10,7 @@
 namespace klangvirke::platform {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Key>, 15> kKeyNames{{
+constexpr std::array<std::pair<std::string_view, Key>, 16> kKeyNames{{
     {"Enter", Key::Enter},
     {"Escape", Key::Escape},
     {"Tab", Key::Tab},
@@ -26,6 +26,7 @@ constexpr std::array<std::pair<std::string_view, Key>, 15> kKeyNames{{
     {"Home", Key::Home},
     {"End", Key::End},
     {"Ctrl+A", Key::SelectAll},
+    {"F1", Key::F1},
 }};
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
@@ -109,6 +110,7 @@ void Keyboard::PressOnEdit(Edit& edit, Key key) {
       edit.SelectAll();
       break;
     case Key::Escape:
+    case Key::F1:
       PressKeyOn(edit, key);
       break;
     default:

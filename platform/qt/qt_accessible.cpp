@@ -319,8 +319,87 @@ class FigureAccessible final : public QAccessibleInterface {
   std::size_t index_;
 };
 
+// What the window has to say (Window::Announce), kept per client area.
+std::unordered_map<const QObject*, QString>& SpokenTexts() {
+  static std::unordered_map<const QObject*, QString> texts;
+  return texts;
+}
+
+// The window's last announcement, read as a notification. It stands in a
+// status bar of its own, so that a screen reader says its text alone,
+// without a role name. Either interface holds the other's id.
+class SpokenTextAccessible final : public QAccessibleInterface {
+ public:
+  explicit SpokenTextAccessible(QWidget* client) : client_(client) {}
+  void SetStatusBar(QAccessible::Id id) { statusBar_ = id; }
+
+  bool isValid() const override { return !client_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return client_.isNull() ? nullptr : client_->windowHandle(); }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::accessibleInterface(statusBar_);
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text which) const override {
+    if (which != QAccessible::Name || client_.isNull()) {
+      return {};
+    }
+    const auto found = SpokenTexts().find(client_.data());
+    return found != SpokenTexts().end() ? found->second : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.readOnly = true;
+    return state;
+  }
+
+ private:
+  QPointer<QWidget> client_;
+  QAccessible::Id statusBar_ = 0;
+};
+
+class SpokenStatusBarAccessible final : public QAccessibleInterface {
+ public:
+  SpokenStatusBarAccessible(QWidget* client, QAccessible::Id text) : client_(client), text_(text) {}
+
+  bool isValid() const override { return !client_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return client_.isNull() ? nullptr : client_->windowHandle(); }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return client_.isNull() ? nullptr : QAccessible::queryAccessibleInterface(client_.data());
+  }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? QAccessible::accessibleInterface(text_) : nullptr;
+  }
+  int childCount() const override { return 1; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child == QAccessible::accessibleInterface(text_) ? 0 : -1;
+  }
+  QString text(QAccessible::Text) const override { return {}; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::StatusBar; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.readOnly = true;
+    return state;
+  }
+
+ private:
+  QPointer<QWidget> client_;
+  QAccessible::Id text_;
+};
+
 // The window reads as a frame, or inside the frame that holds the menu bar
-// as its client area; its drawings follow its widgets as children.
+// as its client area; its drawings and the status bar of its announcements
+// follow its widgets as children.
 class WindowAccessible final : public QAccessibleWidget {
  public:
   WindowAccessible(QWidget* widget, const Window& window)
@@ -330,13 +409,32 @@ class WindowAccessible final : public QAccessibleWidget {
       figureIds_.push_back(
           QAccessible::registerAccessibleInterface(new FigureAccessible(widget, window, i)));
     }
+    auto* spoken = new SpokenTextAccessible(widget);
+    spokenId_ = QAccessible::registerAccessibleInterface(spoken);
+    const QAccessible::Id bar =
+        QAccessible::registerAccessibleInterface(new SpokenStatusBarAccessible(widget, spokenId_));
+    spoken->SetStatusBar(bar);
+    figureIds_.push_back(bar);
+    Spoken()[widget] = spokenId_;
   }
   ~WindowAccessible() override {
+    if (Spoken().count(object()) != 0 && Spoken()[object()] == spokenId_) {
+      Spoken().erase(object());
+    }
+    if (QAccessible::accessibleInterface(spokenId_) != nullptr) {
+      QAccessible::deleteAccessibleInterface(spokenId_);
+    }
     for (const QAccessible::Id id : figureIds_) {
       if (QAccessible::accessibleInterface(id) != nullptr) {
         QAccessible::deleteAccessibleInterface(id);
       }
     }
+  }
+
+  // The notification of each client area's announcements.
+  static std::unordered_map<const QObject*, QAccessible::Id>& Spoken() {
+    static std::unordered_map<const QObject*, QAccessible::Id> spoken;
+    return spoken;
   }
   WindowAccessible(const WindowAccessible&) = delete;
   WindowAccessible& operator=(const WindowAccessible&) = delete;
@@ -363,7 +461,8 @@ class WindowAccessible final : public QAccessibleWidget {
   }
 
  private:
-  std::vector<QAccessible::Id> figureIds_;
+  std::vector<QAccessible::Id> figureIds_;  // the status bar last
+  QAccessible::Id spokenId_ = 0;
 };
 
 QAccessibleInterface* BackEndFactory(const QString&, QObject* object) {
@@ -429,12 +528,38 @@ void SyncAccessible(const Control& control, QWidget& widget) {
     return;
   }
   if (IsBar(control)) {
+    // The bar a user moves says its shown value through the window's
+    // announcement instead: a screen reader would read the bare number.
+    const Window* window = WindowOf(control);
+    if (window != nullptr && window->Focused() == &control) {
+      return;
+    }
     QAccessibleValueChangeEvent changed(&widget,
                                         AccessibleNumber(static_cast<const ScrollBar&>(control)));
     QAccessible::updateAccessibility(&changed);
     Notify(widget, QAccessible::DescriptionChanged);
   } else {
     Notify(widget, QAccessible::NameChanged);
+  }
+}
+
+void Speak(QWidget& client, const QString& text) {
+  SpokenTexts()[&client] = text;
+  if (!QAccessible::isActive()) {
+    return;
+  }
+  // Asking for the client area's interface makes its notification too.
+  QAccessible::queryAccessibleInterface(&client);
+  const auto found = WindowAccessible::Spoken().find(&client);
+  if (found == WindowAccessible::Spoken().end()) {
+    return;
+  }
+  if (QAccessibleInterface* spoken = QAccessible::accessibleInterface(found->second)) {
+    QAccessibleEvent named(spoken, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    // A notification that shows is read out.
+    QAccessibleEvent shown(spoken, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
   }
 }
 

@@ -40,6 +40,11 @@ void AttachAccessible(QWidget& widget, Control& control);
 // a listening screen reader of a new name or value.
 void SyncAccessible(const Control& control, QWidget& widget);
 
+// Has a listening screen reader say text once: the window's announcement
+// (Window::Announce), read from a notification in a status bar among the
+// client area's children.
+void Speak(QWidget& client, const QString& text);
+
 // Tells a listening screen reader that the announcing control's text has
 // changed, so that it reads the new text.
 void Announce(const Control& control, QWidget& widget);

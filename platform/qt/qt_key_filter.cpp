@@ -43,6 +43,8 @@ std::optional<Key> KeyOf(const QKeyEvent& event) {
       return Key::Home;
     case Qt::Key_End:
       return Key::End;
+    case Qt::Key_F1:
+      return Key::F1;
     default:
       return std::nullopt;
   }
@@ -71,7 +73,7 @@ bool QtKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   }
   Control& control = *found->second;
   if (control.Kind() == ControlKind::Edit) {
-    return *key == Key::Escape && PressKeyOn(control, *key);
+    return (*key == Key::Escape || *key == Key::F1) && PressKeyOn(control, *key);
   }
   // A click is one press of the key, however long it is held.
   if (keyEvent.isAutoRepeat() && (*key == Key::Space || *key == Key::Enter)) {

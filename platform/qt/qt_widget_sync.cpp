@@ -241,6 +241,7 @@ void SyncWidget(const Control& control, QWidget& widget, Property what) {
       SyncSelection(control, widget);
       return;
     case Property::Focus:
+    case Property::Announcement:
       return;
   }
 }

@@ -239,6 +239,10 @@ void QtWindowHost::Changed(Control& control, Property what) {
     FollowModelFocus();
     return;
   }
+  if (what == Property::Announcement) {
+    SpeakSoon();
+    return;
+  }
   if (QWidget* widget = WidgetOf(control)) {
     SyncWidget(control, *widget, what);
   }
@@ -311,6 +315,28 @@ void QtWindowHost::AnnounceSoon(const Control& announcing) {
     if (QWidget* widget = WidgetOf(announcing)) {
       Announce(announcing, *widget);
     }
+  });
+}
+
+// What a handler announces is said once it has ended, all of it at once,
+// so that a result and a help topic the same action opened follow each
+// other and neither cuts the other off.
+void QtWindowHost::SpeakSoon() {
+  const std::vector<std::string>& said = window_.Announcements();
+  if (said.empty()) {
+    return;
+  }
+  pendingSpeech_.push_back(QString::fromStdString(said.back()));
+  if (pendingSpeech_.size() > 1) {
+    return;
+  }
+  QTimer::singleShot(0, this, [this] {
+    QStringList texts;
+    for (const QString& text : pendingSpeech_) {
+      texts << (text.endsWith('.') || text.endsWith('?') || text.endsWith('!') ? text : text + ".");
+    }
+    pendingSpeech_.clear();
+    Speak(*client_, texts.join(' '));
   });
 }
 

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <unordered_map>
@@ -74,6 +75,7 @@ class QtWindowHost final : public QObject, public ControlObserver {
   // changed's caption or value.
   void UpdateAccessibleReaders(const Control& changed, Property what);
   void AnnounceSoon(const Control& announcing);
+  void SpeakSoon();
   void FitShownLabels();
   void FollowEditVisibility(const Control& edit, QWidget& widget);
 
@@ -86,6 +88,7 @@ class QtWindowHost final : public QObject, public ControlObserver {
   std::unordered_map<const Control*, QWidget*> widgets_;
   std::unordered_map<const QWidget*, Control*> controls_;
   std::unordered_set<const Control*> pendingAnnouncements_;
+  QStringList pendingSpeech_;
   bool movingFocus_ = false;
   bool placingMarks_ = false;
   bool creatingLater_ = false;

@@ -275,18 +275,53 @@ TEST_F(QtAccessibility, TheDrawingsAreImagesThatSayWhatTheyShow) {
             "Kurven er summen af sinus- og cosinus-delene af partialtone 1, 2, 3, 4, 5 og 6.");
 }
 
-// The announcement itself goes out only to a listening screen reader; the
-// AT-SPI test (tests/e2e/atspi_window.py) hears it.
-TEST_F(QtAccessibility, TheHelpPanelReadsAsANotificationOfItsTopic) {
-  QAccessibleInterface& help = InterfaceOf(form.PlHelp);
-  EXPECT_EQ(help.role(), QAccessible::Notification);
-  EXPECT_EQ(help.text(QAccessible::Name), "Hjælp: KLANGVIRKE:");
+// The window's announcements: a notification in a status bar among the
+// client area's children, its name what was said last. What a handler says
+// goes out once the handler has ended, all of it as one text. The event
+// itself goes out only to a listening screen reader; the AT-SPI and Orca
+// tests (tests/e2e) hear it.
+TEST_F(QtAccessibility, AnnouncementsReadAsANotificationInAStatusBar) {
+  QAccessibleInterface& window = InterfaceOfWidget(host.ClientArea());
+  QAccessibleInterface* bar = nullptr;
+  for (int i = 0; i < window.childCount(); ++i) {
+    if (window.child(i) != nullptr && window.child(i)->role() == QAccessible::StatusBar) {
+      bar = window.child(i);
+    }
+  }
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->parent(), &window);
+  ASSERT_EQ(bar->childCount(), 1);
+  QAccessibleInterface* spoken = bar->child(0);
+  ASSERT_NE(spoken, nullptr);
+  EXPECT_EQ(spoken->role(), QAccessible::Notification);
+  EXPECT_EQ(spoken->parent(), bar);
+  EXPECT_EQ(bar->indexOfChild(spoken), 0);
+
   ASSERT_NE(FindHelpTopic(1), nullptr);
   Do(form.BtHelp1, Action::pressAction());
-  EXPECT_EQ(help.text(QAccessible::Name),
-            "Hjælp: " + QString::fromStdString(FindHelpTopic(1)->heading).trimmed());
-  EXPECT_FALSE(help.text(QAccessible::Description).isEmpty());
-  EXPECT_TRUE(ActionsOf(help).isEmpty());
+  QCoreApplication::processEvents();
+  const QString heading = QString::fromStdString(FindHelpTopic(1)->heading).trimmed();
+  EXPECT_TRUE(spoken->text(QAccessible::Name).startsWith("Hjælp: " + heading))
+      << spoken->text(QAccessible::Name).toStdString();
+  // The help panel itself is plain text now, read where it stands.
+  EXPECT_NE(InterfaceOf(form.PlHelp).role(), QAccessible::Notification);
+
+  form.Form1.Announce("Samplerate 44100");
+  form.Form1.Announce("Udvidet model");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(spoken->text(QAccessible::Name), "Samplerate 44100. Udvidet model.");
+}
+
+// The slider a user moves says its value as the window shows it, through
+// the announcement, and sends no bare number of its own.
+TEST_F(QtAccessibility, TheFocusedSliderAnnouncesItsShownValue) {
+  ASSERT_TRUE(form.Form1.SetFocus(&form.SBToneEn));
+  ValueOf(form.SBToneEn).setCurrentValue(440.1);
+  ASSERT_FALSE(form.Form1.Announcements().empty());
+  EXPECT_EQ(form.Form1.Announcements().back(), "440.1 Hz");
+  const std::size_t said = form.Form1.Announcements().size();
+  form.SBToneTo.SetPosition(1234);  // not focused: nothing said
+  EXPECT_EQ(form.Form1.Announcements().size(), said);
 }
 
 class QtDanishAccessibility : public QtAccessibility {

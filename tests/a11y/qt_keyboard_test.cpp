@@ -95,10 +95,10 @@ TEST_F(QtKeyboard, ArrowPageHomeAndEndMoveTheFocusedSliderOnly) {
     int key;
     int level;
   };
-  // The partial sliders stand upside down: the top is the strongest level.
-  const Step steps[] = {{Qt::Key_Up, 31},    {Qt::Key_Down, 30},   {Qt::Key_Left, 31},
-                        {Qt::Key_Right, 30}, {Qt::Key_PageUp, 31}, {Qt::Key_PageDown, 30},
-                        {Qt::Key_Home, 100}, {Qt::Key_End, 0},     {Qt::Key_Escape, 0}};
+  // The partial sliders stand upside down, but the keys go by the level.
+  const Step steps[] = {{Qt::Key_Up, 31},    {Qt::Key_Down, 30},   {Qt::Key_Left, 29},
+                        {Qt::Key_Right, 30}, {Qt::Key_PageUp, 40}, {Qt::Key_PageDown, 30},
+                        {Qt::Key_Home, 0},   {Qt::Key_End, 100},   {Qt::Key_Escape, 100}};
   for (const Step& step : steps) {
     Press(step.key);
     EXPECT_EQ(form.Settings.PartialLevel[kSineRow][3], step.level) << step.key;

@@ -207,7 +207,8 @@ struct LevelKey {
 
 class PartialSliderKeys : public WindowKeyboard, public ::testing::WithParamInterface<LevelKey> {};
 
-// The partial sliders stand upside down: the top is the strongest level.
+// The partial sliders stand upside down (the top is the strongest level),
+// but the keys go by the level: Up and Right raise it, Page Up by a tenth.
 TEST_P(PartialSliderKeys, ChangeTheLevelAsTheSliderMoves) {
   ASSERT_EQ(form.Settings.PartialLevel[kSineRow][3], 30);
   form.Form1.SetFocus(&form.SB3);
@@ -219,9 +220,9 @@ TEST_P(PartialSliderKeys, ChangeTheLevelAsTheSliderMoves) {
 
 INSTANTIATE_TEST_SUITE_P(Window, PartialSliderKeys,
                          ::testing::Values(LevelKey{Key::Up, 31}, LevelKey{Key::Down, 29},
-                                           LevelKey{Key::Left, 31}, LevelKey{Key::Right, 29},
-                                           LevelKey{Key::PageUp, 31}, LevelKey{Key::PageDown, 29},
-                                           LevelKey{Key::Home, 100}, LevelKey{Key::End, 0},
+                                           LevelKey{Key::Left, 29}, LevelKey{Key::Right, 31},
+                                           LevelKey{Key::PageUp, 40}, LevelKey{Key::PageDown, 20},
+                                           LevelKey{Key::Home, 0}, LevelKey{Key::End, 100},
                                            LevelKey{Key::Space, 30}, LevelKey{Key::Enter, 30}),
                          [](const auto& row) {
                            return CaseName("Level" + std::to_string(row.param.level), row.index);
@@ -230,14 +231,62 @@ INSTANTIATE_TEST_SUITE_P(Window, PartialSliderKeys,
 TEST_F(WindowKeyboard, PageKeysTakeTheBarsLargeStepAndStopAtItsEnds) {
   form.Form1.SetFocus(&form.SBVol);
   keys.Press(Key::PageUp);
-  EXPECT_EQ(form.Settings.Volume, 90);
-  keys.Press(Key::PageDown);
-  keys.Press(Key::PageDown);
   EXPECT_EQ(form.Settings.Volume, 100);
+  keys.Press(Key::PageDown);
+  keys.Press(Key::PageDown);
+  EXPECT_EQ(form.Settings.Volume, 80);
   keys.Press(Key::Home);
   EXPECT_EQ(form.Settings.Volume, 1);
   keys.Press(Key::Left);
   EXPECT_EQ(form.SBVol.Position(), 1);
+}
+
+struct ValueKey {
+  const char* bar;
+  Key key;
+  int position;  // from the start values
+};
+
+class ValueKeys : public WindowKeyboard, public ::testing::WithParamInterface<ValueKey> {};
+
+// On every slider Up, Right and Page Up raise the value the window shows,
+// Home gives the lowest and End the highest; Page Up and Page Down go by a
+// tenth of the unit's natural range: 10 Hz, a tenth of a level.
+TEST_P(ValueKeys, GoByTheValueShown) {
+  auto* bar = dynamic_cast<platform::ScrollBar*>(form.Form1.Find(GetParam().bar));
+  ASSERT_NE(bar, nullptr);
+  if (std::string(GetParam().bar).rfind("SbSinCos", 0) == 0) {
+    form.Button2.UserClick();  // the extended model shows its sliders
+  }
+  ASSERT_TRUE(form.Form1.SetFocus(bar));
+  keys.Press(GetParam().key);
+  EXPECT_EQ(bar->Position(), GetParam().position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, ValueKeys,
+    ::testing::Values(
+        ValueKey{"SBToneEn", Key::Up, 4401}, ValueKey{"SBToneEn", Key::Right, 4401},
+        ValueKey{"SBToneEn", Key::Down, 4399}, ValueKey{"SBToneEn", Key::PageUp, 4500},
+        ValueKey{"SBToneEn", Key::PageDown, 4300}, ValueKey{"SBToneEn", Key::Home, 0},
+        ValueKey{"SBToneEn", Key::End, 17600}, ValueKey{"SBVibratoDybde", Key::PageUp, 100},
+        ValueKey{"SBVibratoFrekvens", Key::PageUp, 10}, ValueKey{"SBLength", Key::PageDown, 2400},
+        // A sine part's slider: position -50 is the level 0.5.
+        ValueKey{"SbSinCos12", Key::Up, -51}, ValueKey{"SbSinCos12", Key::PageDown, -40},
+        ValueKey{"SbSinCos12", Key::Home, 100}, ValueKey{"SbSinCos12", Key::End, -100}),
+    [](const auto& row) {
+      return CaseName(
+          std::string(row.param.bar) + "To" + std::to_string(row.param.position + 100000),
+          row.index);
+    });
+
+// A click in the trough keeps the written page step.
+TEST_F(WindowKeyboard, TheKeysPageStepLeavesTheTroughsStep) {
+  EXPECT_EQ(form.SBToneEn.LargeChange(), 1);
+  EXPECT_EQ(form.SBToneEn.KeyPageChange(), 100);
+  EXPECT_EQ(form.SB1.LargeChange(), 1);
+  EXPECT_EQ(form.SB1.KeyPageChange(), 10);
+  EXPECT_EQ(form.SBVol.KeyPageChange(), form.SBVol.LargeChange());
 }
 
 // The choice lock, as the value-entry panel and the play sequence apply it.

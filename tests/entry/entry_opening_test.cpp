@@ -77,26 +77,60 @@ TEST_F(EntryPanel, AnExtendedEntryHidesTheEditorsUntilItIsAccepted) {
   EXPECT_TRUE(form.BtnSkiftVibratoFunk.Visible());
 }
 
-// A fractional value is shown with the user's separator; the reader only
-// takes a point, so "LUK" on the untouched text is refused.
-TEST(EntryOpeningInADanishWindow, PrefillsWithACommaThatMustBeRetypedAsAPoint) {
+// A fractional value is shown with the user's separator, and the entry
+// takes that separator back as well as the point: "LUK" on the untouched
+// text stores it.
+TEST(EntryOpeningInADanishWindow, TakesBackTheCommaItPrefilledAndThePoint) {
   testing::HeadlessForm window(",");
   TForm1& form = window.form;
   form.SBToneEn.SetPosition(2205);
   form.LblToneEn.UserClick();
   EXPECT_EQ(form.EdNySinCos.Text(), "220,5");
+  form.SBToneEn.SetPosition(2000);
   form.BtLukNySinCos.UserClick();
-  EXPECT_EQ(window.messages.Shown(), std::vector<std::string>{"Ulovligt valg"});
-  EXPECT_EQ(form.EdNySinCos.Text(), "220,5");
-  EXPECT_TRUE(form.PlAngivVaerdi.Visible());
-  form.EdNySinCos.SetText("220.7");
-  form.BtLukNySinCos.UserClick();
-  EXPECT_EQ(form.Settings.ToneFreq[1], 2207);
-  EXPECT_EQ(form.LblToneEn.Caption(), "220,7 Hz");
+  EXPECT_TRUE(window.messages.Shown().empty());
+  EXPECT_EQ(form.Settings.ToneFreq[1], 2205);
+  EXPECT_EQ(form.LblToneEn.Caption(), "220,5 Hz");
+
+  struct Typed {
+    const char* text;
+    int tenths;  // 0: refused with "Ulovligt valg"
+  };
+  for (const Typed typed :
+       {Typed{"2,5", 25}, Typed{"2.5", 25}, Typed{" +1,5e1", 150}, Typed{",5", 5},
+        Typed{"2,5.1", 0}, Typed{"2,,5", 0}, Typed{"2,5 ", 0}}) {
+    form.SBToneEn.SetPosition(4400);
+    form.LblToneEn.UserClick();
+    form.EdNySinCos.SetText(typed.text);
+    form.BtLukNySinCos.UserClick();
+    if (typed.tenths == 0) {
+      EXPECT_EQ(window.messages.Shown(), std::vector<std::string>{"Ulovligt valg"}) << typed.text;
+      EXPECT_TRUE(form.PlAngivVaerdi.Visible()) << typed.text;
+      form.CancelEntry();
+    } else {
+      EXPECT_TRUE(window.messages.Shown().empty()) << typed.text;
+      EXPECT_EQ(form.Settings.ToneFreq[1], typed.tenths) << typed.text;
+    }
+    window.messages.Clear();
+  }
 
   form.SBVibratoDybde.SetPosition(14);
   form.LabelVibratodybde.UserClick();
   EXPECT_EQ(form.EdNySinCos.Text(), "1,4");
+  form.BtLukNySinCos.UserClick();
+  EXPECT_EQ(form.Settings.VibDepth, 14);
+  EXPECT_FALSE(form.PlAngivVaerdi.Visible());
+}
+
+// Where the point is the user's separator, a comma stays refused.
+TEST(EntryOpeningInAnEnglishWindow, RefusesAComma) {
+  testing::HeadlessForm window(".");
+  TForm1& form = window.form;
+  form.LblToneEn.UserClick();
+  form.EdNySinCos.SetText("2,5");
+  form.BtLukNySinCos.UserClick();
+  EXPECT_EQ(window.messages.Shown(), std::vector<std::string>{"Ulovligt valg"});
+  EXPECT_EQ(form.Settings.ToneFreq[1], 4400);
 }
 
 struct RefillCase {

@@ -152,5 +152,35 @@ TEST(NumberReader, ReadsNothingPastTheEndOfItsText) {
   EXPECT_EQ(ReadNumber(std::string_view(buffer).substr(0, 0)).outcome, ReadOutcome::NotANumber);
 }
 
+// The user's decimal separator is taken as well as the point, never both,
+// and only where it is not the point itself.
+TEST(NumberReader, TakesTheUsersDecimalSeparatorAsWell) {
+  struct Case {
+    const char* text;
+    const char* separator;
+    ReadOutcome outcome;
+    double value;
+  };
+  const Case cases[] = {
+      {"300,5", ",", ReadOutcome::Number, 300.5},
+      {"300.5", ",", ReadOutcome::Number, 300.5},
+      {" -2,5e1", ",", ReadOutcome::Number, -25},
+      {",5", ",", ReadOutcome::Number, 0.5},
+      {"2,5.1", ",", ReadOutcome::NotANumber, 0},
+      {"2.5,1", ",", ReadOutcome::NotANumber, 0},
+      {"2,5,1", ",", ReadOutcome::NotANumber, 0},
+      {",", ",", ReadOutcome::NotANumber, 0},
+      {"2,5", ".", ReadOutcome::NotANumber, 0},
+      {"2,5", "", ReadOutcome::NotANumber, 0},
+      {"2.5", ".", ReadOutcome::Number, 2.5},
+      {"2\u066b5", "\u066b", ReadOutcome::Number, 2.5},  // a separator of two bytes
+  };
+  for (const Case& c : cases) {
+    const NumberReading reading = ReadNumber(c.text, c.separator);
+    EXPECT_EQ(reading.outcome, c.outcome) << c.text << " with " << c.separator;
+    EXPECT_EQ(reading.value, c.value) << c.text << " with " << c.separator;
+  }
+}
+
 }  // namespace
 }  // namespace klangvirke

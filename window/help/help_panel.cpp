@@ -16,6 +16,12 @@ void PlaceHelpPanel(platform::Window& window, platform::Panel& panel) {
   panel.SetVisible(true);
 }
 
+std::string WithoutOuterBlanks(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string()
+                                    : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace
 
 void TForm1::BtHelpClick() {
@@ -46,6 +52,28 @@ void TForm1::BtHelpClick() {
   if (Help.Topic == kTopicProgram) {
     plHelp0.SetVisible(true);
   }
+  SayHelpTopic();
+}
+
+// The topic is read as one text: its heading, then its lines, each once.
+void TForm1::SayHelpTopic() {
+  std::string said;
+  for (const platform::Label* line : {&LHelp1, &LHelp2, &LHelp3, &LHelp4}) {
+    const std::string caption = WithoutOuterBlanks(line->Caption());
+    if (caption.empty()) {
+      continue;
+    }
+    if (said.empty()) {
+      said = Services.texts.Translate("ScreenReader", KLANGVIRKE_TEXT("ScreenReader", "Hjælp: %1"),
+                                      {caption});
+      if (said.back() != '.' && said.back() != ':') {
+        said += '.';
+      }
+    } else {
+      said += ' ' + caption;
+    }
+  }
+  Form1.Announce(said);
 }
 
 void TForm1::BtHelpButtonClick(int topic) {

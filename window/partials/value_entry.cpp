@@ -325,6 +325,9 @@ void TForm1::BtAngivVaerdiClick() {
   PlAngivVaerdi2.SetVisible(true);
   LbAngivVaerdi1.SetCaption(prompt->line1);
   LbAngivVaerdi2.SetCaption(prompt->line2);
+  // The edit has the focus before its new text, so that a screen reader
+  // meets the entry, prompt and all, before it hears the text change.
+  Form1.SetFocus(&EdNySinCos);
   Entry.OldText = prompt->text;
   EdNySinCos.SetText(Entry.OldText);
   Choices.Enabled = false;
@@ -336,7 +339,7 @@ void TForm1::BtLukNySinCosClick() {
   if (!IsEntryKind(Entry.Kind)) {
     return;
   }
-  const NumberReading reading = ReadNumber(EdNySinCos.Text());
+  const NumberReading reading = ReadNumber(EdNySinCos.Text(), Services.decimalSeparator);
   if (reading.outcome == ReadOutcome::NotANumber) {
     RejectEntry(*this, Tr(*this, KLANGVIRKE_TEXT("ValueEntry", "Ulovligt valg")));
     return;

@@ -130,9 +130,9 @@ TEST_P(ScrollBarKeys, MoveTheFocusedBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ScrollBarKeys,
-                         testing::Values(BarKey{Key::Left, 49}, BarKey{Key::Up, 49},
-                                         BarKey{Key::Right, 51}, BarKey{Key::Down, 51},
-                                         BarKey{Key::PageUp, 40}, BarKey{Key::PageDown, 60},
+                         testing::Values(BarKey{Key::Left, 49}, BarKey{Key::Up, 51},
+                                         BarKey{Key::Right, 51}, BarKey{Key::Down, 49},
+                                         BarKey{Key::PageUp, 60}, BarKey{Key::PageDown, 40},
                                          BarKey{Key::Home, 0}, BarKey{Key::End, 100},
                                          BarKey{Key::Enter, 50}, BarKey{Key::Space, 50}),
                          [](const auto& row) {
@@ -142,10 +142,10 @@ INSTANTIATE_TEST_SUITE_P(Steps, ScrollBarKeys,
 TEST_F(KeyboardTest, ScrollBarStepsStopAtTheEnds) {
   window.SetFocus(&bar);
   bar.SetPosition(95);
-  keys.Press(Key::PageDown);
+  keys.Press(Key::PageUp);
   EXPECT_EQ(bar.Position(), 100);
   bar.SetPosition(3);
-  keys.Press(Key::PageUp);
+  keys.Press(Key::PageDown);
   EXPECT_EQ(bar.Position(), 0);
 }
 

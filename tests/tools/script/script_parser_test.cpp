@@ -87,9 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "scroll: the position must be a whole number, got \"99999999999\""},
         BadLine{"scroll SBVol 5 6", "scroll: unexpected \"6\" after the position"},
         BadLine{"type", "type: missing the text"}, BadLine{"key", "key: missing the key"},
-        BadLine{"key F1",
-                "key: unknown key \"F1\"; the keys are: Enter, Escape, Tab, Shift+Tab, Space, "
-                "Backspace, Left, Right, Up, Down, PageUp, PageDown, Home, End, Ctrl+A"},
+        BadLine{"key F2",
+                "key: unknown key \"F2\"; the keys are: Enter, Escape, Tab, Shift+Tab, Space, "
+                "Backspace, Left, Right, Up, Down, PageUp, PageDown, Home, End, Ctrl+A, F1"},
         BadLine{"key Enter Enter", "key: unexpected \"Enter\" after the key"},
         BadLine{"wait", "wait: missing the milliseconds"},
         BadLine{"wait -1", "wait: the milliseconds must be a whole number from 0, got \"-1\""},
