@@ -1035,6 +1035,26 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
         <source>Hjælp</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>%1: partialtoner %2</source>
+        <translation>%1: partials %2</translation>
+    </message>
+    <message>
+        <source>%1: tone 1 %2, vibratodybde %3, vibratofrekvens %4</source>
+        <translation>%1: tone 1 %2, vibrato depth %3, vibrato rate %4</translation>
+    </message>
+    <message>
+        <source>Samplerate %1</source>
+        <translation>Sample rate %1</translation>
+    </message>
+    <message>
+        <source>Udvidet model</source>
+        <translation>Extended model</translation>
+    </message>
+    <message>
+        <source>Simpel model</source>
+        <translation>Simple model</translation>
+    </message>
 </context>
 <context>
     <name>Start</name>

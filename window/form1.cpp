@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "window/accessible_names.h"
+#include "window/result_announcements.h"
 
 namespace klangvirke {
 
@@ -37,7 +38,11 @@ void TForm1::WireEvents() {
   SBVol.OnChange = [this] { SBVolChange(); };
   SBLength.OnChange = [this] { SBLengthChange(); };
   LbSek.OnClick = [this] { LbSekClick(); };
-  BtnSamplerate.OnClick = [this] { BtnSamplerateClick(); };
+  // A result that shows only in a caption or a drawing is also said.
+  BtnSamplerate.OnClick = [this] {
+    BtnSamplerateClick();
+    SaySampleRate(*this);
+  };
 
   platform::BitmapButton* helpButtons[] = {&BtHelp1, &BtHelp2, &BtHelp3, &BtHelp4,
                                            &BtHelp5, &BtHelp6, &BtHelp7};
@@ -73,7 +78,10 @@ void TForm1::WireEvents() {
   LabelVibratodybde.OnClick = [this] { LabelVibratodybdeClick(); };
   LabelVibratofrekvens.OnClick = [this] { LabelVibratofrekvensClick(); };
 
-  Button2.OnClick = [this] { Button2Click(); };
+  Button2.OnClick = [this] {
+    Button2Click();
+    SayModel(*this);
+  };
   platform::ScrollBar* sineSliders[] = {&SbSinCos11, &SbSinCos12,  &SbSinCos13,  &SbSinCos14,
                                         &SbSinCos15, &SbSinCos16,  &SbSinCos17,  &SbSinCos18,
                                         &SbSinCos19, &SbSincos110, &SbSinCos111, &SbSinCos112};
@@ -94,9 +102,21 @@ void TForm1::WireEvents() {
   }
 
   TimerOpdaterIndhyld.OnTimer = [this] { TimerOpdaterIndhyldTimer(); };
-  BtnSkiftBaereFunk.OnClick = [this] { BtnSkiftBaereFunkClick(); };
-  BtnSkiftBaereFunkMBesked.OnClick = [this] { BtnSkiftBaereFunkMBeskedClick(); };
-  BtnSkiftVibratoFunk.OnClick = [this] { BtnSkiftVibratoFunkClick(); };
+  BtnSkiftBaereFunk.OnClick = [this] {
+    BtnSkiftBaereFunkClick();
+    SayEnvelopeCurve(*this);
+  };
+  BtnSkiftBaereFunkMBesked.OnClick = [this] {
+    BtnSkiftBaereFunkMBeskedClick();
+    SayEnvelopeCurve(*this);
+  };
+  BtnSkiftVibratoFunk.OnClick = [this] {
+    const int before = Settings.VibCurveNo;
+    BtnSkiftVibratoFunkClick();
+    if (Settings.VibCurveNo != before) {  // not when a message said why not
+      SayDampingCurve(*this);
+    }
+  };
   for (platform::GroupBox* group :
        {&GbLyd, &GbFrekvens, &GbSampleRate, &GbPar, &GbSinCos, &GbVibrato}) {
     group->OnClick = [this] { GroupBoxClick(); };
@@ -106,10 +126,19 @@ void TForm1::WireEvents() {
 
   for (platform::PushButton* preset : {&BtSinus, &BtTrompet, &BtCla, &BtFlute, &BtKlaver, &BtViolin,
                                        &BtDefault, &BtSavtak, &BtTrekant, &BtFirkant}) {
-    preset->OnClick = [this, preset] { PresetClick(*preset); };
+    preset->OnClick = [this, preset] {
+      PresetClick(*preset);
+      SayPresetLevels(*this, *preset);
+    };
   }
-  BtEksempel1.OnClick = [this] { BtEksempel1Click(); };
-  BtEksempel2.OnClick = [this] { BtEksempel2Click(); };
+  BtEksempel1.OnClick = [this] {
+    BtEksempel1Click();
+    SayExampleSettings(*this, BtEksempel1);
+  };
+  BtEksempel2.OnClick = [this] {
+    BtEksempel2Click();
+    SayExampleSettings(*this, BtEksempel2);
+  };
   EksempelTimer.OnTimer = [this] { EksempelTimerTimer(); };
 
   BtVisFormler.OnClick = [this] { BtVisFormlerClick(); };
