@@ -19,12 +19,14 @@ void InstallProgramMenu(platform::QtWindowHost& host, TForm1& form,
   commands.quit = [&window] { window.close(); };
   const platform::Texts& texts = form.Services.texts;
   commands.showKeys = [&client, &texts] {
-    platform::QtMessageBox(&client, texts.Translate("Menu", KLANGVIRKE_TEXT("Menu", "Tastatur")))
+    platform::QtMessageBox(&client, texts.Translate("Menu", KLANGVIRKE_TEXT("Menu", "Tastatur")),
+                           platform::QtMessageBox::Kind::Information)
         .Show(KeyboardHelpText(texts));
   };
   commands.showAbout = [&client, &texts] {
     platform::QtMessageBox(&client,
-                           texts.Translate("Menu", KLANGVIRKE_TEXT("Menu", "Om Klangvirke")))
+                           texts.Translate("Menu", KLANGVIRKE_TEXT("Menu", "Om Klangvirke")),
+                           platform::QtMessageBox::Kind::Information)
         .Show(AboutText(texts));
   };
   // The Reset button is in the choice lock's set and nothing else disables it.

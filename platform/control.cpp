@@ -173,6 +173,11 @@ std::string Control::AccessibleName() const {
   return name;
 }
 
+void Control::SetAccessibleHidden(bool hidden) {
+  accessibleHidden_ = hidden;
+  Notify(Property::Accessible);
+}
+
 void Control::SetAccessibleName(std::string name) {
   accessibleName_ = std::move(name);
   Notify(Property::Accessible);

@@ -154,6 +154,12 @@ class Control {
   // that a back end brings it up to date when that caption changes.
   bool ReadsCaptionOf(const Control& other) const;
 
+  // A control a screen reader passes over, shown as it is: a part of a
+  // text that another control says whole (a group's second line, the
+  // pieces of a formula read as one text).
+  bool AccessibleHidden() const { return accessibleHidden_; }
+  void SetAccessibleHidden(bool hidden);
+
   // A control whose content a screen reader announces when it changes (a
   // live region): the captions of its children, read as one text, the
   // first of them its heading.
@@ -194,6 +200,7 @@ class Control {
   std::vector<const Control*> accessibleLabels_;
   const Control* valueShownBy_ = nullptr;
   bool announces_ = false;
+  bool accessibleHidden_ = false;
   std::optional<TextMark> marks_;
   ControlObserver* observer_ = nullptr;
 };

@@ -94,6 +94,11 @@ void RadioButton::SetChecked(bool checked) {
   }
 }
 
+void RadioButton::SetGroupName(std::string name) {
+  groupName_ = std::move(name);
+  Notify(Property::Accessible);
+}
+
 void RadioButton::Click() {
   SetChecked(true);
 }

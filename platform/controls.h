@@ -124,11 +124,18 @@ class RadioButton final : public Control {
   // nothing.
   void SetChecked(bool checked);
 
+  // The name of the group of choices the button belongs to ("Antal
+  // toner"), which a screen reader says as the focus enters the group;
+  // empty for none.
+  const std::string& GroupName() const { return groupName_; }
+  void SetGroupName(std::string name);
+
  protected:
   void Click() override;
 
  private:
   bool checked_ = false;
+  std::string groupName_;
 };
 
 class CheckBox final : public Control {

@@ -1055,6 +1055,10 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
         <source>Simpel model</source>
         <translation>Simple model</translation>
     </message>
+    <message>
+        <source>Antal toner</source>
+        <translation>Number of tones</translation>
+    </message>
 </context>
 <context>
     <name>Start</name>

@@ -88,9 +88,40 @@ void NameHelpButtons(TForm1& f) {
   }
 }
 
+// A group of choices is named as a whole, its second line included; the
+// group box around it says nothing more, and the line is read only there.
+void NameChoiceGroups(TForm1& f) {
+  const std::string toneCount =
+      f.Services.texts.Translate(kTextContext, KLANGVIRKE_TEXT("ScreenReader", "Antal toner"));
+  for (platform::RadioButton* radio : {&f.RBEnToner, &f.RBToToner, &f.RBTreToner, &f.RBFireToner}) {
+    radio->SetGroupName(toneCount);
+  }
+  struct Group {
+    platform::GroupBox& box;
+    const platform::Label* secondLine;
+  };
+  for (const Group& group : {Group{f.GbS, &f.Label4}, Group{f.GbSI, nullptr},
+                             Group{f.Gbsiv, nullptr}, Group{f.GbSIVI, &f.Label7}}) {
+    std::string name = group.box.AccessibleName();
+    if (group.secondLine != nullptr) {
+      name += " " + group.secondLine->AccessibleName();
+      const_cast<platform::Label*>(group.secondLine)->SetAccessibleHidden(true);
+    }
+    for (platform::Control* child : group.box.Children()) {
+      if (child->Kind() == platform::ControlKind::RadioButton) {
+        static_cast<platform::RadioButton*>(child)->SetGroupName(name);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void NameForScreenReaders(TForm1& f) {
+  // The window's title keeps its spacing and its maker; its name is the
+  // program's.
+  f.Form1.SetAccessibleName("Klangvirke");
+  NameChoiceGroups(f);
   NameSoundControls(f);
   NameTones(f);
   NamePartials(f);

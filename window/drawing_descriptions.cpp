@@ -27,6 +27,15 @@ platform::Figure Placed(const PlotFrame& frame, int windowHeight) {
   return figure;
 }
 
+// A curve is drawn on the window's surface inside its group: it shows where
+// a click in its middle lands on that group (or on the bare window), not on
+// a control over both, such as the extended model's group.
+bool Uncovered(const TForm1& f, const platform::Figure& figure, const platform::Control& group) {
+  const platform::Control* top = platform::ControlAt(
+      f.Form1, {figure.left + figure.width / 2, figure.top + figure.height / 2});
+  return (top == &group || top == &f.Form1) && platform::MouseReaches(f.Form1, group);
+}
+
 platform::Figure EnvelopeFigure(const TForm1& f) {
   platform::Figure figure = Placed(f.Plots.EnvelopeFrame, f.Form1.Height());
   const int curve = f.Settings.VolCurveNo;
@@ -39,7 +48,7 @@ platform::Figure EnvelopeFigure(const TForm1& f) {
                                           "slutning (til højre): %1."),
                           {shape});
   // The extended model's group lies over the curve.
-  figure.shown = platform::MouseReaches(f.Form1, f.GbIndhyldning);
+  figure.shown = Uncovered(f, figure, f.GbIndhyldning);
   return figure;
 }
 
@@ -62,7 +71,7 @@ platform::Figure DampingFigure(const TForm1& f) {
         KLANGVIRKE_TEXT("Drawings",
                         "Der er ingen vibrato, fordi vibratodybden eller vibratofrekvensen er 0."));
   }
-  figure.shown = platform::MouseReaches(f.Form1, f.GbVibrato);
+  figure.shown = Uncovered(f, figure, f.GbVibrato);
   return figure;
 }
 

@@ -40,13 +40,18 @@ bool IsBar(const Control& control) {
          control.Kind() == ControlKind::VerticalScrollBar;
 }
 
+const Control*& QuietBar() {
+  static const Control* quiet = nullptr;
+  return quiet;
+}
+
 // Whether a user can see the control, and reach it where it takes clicks.
 // A label is drawn on its parent and has no size of its own to reach.
 bool Offered(const Control& control) {
   if (control.Kind() == ControlKind::Window) {
     return true;
   }
-  if (!control.Shown()) {
+  if (!control.Shown() || control.AccessibleHidden()) {
     return false;
   }
   if (control.Kind() == ControlKind::Label) {
@@ -80,19 +85,94 @@ QStringList Lines(const Control& control) {
   return QString::fromStdString(control.ChildrenText()).split('\n', Qt::SkipEmptyParts);
 }
 
+bool HoldsNamedChoices(const Control& group) {
+  for (const Control* child : group.Children()) {
+    if (child->Kind() == ControlKind::RadioButton &&
+        !static_cast<const RadioButton*>(child)->GroupName().empty()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 QString OwnName(const Control& control) {
   const QString name = Text(control.AccessibleName());
   return name == QString::fromStdString(control.Name()) ? QString() : name;
 }
 
+// The name of a group of radio buttons, read as the label of each of them:
+// a screen reader says it as the focus enters the group.
+class GroupLabelAccessible final : public QAccessibleInterface {
+ public:
+  GroupLabelAccessible(QWidget* radio, const RadioButton& control)
+      : radio_(radio), control_(control) {}
+
+  bool isValid() const override { return !radio_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return radio_.isNull() ? nullptr : radio_->windowHandle(); }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return radio_.isNull() || radio_->parentWidget() == nullptr
+               ? nullptr
+               : QAccessible::queryAccessibleInterface(radio_->parentWidget());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text which) const override {
+    return which == QAccessible::Name ? Text(control_.GroupName()) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::StaticText; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = true;  // the name of a group, not a text on the screen
+    state.readOnly = true;
+    return state;
+  }
+
+ private:
+  QPointer<QWidget> radio_;
+  const RadioButton& control_;
+};
+
 class ControlAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   ControlAccessible(QWidget* widget, Control& control)
       : QAccessibleWidget(widget, RoleOf(control)), control_(control) {}
+  ~ControlAccessible() override {
+    if (groupLabel_ != 0 && QAccessible::accessibleInterface(groupLabel_) != nullptr) {
+      QAccessible::deleteAccessibleInterface(groupLabel_);
+    }
+  }
+  ControlAccessible(const ControlAccessible&) = delete;
+  ControlAccessible& operator=(const ControlAccessible&) = delete;
+
+  // A radio button of a named group is labelled by the group's name alone;
+  // the group box around it, if any, is its frame and says nothing more.
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    if (control_.Kind() != ControlKind::RadioButton) {
+      return QAccessibleWidget::relations(match);
+    }
+    const auto& radio = static_cast<const RadioButton&>(control_);
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related;
+    if (radio.GroupName().empty() || !(match & QAccessible::Label) || !Offered(control_)) {
+      return related;
+    }
+    if (groupLabel_ == 0) {
+      groupLabel_ = QAccessible::registerAccessibleInterface(
+          new GroupLabelAccessible(qobject_cast<QWidget*>(object()), radio));
+    }
+    related.append({QAccessible::accessibleInterface(groupLabel_), QAccessible::Label});
+    return related;
+  }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     // A bar that is not offered has no value to read or set either.
-    if (type == QAccessible::ValueInterface && IsBar(control_) && Offered(control_)) {
+    if (type == QAccessible::ValueInterface && IsBar(control_) && Offered(control_) &&
+        QuietBar() != &control_) {
       return static_cast<QAccessibleValueInterface*>(this);
     }
     return QAccessibleWidget::interface_cast(type);
@@ -195,6 +275,8 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleValu
         return QAccessible::RadioButton;
       case ControlKind::CheckBox:
         return QAccessible::CheckBox;
+      case ControlKind::GroupBox:
+        return QAccessible::Grouping;
       case ControlKind::Panel:
         if (control.AnnouncesChanges()) {
           return QAccessible::Notification;
@@ -230,6 +312,9 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleValu
     if (control_.Kind() == ControlKind::Label) {
       return CaptionText(control_);
     }
+    if (control_.Kind() == ControlKind::GroupBox && HoldsNamedChoices(control_)) {
+      return {};  // its name is its choices' group name, said once with them
+    }
     if (control_.Kind() == ControlKind::Panel) {
       // A value panel says its value with its name; a plain one its text.
       return control_.AccessibleValue() ? NameAndValue(OwnName(control_), ShownValue(control_))
@@ -254,6 +339,7 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleValu
   ScrollBar& Bar() const { return static_cast<ScrollBar&>(control_); }
 
   Control& control_;
+  mutable QAccessible::Id groupLabel_ = 0;
 };
 
 // A drawing on the window's surface, read as an image.
@@ -465,7 +551,14 @@ class WindowAccessible final : public QAccessibleWidget {
   QAccessible::Id spokenId_ = 0;
 };
 
+constexpr const char* kInformationDialog = "klangvirkeInformationDialog";
+
 QAccessibleInterface* BackEndFactory(const QString&, QObject* object) {
+  if (object->property(kInformationDialog).toBool()) {
+    if (auto* dialog = qobject_cast<QWidget*>(object)) {
+      return new QAccessibleWidget(dialog, QAccessible::Dialog);
+    }
+  }
   if (auto* frame = dynamic_cast<QtWindowFrame*>(object)) {
     return new QAccessibleWidget(frame, QAccessible::Window);  // read as a frame
   }
@@ -477,8 +570,7 @@ QAccessibleInterface* BackEndFactory(const QString&, QObject* object) {
   switch (control->Kind()) {
     case ControlKind::Window:
       return new WindowAccessible(widget, static_cast<const Window&>(*control));
-    case ControlKind::Edit:      // Qt's line edit, with its text interface
-    case ControlKind::GroupBox:  // Qt's group box
+    case ControlKind::Edit:  // Qt's line edit, with its text interface
     case ControlKind::Timer:
       return nullptr;
     default:
@@ -493,12 +585,30 @@ void Notify(QWidget& widget, QAccessible::Event event) {
 
 }  // namespace
 
+QuietFocusedValue::QuietFocusedValue(const Control& bar) {
+  const Window* window = WindowOf(bar);
+  quiet_ = IsBar(bar) && window != nullptr && window->Focused() == &bar;
+  if (quiet_) {
+    QuietBar() = &bar;
+  }
+}
+
+QuietFocusedValue::~QuietFocusedValue() {
+  if (quiet_) {
+    QuietBar() = nullptr;
+  }
+}
+
 void InstallAccessibleInterfaces() {
   static const bool installed = [] {
     QAccessible::installFactory(BackEndFactory);
     return true;
   }();
   (void)installed;
+}
+
+void MarkAsInformationDialog(QWidget& dialog) {
+  dialog.setProperty(kInformationDialog, true);
 }
 
 void AttachAccessible(QWidget& widget, Control& control) {
@@ -508,13 +618,22 @@ void AttachAccessible(QWidget& widget, Control& control) {
 
 void SyncAccessible(const Control& control, QWidget& widget) {
   switch (control.Kind()) {
-    case ControlKind::Window:
-      return;  // its title is its name
-    case ControlKind::Edit:
-    case ControlKind::GroupBox: {
-      // Qt's own interfaces read the widget's accessible name. An edit's
+    case ControlKind::Window: {
+      // Its name, if it has one of its own, else its title; the frame that
+      // holds the menu bar takes it too.
+      const QString name = Text(control.AccessibleName());
+      if (widget.accessibleName() != name) {
+        widget.setAccessibleName(name);
+      }
+      if (QWidget* top = widget.window(); top != &widget && top->accessibleName() != name) {
+        top->setAccessibleName(name);
+      }
+      return;
+    }
+    case ControlKind::Edit: {
+      // Qt's own interface reads the widget's accessible name. An edit's
       // name comes from labels that hold internal names while it is hidden.
-      const bool named = control.Kind() != ControlKind::Edit || control.Shown();
+      const bool named = control.Shown();
       const QString name = named ? Text(control.AccessibleName()) : QString();
       if (widget.accessibleName() != name) {
         widget.setAccessibleName(name);

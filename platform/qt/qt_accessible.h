@@ -32,9 +32,28 @@ namespace klangvirke::platform {
 // once is enough, and later calls do nothing.
 void InstallAccessibleInterfaces();
 
+// A dialog that shows information the user asked for reads as a dialog, not
+// as an alert as Qt's message box does.
+void MarkAsInformationDialog(QWidget& dialog);
+
 // Widget shows control; its accessible interface reads control. Until the
 // widget is destroyed.
 void AttachAccessible(QWidget& widget, Control& control);
+
+// While one lives, the scroll bar a user moves (the window's focused one)
+// offers no value interface, so that the value event Qt's own scroll bar
+// sends as it takes the new position says nothing: the window announces
+// the value as it shows it instead (Window::Announce).
+class QuietFocusedValue {
+ public:
+  explicit QuietFocusedValue(const Control& bar);
+  ~QuietFocusedValue();
+  QuietFocusedValue(const QuietFocusedValue&) = delete;
+  QuietFocusedValue& operator=(const QuietFocusedValue&) = delete;
+
+ private:
+  bool quiet_;
+};
 
 // Brings the widget's accessible name up to date with the control and tells
 // a listening screen reader of a new name or value.

@@ -4,8 +4,10 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+
 #include <QSpacerItem>
 #include <algorithm>
+#include "platform/qt/qt_accessible.h"
 
 namespace klangvirke::platform {
 namespace {
@@ -31,11 +33,15 @@ void MakeRoomForTitle(QMessageBox& box, const QString& title) {
 
 }  // namespace
 
-QtMessageBox::QtMessageBox(QWidget* owner, std::string title)
-    : owner_(owner), title_(std::move(title)) {}
+QtMessageBox::QtMessageBox(QWidget* owner, std::string title, Kind kind)
+    : owner_(owner), title_(std::move(title)), kind_(kind) {}
 
 void QtMessageBox::Show(const std::string& text) {
   QMessageBox box(owner_.data());
+  // Before anything that tells a screen reader of the box.
+  if (kind_ == Kind::Information) {
+    MarkAsInformationDialog(box);
+  }
   box.setIcon(QMessageBox::NoIcon);
   box.setWindowTitle(QString::fromStdString(title_));
   box.setTextFormat(Qt::PlainText);

@@ -13,8 +13,14 @@ namespace klangvirke::platform {
 
 class QtMessageBox final : public MessageBox {
  public:
+  // What the box says: a message about what just happened (a screen
+  // reader reads it as an alert), or information the user asked for (read
+  // as a dialog: the keys, the program's version).
+  enum class Kind { Alert, Information };
+
   // owner: the window the box is modal to and centred over; may be none.
-  explicit QtMessageBox(QWidget* owner = nullptr, std::string title = "Klangvirke");
+  explicit QtMessageBox(QWidget* owner = nullptr, std::string title = "Klangvirke",
+                        Kind kind = Kind::Alert);
   // For a box made before its window, as the window's services are.
   void SetOwner(QWidget* owner) { owner_ = owner; }
   void Show(const std::string& text) override;
@@ -22,6 +28,7 @@ class QtMessageBox final : public MessageBox {
  private:
   QPointer<QWidget> owner_;
   std::string title_;
+  Kind kind_;
 };
 
 }  // namespace klangvirke::platform

@@ -132,6 +132,7 @@ void SyncBevel(const Control& control, QWidget& widget) {
 }
 
 void SyncScrollBar(const ScrollBar& model, QScrollBar& bar) {
+  const QuietFocusedValue quiet(model);
   bar.setRange(model.Min(), model.Max());
   bar.setSingleStep(model.SmallChange());
   bar.setPageStep(model.LargeChange());

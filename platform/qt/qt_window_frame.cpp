@@ -7,6 +7,7 @@ namespace klangvirke::platform {
 QtWindowFrame::QtWindowFrame(QWidget& client)
     : QWidget(nullptr, client.windowFlags()), menuBar_(new QMenuBar(this)) {
   setWindowTitle(client.windowTitle());
+  setAccessibleName(client.accessibleName());
   setWindowIcon(client.windowIcon());
   setObjectName(client.objectName() + "Frame");
   // The menu bar stays in the window on every desktop; a global menu would

@@ -333,7 +333,8 @@ void QtWindowHost::SpeakSoon() {
   QTimer::singleShot(0, this, [this] {
     QStringList texts;
     for (const QString& text : pendingSpeech_) {
-      texts << (text.endsWith('.') || text.endsWith('?') || text.endsWith('!') ? text : text + ".");
+      const bool ended = text.endsWith('.') || text.endsWith('?') || text.endsWith('!');
+      texts << (ended || pendingSpeech_.size() == 1 ? text : text + ".");
     }
     pendingSpeech_.clear();
     Speak(*client_, texts.join(' '));

@@ -63,7 +63,9 @@ TEST(DrawingTexts, TheWindowDescribesWhatItShows) {
   EXPECT_EQ(figures[1].name, "Vibratodæmpning nr " + std::to_string(form.Settings.VibCurveNo) +
                                  ": " + CurveShapeText(form.Settings.VibCurveNo));
 
-  // The extended model covers the curves and shows the waveform graph.
+  // The extended model covers the curves and shows the waveform graph,
+  // also once a wave shape's sequence has shown the curves' groups again
+  // (they stand beside the graph, but their drawings stay covered).
   form.Button2Click();
   figures = form.Form1.DescribeFigures();
   EXPECT_FALSE(figures[0].shown);
@@ -71,6 +73,12 @@ TEST(DrawingTexts, TheWindowDescribesWhatItShows) {
   EXPECT_TRUE(figures[2].shown);
   EXPECT_EQ(figures[2].description,
             "Kurven er summen af sinus- og cosinus-delene af partialtone 1, 2, 3, 4, 5 og 6.");
+  form.BtSavtak.UserClick();
+  window.clock.Advance(6000);
+  ASSERT_TRUE(form.GbVibrato.Shown());
+  figures = form.Form1.DescribeFigures();
+  EXPECT_FALSE(figures[0].shown);
+  EXPECT_FALSE(figures[1].shown);
 
   // The tutorial shows its own graph, named after the chosen tone.
   form.Button2Click();

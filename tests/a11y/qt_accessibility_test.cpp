@@ -324,6 +324,28 @@ TEST_F(QtAccessibility, TheFocusedSliderAnnouncesItsShownValue) {
   EXPECT_EQ(form.Form1.Announcements().size(), said);
 }
 
+// A radio button is labelled by its group's name alone, so that a screen
+// reader says it once as the focus enters the group; a group box that holds
+// such a group says nothing more. The window reads as the program's name.
+TEST_F(QtAccessibility, ChoiceGroupsAreNamedOnce) {
+  auto groupLabel = [this](const Control& radio) {
+    const auto related = InterfaceOf(radio).relations(QAccessible::Label);
+    return related.size() == 1 ? related.first().first->text(QAccessible::Name) : QString("?");
+  };
+  EXPECT_EQ(groupLabel(form.RBEnToner), "Antal toner");
+  EXPECT_EQ(InterfaceOfWidget(host.TopLevel()).text(QAccessible::Name), "Klangvirke");
+  // A group box of other controls keeps its caption as its name.
+  EXPECT_EQ(InterfaceOf(form.GbLyd).text(QAccessible::Name), "Lyd");
+  Do(form.BtVisFormler, Action::pressAction());
+  ASSERT_TRUE(form.GbSI.Shown());
+  EXPECT_EQ(groupLabel(form.RbSINej), "Indhyldning (volumen)");
+  EXPECT_EQ(groupLabel(form.RbSNej), "Sinustone eller sammensat tone");
+  EXPECT_EQ(InterfaceOf(form.GbSI).role(), QAccessible::Grouping);
+  EXPECT_EQ(InterfaceOf(form.GbSI).text(QAccessible::Name), "");
+  EXPECT_TRUE(InterfaceOf(form.Label4).state().invisible);
+  EXPECT_EQ(InterfaceOf(form.Label4).text(QAccessible::Name), "");
+}
+
 class QtDanishAccessibility : public QtAccessibility {
  protected:
   QtDanishAccessibility() : QtAccessibility(",") {}

@@ -59,6 +59,30 @@ INSTANTIATE_TEST_SUITE_P(
         Named{"BtLukNySinCos", "LUK", std::nullopt}),
     [](const auto& row) { return CaseName(row.param.control, row.index); });
 
+// The window is named after the program, whatever its title holds; each
+// group of choices is named as a whole, its second line included, and the
+// line itself is passed over.
+TEST(WindowChoiceGroups, AreNamedWhole) {
+  testing::HeadlessForm window{"."};
+  TForm1& form = window.form;
+  EXPECT_EQ(form.Form1.AccessibleName(), "Klangvirke");
+  EXPECT_NE(form.Form1.Caption(), "Klangvirke");  // the title keeps its spacing and maker
+  struct Group {
+    const platform::RadioButton& radio;
+    const char* name;
+  };
+  for (const Group& group :
+       {Group{form.RBEnToner, "Antal toner"}, Group{form.RBFireToner, "Antal toner"},
+        Group{form.RbSNej, "Sinustone eller sammensat tone"},
+        Group{form.RbSIJa, "Indhyldning (volumen)"}, Group{form.RbSIVNej, "Vibrato"},
+        Group{form.RbSIVIJa, "Vibrato-dæmpning (Vibrato-indhyldning)"}}) {
+    EXPECT_EQ(group.radio.GroupName(), group.name) << group.radio.Name();
+  }
+  EXPECT_TRUE(form.Label4.AccessibleHidden());
+  EXPECT_TRUE(form.Label7.AccessibleHidden());
+  EXPECT_FALSE(form.LbVol.AccessibleHidden());
+}
+
 class WindowAccessibleValues : public ::testing::Test {
  protected:
   testing::HeadlessForm window{"."};
