@@ -19,6 +19,19 @@ void DrawEtchedFrame(QPainter& painter, const QRect& frame, const QPalette& pale
   painter.drawRect(frame.adjusted(1, 1, 0, 0));
 }
 
+// A title stands a space clear of the frame's line on either side, as the
+// captions written with spaces around them (" Lyd ") do.
+QString WithRoomAround(const QString& title) {
+  QString shown = title;
+  if (!shown.startsWith(u' ')) {
+    shown.prepend(u' ');
+  }
+  if (!shown.endsWith(u' ')) {
+    shown.append(u' ');
+  }
+  return shown;
+}
+
 }  // namespace
 
 // The title's place takes laying out the text, so it is found again only
@@ -29,8 +42,8 @@ const QRect& QtGroupBox::TitleRect(const QFontMetrics& metrics) {
     fontOf_ = font();
     widthOf_ = width();
     heightOf_ = height();
-    titleRect_ =
-        metrics.boundingRect(QRect(kTitleLeft, 0, width(), height()), kTitleFlags, title());
+    titleRect_ = metrics.boundingRect(QRect(kTitleLeft, 0, width(), height()), kTitleFlags,
+                                      WithRoomAround(title()));
   }
   return titleRect_;
 }
@@ -51,8 +64,8 @@ void QtGroupBox::paintEvent(QPaintEvent* event) {
     return;
   }
   painter.fillRect(titleRect, palette().color(QPalette::Window));
-  style()->drawItemText(&painter, titleRect, kTitleFlags, palette(), isEnabled(), title(),
-                        QPalette::WindowText);
+  style()->drawItemText(&painter, titleRect, kTitleFlags, palette(), isEnabled(),
+                        WithRoomAround(title()), QPalette::WindowText);
 }
 
 }  // namespace klangvirke::platform

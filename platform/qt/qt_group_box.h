@@ -1,7 +1,8 @@
 // A group box drawn the classic way the window's layout expects: an etched
 // frame whose top line runs through the middle of the title, and the title
 // 8 pixels from the left on the background colour, so that the spaces
-// around a caption such as " Lyd " leave a gap in the line.
+// around a caption such as " Lyd " leave a gap in the line; a caption
+// written without them gets that room too.
 #pragma once
 
 #include <QFont>

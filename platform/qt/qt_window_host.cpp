@@ -9,6 +9,7 @@
 
 #include "platform/focus_order.h"
 #include "platform/qt/qt_accessible.h"
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_label.h"
 #include "platform/qt/qt_text_marks.h"
 #include "platform/qt/qt_user_input.h"
@@ -23,6 +24,7 @@ QtWindowHost::QtWindowHost(Window& window, QtSurface& surface, WidgetCreation cr
       client_(std::make_unique<QtClientArea>(surface)),
       creatingLater_(creation == WidgetCreation::ShownFirst) {
   InstallAccessibleInterfaces();
+  UseWindowFaceEverywhere();
   client_->setObjectName(QString::fromStdString(window_.Name()));
   Register(window_, *client_);
   SyncAllProperties(window_, *client_);
@@ -64,6 +66,16 @@ QtWindowHost::~QtWindowHost() {
   surface_.ShowOn(nullptr);
   client_.reset();
   frame_.reset();
+}
+
+// The window's face is the application's: the menu bar, the menus, the
+// message boxes and the file dialogs show their texts in it, at its height,
+// as the controls do, not in the desktop's default face.
+void QtWindowHost::UseWindowFaceEverywhere() {
+  const QFont face = ToQFont(window_.GetFont());
+  if (QApplication::font() != face) {
+    QApplication::setFont(face);
+  }
 }
 
 bool QtWindowHost::HasWidget(const Control& control) {

@@ -8,7 +8,8 @@
 // the model's Tab chain. Every widget carries its control's accessible name
 // and shown value (qt_accessible.h). It attaches the surface to the window,
 // and the window's client area shows it beneath the controls. A menu bar, if
-// the program wants one, stands in a frame above the client area.
+// the program wants one, stands in a frame above the client area. The
+// window's face is the application font, for the menus and dialogs too.
 #pragma once
 
 #include <QObject>
@@ -59,6 +60,7 @@ class QtWindowHost final : public QObject, public ControlObserver {
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void UseWindowFaceEverywhere();
   static bool HasWidget(const Control& control);
   QWidget* AddWidget(Control& control);
   void AddShownWidgets();

@@ -4,14 +4,18 @@
 // boxes and dialogs its entries open.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/help_texts.h"
@@ -34,7 +38,17 @@ using platform::testing::ProcessEventsUntil;
 struct ModalSeen {
   QString title;
   QString text;  // a message box's text
+  // The faces and pixel heights its texts are drawn in: the dialog's and
+  // every label's and button's.
+  std::vector<std::pair<std::string, int>> faces;
 };
+
+// The face a font is drawn with (the one the font database found for it)
+// and its pixel height.
+std::pair<std::string, int> FaceOf(const QFont& font) {
+  const QFontInfo info(font);
+  return {info.family().toStdString(), info.pixelSize()};
+}
 
 class ProgramMenu : public ::testing::Test {
  protected:
@@ -83,7 +97,15 @@ class ProgramMenu : public ::testing::Test {
         return;
       }
       auto* box = qobject_cast<QMessageBox*>(modal);
-      seen.push_back({modal->windowTitle(), box != nullptr ? box->text() : QString()});
+      ModalSeen dialog{
+          modal->windowTitle(), box != nullptr ? box->text() : QString(), {FaceOf(modal->font())}};
+      for (const QWidget* child : modal->findChildren<QWidget*>()) {
+        if (qobject_cast<const QLabel*>(child) != nullptr ||
+            qobject_cast<const QAbstractButton*>(child) != nullptr) {
+          dialog.faces.push_back(FaceOf(child->font()));
+        }
+      }
+      seen.push_back(dialog);
       modal->close();
     });
     poll.start();
@@ -144,6 +166,36 @@ TEST_F(ProgramMenu, FilerAndHjaelpWithTheirEntriesAndShortcuts) {
   EXPECT_EQ(Menu(0).actions().size(), 5);
   EXPECT_TRUE(Menu(0).actions()[3]->isSeparator());
   EXPECT_EQ(Menu(1).actions().size(), 2);
+}
+
+// One typeface: the controls at their written heights, and the menu bar,
+// its menus and the boxes its entries open in the window's own face and
+// height (Liberation Sans for the window's sans-serif face, 11 pixels);
+// only the formula's symbol-set piece is drawn in a face that has its
+// summation sign.
+TEST_F(ProgramMenu, OneTypefaceEverywhere) {
+  const std::pair<std::string, int> windowFace{"Liberation Sans", 11};
+  for (const platform::Control* control : form.Form1.AllControls()) {
+    QWidget* widget = host.WidgetOf(*control);
+    if (widget == nullptr || control->GetFont().charset == platform::Charset::Symbol) {
+      continue;
+    }
+    SCOPED_TRACE(control->Name());
+    EXPECT_EQ(FaceOf(widget->font()),
+              std::make_pair(std::string("Liberation Sans"), control->GetFont().height));
+  }
+  EXPECT_EQ(FaceOf(Bar().font()), windowFace);
+  EXPECT_EQ(FaceOf(Menu(0).font()), windowFace);
+  EXPECT_EQ(FaceOf(Menu(1).font()), windowFace);
+  for (const char* entry : {"&Tastatur", "&Om Klangvirke"}) {
+    SCOPED_TRACE(entry);
+    const auto seen = ModalsOpenedBy([&] { Entry(1, QString::fromUtf8(entry)).trigger(); });
+    ASSERT_EQ(seen.size(), 1u);
+    ASSERT_GT(seen[0].faces.size(), 2u);
+    for (const auto& face : seen[0].faces) {
+      EXPECT_EQ(face, windowFace);
+    }
+  }
 }
 
 // The window grows by the menu bar's height; the client area keeps its size
