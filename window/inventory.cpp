@@ -335,6 +335,10 @@ void TForm1::Compose() {
   plHelp0.SetMarks({&LHelp3, "f(x)=", Place::Over});
   F5label.SetMarks({&F5, "a", Place::After});
   Label8.SetMarks({&F8, "+ i * b", Place::After});
+  F11Label.SetMarks({&F11, "+ vib", Place::After});
+  F11labela.SetMarks({&F11, "* vib", Place::After});
+  // "* dæmp" or, in English, "* damp": the caption up to its gap.
+  F12label.SetMarks({&F12, F12.Caption().substr(0, F12.Caption().find("  ")), Place::After});
 
   // Scroll bars: ranges, arrow and page steps, positions. The tone and
   // partial sliders stand at 0 as designed, so that start-up's first setting

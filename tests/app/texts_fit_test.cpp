@@ -204,49 +204,69 @@ TEST_P(TextsFitTest, TutorialScreenAndEveryFormulaPiece) {
   ExpectNoMisfits("tutorial");
 }
 
-// An index label ("i" of a and of b) stands a pixel clear of its letter and
-// of the sign that follows, where the centred text of its piece puts them,
-// once a composite tone's formula shows them.
-TEST_P(TextsFitTest, FormulaIndicesStandBetweenTheirLetterAndTheNextSign) {
+// An index label stands a pixel clear of its word and of the sign that
+// follows, where the centred text of its piece puts them, once the formula
+// with every piece shows them: "i" under a and b, the indices under the two
+// vib and under dæmp.
+TEST_P(TextsFitTest, FormulaIndicesStandBetweenTheirWordAndTheNextSign) {
   form.BtVisFormlerClick();
   ASSERT_TRUE(RunUntil([&] { return !form.Timerhop.Enabled(); }, 5));
-  form.RbSJa.UserClick();
-  ASSERT_TRUE(
-      RunUntil([&] { return !form.KurveGlid.Enabled() && !form.TimerFormelglid.Enabled(); }, 5));
-  ASSERT_TRUE(form.F5label.Shown());
-  ASSERT_TRUE(form.Label8.Shown());
+  // No example tone after each choice.
+  form.CheckboxLyd.UserClick();
+  for (platform::RadioButton* choice : {&form.RbSJa, &form.RbSIJa, &form.RbSIVJa, &form.RbSIVIJa}) {
+    choice->UserClick();
+    // The glide's and the formula sequence's ticks, to their end.
+    for (int tick = 0; tick < 100 && (form.KurveGlid.Enabled() || form.TimerFormelglid.Enabled());
+         ++tick) {
+      if (form.KurveGlid.Enabled()) {
+        form.KurveGlidTimer();
+      }
+      if (form.TimerFormelglid.Enabled()) {
+        form.TimerFormelglidTimer();
+      }
+    }
+    ASSERT_FALSE(form.TimerFormelglid.Enabled());
+  }
+  QApplication::processEvents();
   struct Case {
     const platform::Control* piece;
     const platform::Control* index;
-    QString throughLetter;  // the piece's text up to its indexed letter
+    QString throughWord;  // the piece's text that ends with the indexed word
   };
+  const QString damping = QString::fromStdString(form.F12.Caption()).section("  ", 0, 0);
   const Case cases[] = {
-      {&form.F5, &form.F5label, "a"},
-      {&form.F8, &form.Label8, "+ i * b"},
+      {&form.F5, &form.F5label, "a"},       {&form.F8, &form.Label8, "+ i * b"},
+      {&form.F11, &form.F11Label, "+ vib"}, {&form.F11, &form.F11labela, "* vib"},
+      {&form.F12, &form.F12label, damping},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.index->Name());
+    ASSERT_TRUE(c.index->Shown());
     const auto& piece = *qobject_cast<QLabel*>(host.WidgetOf(*c.piece));
     const auto& index = *qobject_cast<QLabel*>(host.WidgetOf(*c.index));
     const QFontMetricsF text(piece.font());
     const QFontMetricsF small(index.font());
     const QString all = piece.text();
-    ASSERT_TRUE(all.startsWith(c.throughLetter)) << all.toStdString();
+    const qsizetype at = all.indexOf(c.throughWord);
+    ASSERT_GE(at, 0) << all.toStdString();
     const QRectF inside = piece.contentsRect();
     const qreal start = inside.left() + (inside.width() - text.horizontalAdvance(all)) / 2;
-    const QRectF letter = text.boundingRect(c.throughLetter.right(1));
-    int next = static_cast<int>(c.throughLetter.size());
+    const qsizetype last = at + c.throughWord.size() - 1;
+    int next = static_cast<int>(last + 1);
     while (next < all.size() && all[next] == ' ') {
       ++next;
     }
+    ASSERT_LT(next, all.size());
     const qreal signStart =
         start + text.horizontalAdvance(all.left(next)) + text.leftBearing(all[next]);
     const QRectF ink = small.boundingRect(index.text()).translated(index.x(), 0);
-    // A blank pixel between the letter's ink and the index's, and between
-    // the index's and the sign's.
-    const qreal letterEnd =
-        start + text.horizontalAdvance(c.throughLetter.chopped(1)) + letter.right();
-    EXPECT_GE(ink.left(), letterEnd + 1) << c.index->Name();
-    EXPECT_LE(ink.right() + 1, signStart) << c.index->Name();
+    // A blank pixel between the word's ink and the index's, and between the
+    // index's and the sign's; the index within a space of its word.
+    const qreal wordEnd =
+        start + text.horizontalAdvance(all.left(last)) + text.boundingRect(all[last]).right();
+    EXPECT_GE(ink.left(), wordEnd + 1);
+    EXPECT_LE(ink.left(), wordEnd + 1 + text.horizontalAdvance(' '));
+    EXPECT_LE(ink.right() + 1, signStart);
   }
 }
 
