@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QTimer>
 
+#include "app/file_dialog_look.h"
 #include "app/save_sound.h"
 #include "lesson/lesson.h"
 #include "window/lesson_window.h"
@@ -29,12 +30,15 @@ void AskAndOpenLesson(QWidget& window, TForm1& form) {
     form.Services.messages.Show(*busy);
     return;
   }
-  const QString path = QFileDialog::getOpenFileName(
+  QFileDialog dialog(
       &window, Text(form, KLANGVIRKE_TEXT("LessonDialogs", "Åbn lektion")), QString(),
       LessonFilter(form) + ";;" + Text(form, KLANGVIRKE_TEXT("LessonDialogs", "Alle filer (*)")));
-  if (!path.isEmpty()) {
-    OpenLesson(form, path.toStdString());
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (ExecFileDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return;
   }
+  OpenLesson(form, dialog.selectedFiles().constFirst().toStdString());
 }
 
 void AskAndSaveLesson(QWidget& window, TForm1& form) {
@@ -47,7 +51,7 @@ void AskAndSaveLesson(QWidget& window, TForm1& form) {
                      LessonFilter(form));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QString::fromUtf8(lesson::kLessonExtension.substr(1)));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+  if (ExecFileDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return;
   }
   SaveLesson(form, WithDefaultExtension(dialog.selectedFiles().constFirst().toStdString(),

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/file_dialog_look.h"
 #include "app/save_sound.h"
 
 namespace klangvirke {
@@ -41,7 +42,7 @@ void AskAndSaveSound(QWidget& window, TForm1& form, platform::MessageBox& messag
                      dialog.setDefaultSuffix(
                          QString::fromUtf8(suffix.data(), static_cast<qsizetype>(suffix.size())));
                    });
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+  if (ExecFileDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return;
   }
   const auto chosen = static_cast<std::size_t>(
