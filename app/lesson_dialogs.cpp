@@ -1,5 +1,7 @@
 #include "app/lesson_dialogs.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QTimer>
 
@@ -54,8 +56,11 @@ void AskAndSaveLesson(QWidget& window, TForm1& form) {
   if (ExecFileDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return;
   }
-  SaveLesson(form, WithDefaultExtension(dialog.selectedFiles().constFirst().toStdString(),
-                                        lesson::kLessonExtension));
+  // A preset's or example's sequence still running goes on to its end first.
+  SaveLesson(form,
+             WithDefaultExtension(dialog.selectedFiles().constFirst().toStdString(),
+                                  lesson::kLessonExtension),
+             [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
 }
 
 void OpenLessonWhenShown(QWidget& window, TForm1& form, const QString& path) {

@@ -106,25 +106,38 @@ void ApplyLesson(TForm1& form, const Lesson& lesson) {
   form.BtHelpClick();
 }
 
-std::optional<std::string> LessonBusyMessage(const TForm1& form, LessonAction action) {
-  const char* reason = nullptr;
-  if (form.BtTilbage.Visible()) {
-    reason = KLANGVIRKE_TEXT("Lesson", "mens formlerne vises");
-  } else if (form.PlAngivVaerdi.Visible()) {
-    reason = KLANGVIRKE_TEXT("Lesson", "mens en værdi indtastes");
-  } else if (!form.BtReset.Enabled() ||
-             (action == LessonAction::Save && form.EksempelTimer.Enabled())) {
-    reason = KLANGVIRKE_TEXT("Lesson", "mens en lyd spiller");
-  }
-  if (reason == nullptr) {
-    return std::nullopt;
-  }
+namespace {
+
+std::string CannotMessage(const TForm1& form, LessonAction action, const char* reason) {
   const platform::Texts& texts = form.Services.texts;
   return texts.Translate(kLessonTextContext,
                          action == LessonAction::Open
                              ? KLANGVIRKE_TEXT("Lesson", "Lektionen kan ikke åbnes, %1.")
                              : KLANGVIRKE_TEXT("Lesson", "Lektionen kan ikke gemmes, %1."),
                          {texts.Translate(kLessonTextContext, reason)});
+}
+
+// A preset's or example's short sequence, which holds the curve numbers one
+// below where it leaves them.
+bool SequenceRuns(const TForm1& form) {
+  return form.EksempelTimer.Enabled();
+}
+
+}  // namespace
+
+std::optional<std::string> LessonBusyMessage(const TForm1& form, LessonAction action) {
+  const char* reason = nullptr;
+  if (form.BtTilbage.Visible()) {
+    reason = KLANGVIRKE_TEXT("Lesson", "mens formlerne vises");
+  } else if (form.PlAngivVaerdi.Visible()) {
+    reason = KLANGVIRKE_TEXT("Lesson", "mens en værdi indtastes");
+  } else if (!form.BtReset.Enabled()) {
+    reason = KLANGVIRKE_TEXT("Lesson", "mens en lyd spiller");
+  }
+  if (reason == nullptr) {
+    return std::nullopt;
+  }
+  return CannotMessage(form, action, reason);
 }
 
 bool OpenLesson(TForm1& form, const std::string& path) {
@@ -141,8 +154,22 @@ bool OpenLesson(TForm1& form, const std::string& path) {
   return true;
 }
 
-bool SaveLesson(TForm1& form, const std::string& path) {
-  if (const auto busy = LessonBusyMessage(form, LessonAction::Save)) {
+bool SaveLesson(TForm1& form, const std::string& path, const LetTimePass& letTimePass) {
+  std::optional<std::string> busy = LessonBusyMessage(form, LessonAction::Save);
+  if (!busy && SequenceRuns(form)) {
+    if (!letTimePass) {
+      busy =
+          CannotMessage(form, LessonAction::Save, KLANGVIRKE_TEXT("Lesson", "mens en lyd spiller"));
+    } else {
+      // The sequence ends by playing its sound; its end is when LYD's own
+      // sequence has given the window back.
+      while (SequenceRuns(form) || form.LydTimer.Enabled()) {
+        letTimePass();
+      }
+      busy = LessonBusyMessage(form, LessonAction::Save);
+    }
+  }
+  if (busy) {
     form.Services.messages.Show(*busy);
     return false;
   }

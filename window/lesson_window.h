@@ -4,6 +4,7 @@
 // and changes nothing.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,15 +31,22 @@ enum class LessonAction { Open, Save };
 // nullopt when it can. Neither can while the choices are locked (a sound
 // plays, a value is being typed) or the formula tutorial is shown. Opening
 // is Reset first, so it may interrupt a preset's or example's sequence as
-// Reset does; saving waits for its end, since the sequence holds the curve
-// numbers one below what they will be.
+// Reset does; saving waits for the sequence's end (see SaveLesson).
 std::optional<std::string> LessonBusyMessage(const TForm1& form, LessonAction action);
 
 // Reads the lesson at path and applies it. True when it was opened.
 bool OpenLesson(TForm1& form, const std::string& path);
 
+// Lets the window's timers run a little: the event loop once, or a
+// millisecond of a virtual clock.
+using LetTimePass = std::function<void()>;
+
 // Writes the lesson of the window to path (as the one file writer writes
-// every file). True when it was saved.
-bool SaveLesson(TForm1& form, const std::string& path);
+// every file). True when it was saved. During a preset's or example's
+// sequence, which holds the curve numbers one below where it leaves them,
+// it first lets time pass until the sequence has run, the sound it plays
+// included; without letTimePass it cannot, and refuses as while a sound
+// plays.
+bool SaveLesson(TForm1& form, const std::string& path, const LetTimePass& letTimePass = {});
 
 }  // namespace klangvirke

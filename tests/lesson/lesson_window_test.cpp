@@ -256,6 +256,32 @@ TEST_F(LessonWindow, DuringAPresetsSequenceOpeningEndsItAndSavingWaits) {
   EXPECT_TRUE(SaveLesson(w.form, Path("saved.klangvirke")));
 }
 
+// Where time can pass (the window's event loop, the script's clock), saving
+// lets the sequence run to its end first and saves where it leaves the
+// window: what a save after the whole sequence would hold.
+TEST_F(LessonWindow, SavingLetsAPresetsSequenceRunToItsEnd) {
+  for (platform::PushButton* (*preset)(TForm1&) :
+       {+[](TForm1& f) { return &f.BtKlaver; }, +[](TForm1& f) { return &f.BtTrekant; }}) {
+    testing::HeadlessForm waited;
+    waited.form.PresetClick(*preset(waited.form));
+    int ticks = 0;
+    ASSERT_TRUE(SaveLesson(waited.form, Path("waited.klangvirke"), [&] {
+      ++ticks;
+      waited.clock.Advance(1);
+    }));
+    EXPECT_GT(ticks, 0);
+    EXPECT_TRUE(waited.messages.Shown().empty());
+    EXPECT_FALSE(waited.form.EksempelTimer.Enabled());
+
+    testing::HeadlessForm ran;
+    ran.form.PresetClick(*preset(ran.form));
+    ran.clock.Advance(10000);
+    const auto saved = lesson::LoadLesson(Path("waited.klangvirke"));
+    ASSERT_TRUE(std::holds_alternative<lesson::Lesson>(saved));
+    EXPECT_EQ(std::get<lesson::Lesson>(saved), CurrentLesson(ran.form));
+  }
+}
+
 TEST_F(LessonWindow, AFailedSaveSaysWhyInDanish) {
   testing::HeadlessForm w;
   EXPECT_FALSE(SaveLesson(w.form, Path("no-such-folder/a.klangvirke")));

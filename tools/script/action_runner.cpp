@@ -11,6 +11,7 @@
 #include "tools/script/control_dump.h"
 #include "tools/script/json_writer.h"
 #include "tools/script/settings_dump.h"
+#include "tools/script/sound_folder.h"
 #include "tools/script/surface_dump.h"
 #include "window/lesson_window.h"
 
@@ -58,7 +59,8 @@ std::optional<RunError> ActionRunner::Do(const OpenLessonAction& action) {
 }
 
 std::optional<RunError> ActionRunner::Do(const SaveLessonAction& action) {
-  SaveLesson(window_.Form(), action.path);
+  // A preset's or example's sequence runs to its end first, as in the window.
+  SaveLesson(window_.Form(), action.path, [this] { window_.Clock().Advance(1); });
   return std::nullopt;
 }
 
@@ -166,20 +168,20 @@ std::optional<RunError> ActionRunner::Do(const DumpSoundsAction& action) {
   const auto& played = window_.Sounds().Played();
   JsonWriter json;
   json.BeginObject().Key("sounds").BeginArray();
+  SoundFolder folder;
   if (!played.empty()) {
-    std::error_code error;
-    fs::create_directories(action.directory, error);
-    if (error) {
-      return RunError{kFileProblem, "dump sounds: cannot create " + Quoted(action.directory) +
-                                        ": " + error.message()};
+    if (const auto problem = folder.Make(action.directory)) {
+      return RunError{kFileProblem, "dump sounds: " + *problem};
     }
   }
   for (const auto& image : played) {
     const fs::path path =
         fs::path(action.directory) / ("sound-" + std::to_string(soundsWritten_ + 1) + ".wav");
     if (const auto failure = platform::WriteOutputFile(path.string(), image)) {
+      folder.Undo();
       return RunError{kFileProblem, "dump sounds: " + platform::EnglishLine(*failure)};
     }
+    folder.Wrote(path.string());
     ++soundsWritten_;
     json.String(path.string());
   }

@@ -1,5 +1,6 @@
 #include "tools/script/script_parser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <limits>
@@ -35,15 +36,31 @@ std::vector<std::string_view> Words(std::string_view text) {
 
 using platform::Quoted;
 
-// Digits with an optional leading minus, within min..max.
-std::optional<std::int64_t> WholeNumber(std::string_view text, std::int64_t min, std::int64_t max) {
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < min ||
-      value > max) {
+// Digits with an optional leading minus, of any length; a number beyond
+// what 64 bits hold is taken as the nearest one they hold.
+std::optional<std::int64_t> WholeNumber(std::string_view text) {
+  const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
     return std::nullopt;
   }
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    return text.starts_with('-') ? std::numeric_limits<std::int64_t>::min()
+                                 : std::numeric_limits<std::int64_t>::max();
+  }
   return value;
+}
+
+// A whole number from min, one beyond max taken as max: a bar stops at its
+// ends and time at the end of the clock, and a rectangle larger than any
+// fits no better.
+std::optional<std::int64_t> WholeNumber(std::string_view text, std::int64_t min, std::int64_t max) {
+  const auto value = WholeNumber(text);
+  if (!value || *value < min) {
+    return std::nullopt;
+  }
+  return std::min(*value, max);
 }
 
 constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
@@ -105,11 +122,13 @@ ParsedLine ParseScroll(const Arguments& args) {
   if (args.Count() > 2) {
     return args.Unexpected(2, "the position");
   }
-  const auto position = WholeNumber(args[1], kIntMin, kIntMax);
+  const auto position = WholeNumber(args[1]);
   if (!position) {
     return args.Bad("the position", "a whole number", 1);
   }
-  return ScrollAction{std::string(args[0]), static_cast<int>(*position)};
+  // The bar stops at its ends, which lie within what an int holds.
+  return ScrollAction{std::string(args[0]),
+                      static_cast<int>(std::clamp<std::int64_t>(*position, kIntMin, kIntMax))};
 }
 
 ParsedLine ParseType(const Arguments& args) {
@@ -141,7 +160,7 @@ ParsedLine ParseWait(const Arguments& args) {
   if (args.Count() > 1) {
     return args.Unexpected(1, "the milliseconds");
   }
-  const auto ms = WholeNumber(args[0], 0, std::numeric_limits<std::int64_t>::max() / 2);
+  const auto ms = WholeNumber(args[0], 0, std::numeric_limits<std::int64_t>::max());
   if (!ms) {
     return args.Bad("the milliseconds", "a whole number from 0", 0);
   }
@@ -157,11 +176,14 @@ ParsedLine ParseDumpPixels(std::string_view rest) {
   int values[4] = {};
   for (std::size_t i = 0; i < 4; ++i) {
     const bool isSize = i >= 2;
-    const auto value = WholeNumber(args[i], isSize ? 1 : kIntMin, kIntMax);
+    const auto value =
+        WholeNumber(args[i], isSize ? 1 : std::numeric_limits<std::int64_t>::min(), kIntMax);
     if (!value) {
       return args.Bad(names[i], isSize ? "a whole number from 1" : "a whole number", i);
     }
-    values[i] = static_cast<int>(*value);
+    // An edge beyond what an int holds lies as far outside the client area
+    // as the nearest one it holds.
+    values[i] = static_cast<int>(std::max<std::int64_t>(*value, kIntMin));
   }
   return DumpPixelsAction{values[0], values[1], values[2], values[3]};
 }

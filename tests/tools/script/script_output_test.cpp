@@ -77,6 +77,20 @@ TEST_F(ScriptOutput, SaveAndOpenCarryTheSettingsFromOneRunToTheNext) {
   EXPECT_EQ(after[1], "{\"messages\": []}");
 }
 
+// save during a preset's sequence waits for the sequence and its sound:
+// the lesson holds where the preset leaves the window.
+TEST_F(ScriptOutput, SaveWaitsForAPresetsSequence) {
+  const RunResult during =
+      Run("click BtKlaver\nsave " + Path("during.klangvirke") + "\ndump messages\n");
+  ASSERT_EQ(during.status, 0) << during.err;
+  EXPECT_EQ(during.out, "{\"messages\": []}\n");
+  const RunResult after =
+      Run("click BtKlaver\nwait 10000\nsave " + Path("after.klangvirke") + "\n");
+  ASSERT_EQ(after.status, 0) << after.err;
+  EXPECT_FALSE(ReadAll(Path("during.klangvirke")).empty());
+  EXPECT_EQ(ReadAll(Path("during.klangvirke")), ReadAll(Path("after.klangvirke")));
+}
+
 TEST_F(ScriptOutput, ABadLessonIsAMessageAndTheRunGoesOn) {
   std::ofstream(Path("bad.klangvirke")) << R"({"format": "klangvirke", "version": 7})";
   const RunResult run = Run("open " + Path("bad.klangvirke") + "\nopen\n");
@@ -152,24 +166,41 @@ TEST_F(ScriptOutput, DumpSoundsWritesThroughALinkAndKeepsAFilesMode) {
   EXPECT_EQ(info.st_mode & 07777, 0600u);
 }
 
-// A disk of 16 kB, the child's own, cannot take a sound of 55 kB.
-TEST_F(ScriptOutput, AFullDiskLeavesNoPartialSound) {
+// A disk of 16 kB, the child's own, cannot take a sound of 55 kB: no part
+// of the sound is left, and neither are the folders the dump made for it.
+TEST_F(ScriptOutput, AFullDiskLeavesNoPartialSoundAndNoNewFolder) {
   const std::string disk = Path("disk");
   fs::create_directory(disk);
-  const std::string script = Script("click Button1\nwait 3000\ndump sounds " + disk + "\n");
-  const std::string err = Path("stderr");
-  const std::string out = Path("stdout");
-  const int result = klangvirke::testing::WithSmallDisk(disk, 16, [&] {
-    const RunResult run =
-        klangvirke::testing::RunProgram(KLANGVIRKE_SCRIPT_PATH, {script}, {"", out, err});
-    return run.status == 1 && fs::is_empty(disk) ? 0 : 1;
-  });
-  if (result == klangvirke::testing::kCannot) {
-    GTEST_SKIP() << "no private mount namespace here";
+  for (const std::string& folder : {disk, disk + "/new/deeper"}) {
+    SCOPED_TRACE(folder);
+    const std::string script = Script("click Button1\nwait 3000\ndump sounds " + folder + "\n");
+    const std::string err = Path("stderr");
+    const std::string out = Path("stdout");
+    const int result = klangvirke::testing::WithSmallDisk(disk, 16, [&] {
+      const RunResult run =
+          klangvirke::testing::RunProgram(KLANGVIRKE_SCRIPT_PATH, {script}, {"", out, err});
+      return run.status == 1 && fs::is_empty(disk) ? 0 : 1;
+    });
+    if (result == klangvirke::testing::kCannot) {
+      GTEST_SKIP() << "no private mount namespace here";
+    }
+    EXPECT_EQ(result, 0) << ReadAll(err);
+    EXPECT_EQ(ReadAll(err), "klangvirke-script: line 3: dump sounds: cannot write \"" + folder +
+                                "/sound-1.wav\": No space left on device\n");
   }
-  EXPECT_EQ(result, 0) << ReadAll(err);
-  EXPECT_EQ(ReadAll(err), "klangvirke-script: line 3: dump sounds: cannot write \"" + disk +
-                              "/sound-1.wav\": No space left on device\n");
+}
+
+// A folder that is a link to nothing is named as such, and nothing is made.
+TEST_F(ScriptOutput, DumpSoundsIntoALinkToNothingSaysSo) {
+  fs::create_symlink(root_ / "gone", root_ / "sounds");
+  for (const std::string& folder : {Path("sounds"), Path("sounds/"), Path("sounds/more")}) {
+    SCOPED_TRACE(folder);
+    const RunResult run = Run("click Button1\nwait 3000\ndump sounds " + folder + "\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(ReadAll(Path("stderr")), "klangvirke-script: line 3: dump sounds: \"" +
+                                           Path("sounds") + "\" is a link to nothing\n");
+    EXPECT_FALSE(fs::exists(root_ / "gone"));
+  }
 }
 
 }  // namespace

@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 namespace klangvirke::script {
 namespace {
 
 using platform::Key;
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 
 struct GoodLine {
   const char* line;
@@ -49,7 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"dump messages", DumpMessagesAction{}},
         GoodLine{"dump drawing", DumpDrawingAction{}},
         GoodLine{"dump sounds /tmp/my sounds ", DumpSoundsAction{"/tmp/my sounds"}},
-        GoodLine{"dump pixels 0 5 692 1", DumpPixelsAction{0, 5, 692, 1}}),
+        GoodLine{"dump pixels 0 5 692 1", DumpPixelsAction{0, 5, 692, 1}},
+        // Numbers of any size: a bar stops at its ends, time at the end of
+        // the clock, and a rectangle that large lies outside the client area.
+        GoodLine{"scroll SBVol 2147483648", ScrollAction{"SBVol", kIntMax}},
+        GoodLine{"scroll SB1 -99999999999999999999999", ScrollAction{"SB1", kIntMin}},
+        GoodLine{"wait 4611686018427387904", WaitAction{4611686018427387904}},
+        GoodLine{"wait 99999999999999999999999", WaitAction{kInt64Max}},
+        GoodLine{"dump pixels -9999999999 99999999999 99999999999 1",
+                 DumpPixelsAction{kIntMin, kIntMax, kIntMax, 1}}),
     [](const auto& row) { return CaseName(row.param.line, row.index); });
 
 TEST(ScriptLines, BlankAndCommentLinesHoldNothing) {
@@ -83,8 +96,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"scroll SBVol", "scroll: missing the position"},
         BadLine{"scroll SBVol 5x", "scroll: the position must be a whole number, got \"5x\""},
         BadLine{"scroll SBVol +5", "scroll: the position must be a whole number, got \"+5\""},
-        BadLine{"scroll SBVol 99999999999",
-                "scroll: the position must be a whole number, got \"99999999999\""},
         BadLine{"scroll SBVol 5 6", "scroll: unexpected \"6\" after the position"},
         BadLine{"type", "type: missing the text"}, BadLine{"key", "key: missing the key"},
         BadLine{"key F2",
@@ -94,6 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait", "wait: missing the milliseconds"},
         BadLine{"wait -1", "wait: the milliseconds must be a whole number from 0, got \"-1\""},
         BadLine{"wait 1.5", "wait: the milliseconds must be a whole number from 0, got \"1.5\""},
+        BadLine{"wait -99999999999999999999",
+                "wait: the milliseconds must be a whole number from 0, got "
+                "\"-99999999999999999999\""},
+        BadLine{"wait 1e30", "wait: the milliseconds must be a whole number from 0, got \"1e30\""},
         BadLine{"dump",
                 "dump: missing what to dump: control names, focus, settings, messages, sounds "
                 "DIR, drawing or pixels L T W H"},
@@ -107,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"dump pixels 1 2 0 4",
                 "dump pixels: the width must be a whole number from 1, got \"0\""},
         BadLine{"dump pixels 1 2 3 -4",
-                "dump pixels: the height must be a whole number from 1, got \"-4\""}),
+                "dump pixels: the height must be a whole number from 1, got \"-4\""},
+        BadLine{"dump pixels 1 2 -99999999999999999999 4",
+                "dump pixels: the width must be a whole number from 1, got "
+                "\"-99999999999999999999\""}),
     [](const auto& row) { return CaseName(std::string("Line") + row.param.line, row.index); });
 
 // The reader counts every line, blank, comment and CRLF ones included.

@@ -135,6 +135,19 @@ TEST_F(ScriptRun, ScrollingTheVolumeBarSetsTheVolume) {
       << lines[1];
 }
 
+// A position past what any number type holds is dragged as far as the bar
+// goes.
+TEST_F(ScriptRun, ABarStopsAtItsEndsHoweverFarItIsDragged) {
+  const RunResult run =
+      Run("scroll SBVol 2147483648\ndump SBVol\n"
+          "scroll SBVol -99999999999999999999999\ndump SBVol\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("\"position\": 100, "), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("\"position\": 1, "), std::string::npos) << lines[1];
+}
+
 TEST_F(ScriptRun, TheThirdPartialSliderAtTheBottomSilencesThatPartial) {
   const RunResult run = Run("dump settings\nscroll SB3 100\ndump settings\n");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -165,14 +178,17 @@ TEST_F(ScriptRun, PixelsComeInTheRequestedRectangle) {
 }
 
 TEST_F(ScriptRun, PixelsOutsideTheClientAreaAreABadLine) {
-  const RunResult run = Run("dump pixels 690 0 5 5\n");
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err.rfind("klangvirke-script: line 1: dump pixels: the rectangle does not lie "
-                          "inside the client area",
-                          0),
-            0u)
-      << run.err;
+  for (const char* line : {"dump pixels 690 0 5 5\n", "dump pixels 0 0 99999999999 1\n",
+                           "dump pixels -99999999999999999999 0 1 1\n"}) {
+    const RunResult run = Run(line);
+    EXPECT_EQ(run.status, 2) << line;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("klangvirke-script: line 1: dump pixels: the rectangle does not lie "
+                            "inside the client area",
+                            0),
+              0u)
+        << run.err;
+  }
 }
 
 TEST_F(ScriptRun, AnUnknownControlEndsTheRunAfterTheEarlierLinesOutput) {
