@@ -41,6 +41,8 @@ std::string KeyboardHelpText(const platform::Texts& texts) {
                       "Ctrl+O: Åbn lektion\n"
                       "Ctrl+Shift+S: Gem lektion\n"
                       "Ctrl+S: Gem lyd\n"
+                      "Ctrl+L: Lydbillede (piletasterne flytter markøren, Page Up og Page Down "
+                      "går fra partialtone til partialtone)\n"
                       "Ctrl+Q: Afslut"));
 }
 

@@ -43,7 +43,9 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
   // display and the window is built.
   platform::QtStartWarmUp warmUp;
   platform::QtMessageBox messages;
-  platform::SdlSoundService sound;
+  platform::SdlSoundService speaker;
+  // Every sound passes the sound's picture on its way to the speaker.
+  SoundPictureFeed sound(speaker);
   TForm1 form({messages, sound, platform::UserDecimalSeparator(), texts});
   std::future<std::unique_ptr<platform::QtSurface>> surfaceMade =
       std::async(std::launch::async, [&form] {
@@ -71,10 +73,10 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
   // The widgets of hidden controls are made once the window has been shown.
   platform::QtWindowHost host(form.Form1, *surface,
                               platform::QtWindowHost::WidgetCreation::ShownFirst);
-  InstallProgramMenu(host, form, messages);
+  InstallProgramMenu(host, form, messages, &sound);
   // While a sound plays the window repaints and can be closed.
   platform::QtPlaybackWait playbackWait(clock, host.TopLevel());
-  sound.SetWait(&playbackWait);
+  speaker.SetWait(&playbackWait);
   messages.SetOwner(&host.ClientArea());
   // On X11 the desktop file does not give the window its icon; the window
   // manager and taskbar read it from the window itself.

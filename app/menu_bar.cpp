@@ -84,6 +84,8 @@ void BuildMenuBar(QMenuBar& menuBar, QWidget& window, const MenuCommands& comman
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MenuCommands::saveLesson},
            {KLANGVIRKE_TEXT("Menu", "Gem &lyd…"), QKeySequence(Qt::CTRL | Qt::Key_S),
             &MenuCommands::saveSound},
+           {KLANGVIRKE_TEXT("Menu", "Lyd&billede"), QKeySequence(Qt::CTRL | Qt::Key_L),
+            &MenuCommands::showSoundPicture},
            {nullptr, {}, nullptr},
            {KLANGVIRKE_TEXT("Menu", "&Afslut"), QKeySequence(Qt::CTRL | Qt::Key_Q),
             &MenuCommands::quit}},

@@ -15,12 +15,13 @@
 namespace klangvirke {
 
 struct MenuCommands {
-  std::function<void()> openLesson;  // "Åbn lektion…", Ctrl+O
-  std::function<void()> saveLesson;  // "Gem lektion…", Ctrl+Shift+S
-  std::function<void()> saveSound;   // "Gem lyd…", Ctrl+S
-  std::function<void()> quit;        // "Afslut", Ctrl+Q
-  std::function<void()> showKeys;    // "Tastatur"
-  std::function<void()> showAbout;   // "Om Klangvirke"
+  std::function<void()> openLesson;        // "Åbn lektion…", Ctrl+O
+  std::function<void()> saveLesson;        // "Gem lektion…", Ctrl+Shift+S
+  std::function<void()> saveSound;         // "Gem lyd…", Ctrl+S
+  std::function<void()> showSoundPicture;  // "Lydbillede", Ctrl+L
+  std::function<void()> quit;              // "Afslut", Ctrl+Q
+  std::function<void()> showKeys;          // "Tastatur"
+  std::function<void()> showAbout;         // "Om Klangvirke"
 };
 
 // Fills menuBar, which stands in window. lockWitness is the widget of a

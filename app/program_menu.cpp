@@ -1,14 +1,47 @@
 #include "app/program_menu.h"
 
+#include <memory>
+
 #include "app/help_texts.h"
 #include "app/lesson_dialogs.h"
 #include "app/menu_bar.h"
 #include "app/save_sound_dialog.h"
+#include "app/sound_picture_window.h"
 
 namespace klangvirke {
 
+namespace {
+
+// The sound's picture window, made when it is first asked for; from then on
+// it follows every sound while it shows, and catches up when it shows again.
+void ConnectSoundPicture(MenuCommands& commands, QWidget& window, TForm1& form,
+                         platform::QtMessageBox& messages, SoundPictureFeed* feed) {
+  auto picture = std::make_shared<SoundPictureWindow*>(nullptr);
+  const auto settingHertz = [&form] { return form.Settings.ToneFreq[1] / 10.0; };
+  commands.showSoundPicture = [picture, &window, &form, &messages, feed, settingHertz] {
+    if (*picture == nullptr) {
+      *picture = new SoundPictureWindow(form.Services.texts, form.Services.decimalSeparator,
+                                        messages, &window);
+    }
+    (*picture)->ShowSound(feed != nullptr ? feed->Last() : std::vector<std::uint8_t>{},
+                          settingHertz());
+    (*picture)->show();
+    (*picture)->raise();
+    (*picture)->activateWindow();
+  };
+  if (feed != nullptr) {
+    feed->onSound = [picture, settingHertz](const std::vector<std::uint8_t>& image) {
+      if (*picture != nullptr && (*picture)->isVisible()) {
+        (*picture)->ShowSound(image, settingHertz());
+      }
+    };
+  }
+}
+
+}  // namespace
+
 void InstallProgramMenu(platform::QtWindowHost& host, TForm1& form,
-                        platform::QtMessageBox& messages) {
+                        platform::QtMessageBox& messages, SoundPictureFeed* feed) {
   QMenuBar& menuBar = host.AddMenuBar();
   QWidget& window = host.TopLevel();
   QWidget& client = host.ClientArea();
@@ -17,6 +50,7 @@ void InstallProgramMenu(platform::QtWindowHost& host, TForm1& form,
   commands.saveLesson = [&client, &form] { AskAndSaveLesson(client, form); };
   commands.saveSound = [&client, &form, &messages] { AskAndSaveSound(client, form, messages); };
   commands.quit = [&window] { window.close(); };
+  ConnectSoundPicture(commands, window, form, messages, feed);
   const platform::Texts& texts = form.Services.texts;
   commands.showKeys = [&client, &texts] {
     platform::QtMessageBox(&client, texts.Translate("Menu", KLANGVIRKE_TEXT("Menu", "Tastatur")),

@@ -2,14 +2,17 @@
 // they do in this window.
 #pragma once
 
+#include "app/sound_picture_feed.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_window_host.h"
 #include "window/form1.h"
 
 namespace klangvirke {
 
-// Needs the host not shown yet; host, form and messages must outlive it.
+// Needs the host not shown yet; host, form, messages and feed must outlive
+// it. The sound's picture shows the sounds that pass through feed; without
+// one it shows none.
 void InstallProgramMenu(platform::QtWindowHost& host, TForm1& form,
-                        platform::QtMessageBox& messages);
+                        platform::QtMessageBox& messages, SoundPictureFeed* feed = nullptr);
 
 }  // namespace klangvirke

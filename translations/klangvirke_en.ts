@@ -265,6 +265,7 @@ Menuerne: F10 og Alt+F åbner menuen Filer, Alt+H menuen Hjælp; piletasterne g�
 Ctrl+O: Åbn lektion
 Ctrl+Shift+S: Gem lektion
 Ctrl+S: Gem lyd
+Ctrl+L: Lydbillede (piletasterne flytter markøren, Page Up og Page Down går fra partialtone til partialtone)
 Ctrl+Q: Afslut</source>
         <translation>Every control that takes input can be reached without a mouse.
 
@@ -282,6 +283,7 @@ The menus: F10 and Alt+F open the File menu, Alt+H the Help menu; the arrow keys
 Ctrl+O: Open lesson
 Ctrl+Shift+S: Save lesson
 Ctrl+S: Save sound
+Ctrl+L: Sound picture (the arrow keys move the cursor, Page Up and Page Down go from partial to partial)
 Ctrl+Q: Quit</translation>
     </message>
     <message>
@@ -934,6 +936,10 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
         <source>Om Klangvirke</source>
         <translation>About Klangvirke</translation>
     </message>
+    <message>
+        <source>Lyd&amp;billede</source>
+        <translation>Sound &amp;picture</translation>
+    </message>
 </context>
 <context>
     <name>Metadata</name>
@@ -1058,6 +1064,53 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     <message>
         <source>Antal toner</source>
         <translation>Number of tones</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPicture</name>
+    <message>
+        <source>Lydbillede</source>
+        <translation>Sound picture</translation>
+    </message>
+    <message>
+        <source>Ingen lyd endnu: tryk på LYD, så vises lyden her.</source>
+        <translation>No sound yet: press LYD, and the sound is shown here.</translation>
+    </message>
+    <message>
+        <source>Bølgeform og spektrogram af den sidste lyd; piletasterne flytter markøren</source>
+        <translation>Waveform and spectrogram of the last sound; the arrow keys move the cursor</translation>
+    </message>
+    <message>
+        <source>Partialtoner</source>
+        <translation>Partials</translation>
+    </message>
+    <message>
+        <source>Gem som &amp;billede…</source>
+        <translation>Save as &amp;image…</translation>
+    </message>
+    <message>
+        <source>danske tonenavne</source>
+        <translation>english note names</translation>
+    </message>
+    <message>
+        <source>Tid %1 s, frekvens %2 Hz, %3 dB, nærmeste tone %4 %5 cent</source>
+        <translation>Time %1 s, frequency %2 Hz, %3 dB, nearest note %4 %5 cents</translation>
+    </message>
+    <message>
+        <source>Partialtone %1: %2 Hz, %3 dB</source>
+        <translation>Partial %1: %2 Hz, %3 dB</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke gemmes: %1</source>
+        <translation>The image could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Gem lydbilledet</source>
+        <translation>Save the sound picture</translation>
+    </message>
+    <message>
+        <source>PNG-billede (*.png)</source>
+        <translation>PNG image (*.png)</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,7 @@ TEST_F(ProgramMenu, FilerAndHjaelpWithTheirEntriesAndShortcuts) {
       {0, "&Åbn lektion…", QKeySequence("Ctrl+O")},
       {0, "&Gem lektion…", QKeySequence("Ctrl+Shift+S")},
       {0, "Gem &lyd…", QKeySequence("Ctrl+S")},
+      {0, "Lyd&billede", QKeySequence("Ctrl+L")},
       {0, "&Afslut", QKeySequence("Ctrl+Q")},
       {1, "&Tastatur", QKeySequence()},
       {1, "&Om Klangvirke", QKeySequence()},
@@ -162,9 +163,9 @@ TEST_F(ProgramMenu, FilerAndHjaelpWithTheirEntriesAndShortcuts) {
     SCOPED_TRACE(entry.caption);
     EXPECT_EQ(Entry(entry.menu, QString::fromUtf8(entry.caption)).shortcut(), entry.shortcut);
   }
-  // Four entries and a separator before Afslut; two in Hjælp.
-  EXPECT_EQ(Menu(0).actions().size(), 5);
-  EXPECT_TRUE(Menu(0).actions()[3]->isSeparator());
+  // Five entries and a separator before Afslut; two in Hjælp.
+  EXPECT_EQ(Menu(0).actions().size(), 6);
+  EXPECT_TRUE(Menu(0).actions()[4]->isSeparator());
   EXPECT_EQ(Menu(1).actions().size(), 2);
 }
 
@@ -261,6 +262,27 @@ TEST_F(ProgramMenu, ShortcutsReachTheirEntries) {
   EXPECT_TRUE(ProcessEventsUntil([&] { return !Top().isVisible(); }, 1000));
 }
 
+// Ctrl+L shows the sound's picture in a window of its own, beside the
+// program's window; asked for again, the same window comes forward.
+TEST_F(ProgramMenu, CtrlLShowsTheSoundsPicture) {
+  const auto pictures = [] {
+    std::vector<QWidget*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->isVisible() && widget->windowTitle() == "Lydbillede") {
+        found.push_back(widget);
+      }
+    }
+    return found;
+  };
+  QTest::keySequence(&Top(), QKeySequence("Ctrl+L"));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return pictures().size() == 1; }, 1000));
+  Activate();
+  QTest::keySequence(&Top(), QKeySequence("Ctrl+L"));
+  QApplication::processEvents();
+  EXPECT_EQ(pictures().size(), 1u);
+  pictures()[0]->close();
+}
+
 TEST_F(ProgramMenu, HelpEntriesShowTheKeysAndWhatTheProgramIs) {
   const auto keys = ModalsOpenedBy([&] { Entry(1, "&Tastatur").trigger(); });
   ASSERT_EQ(keys.size(), 1u);
@@ -340,7 +362,7 @@ TEST_F(ProgramMenu, AScreenReaderReadsTheMenusAndTheirState) {
   QAccessibleInterface* filer = QAccessible::queryAccessibleInterface(&Menu(0));
   ASSERT_NE(filer, nullptr);
   EXPECT_EQ(filer->role(), QAccessible::PopupMenu);
-  ASSERT_EQ(filer->childCount(), 5);
+  ASSERT_EQ(filer->childCount(), 6);
   EXPECT_EQ(filer->child(0)->text(QAccessible::Name), "Åbn lektion…");
   EXPECT_EQ(filer->child(2)->text(QAccessible::Name), "Gem lyd…");
   EXPECT_EQ(filer->child(2)->role(), QAccessible::MenuItem);
