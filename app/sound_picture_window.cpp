@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "analysis/note_names.h"
+#include "app/file_dialog_look.h"
 #include "app/save_sound.h"
 #include "platform/file_output.h"
 
@@ -145,7 +146,7 @@ void SoundPictureWindow::AskAndSavePng() {
                      Text(KLANGVIRKE_TEXT("SoundPicture", "PNG-billede (*.png)")));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("png");
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+  if (ExecFileDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return;
   }
   const std::string path =
