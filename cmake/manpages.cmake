@@ -15,6 +15,8 @@ function(klangvirke_manpage target summary)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man
     # In a UTF-8 locale (help2man's own default is C) the Danish letters of
     # the help texts stay as they are.
+    # The page's date is the build's (cmake/source_date.cmake, which runs
+    # every rule with SOURCE_DATE_EPOCH).
     COMMAND ${HELP2MAN} --locale=C.UTF-8 --no-info --section=1 --name=${summary}
             --include=${PROJECT_SOURCE_DIR}/data/man/see-also.h2m
             --output=${page} $<TARGET_FILE:${target}>
