@@ -16,7 +16,7 @@ std::string KeyboardHelpText(const platform::Texts& texts) {
       KLANGVIRKE_TEXT("HelpBoxes",
                       "Alle kontroller, der tager imod input, kan nås uden mus.\n"
                       "\n"
-                      "Tab og Shift+Tab går gennem kontrollerne i læseorden: gruppe for gruppe "
+                      "Tab og Skift+Tab går gennem kontrollerne i læseorden: gruppe for gruppe "
                       "fra øverst til venstre, og inden i en gruppe linje for linje fra venstre "
                       "mod højre. Kun kontroller, der er vist og kan bruges, besøges. En gruppe "
                       "radioknapper (antal toner, hvert valg i formelvisningen) er ét stop, ved "
@@ -39,7 +39,7 @@ std::string KeyboardHelpText(const platform::Texts& texts) {
                       "Menuerne: F10 og Alt+F åbner menuen Filer, Alt+H menuen Hjælp; "
                       "piletasterne går mellem punkterne, Enter vælger, og Escape lukker menuen.\n"
                       "Ctrl+O: Åbn lektion\n"
-                      "Ctrl+Shift+S: Gem lektion\n"
+                      "Ctrl+Skift+S: Gem lektion\n"
                       "Ctrl+S: Gem lyd\n"
                       "Ctrl+L: Lydbillede (piletasterne flytter markøren, Page Up og Page Down "
                       "går fra partialtone til partialtone)\n"
@@ -52,7 +52,8 @@ std::string AboutText(const platform::Texts& texts) {
              kTextContext,
              KLANGVIRKE_TEXT(
                  "HelpBoxes",
-                 "Klangvirke viser på dansk, hvad en musikalsk tone består af: frekvens, "
+                 "Klangvirke viser på dansk og engelsk, hvad en musikalsk tone består af: "
+                 "frekvens, "
                  "partialtoner, indhyldning og vibrato – og lader dig høre resultatet.\n"
                  "\n"
                  "Copyright © 2026 The Klangvirke developers\n"

@@ -23,7 +23,7 @@ void AskAndSaveSound(QWidget& window, TForm1& form, platform::MessageBox& messag
   }
   QFileDialog dialog(&window,
                      QString::fromStdString(
-                         texts.Translate(kTextContext, KLANGVIRKE_TEXT("SaveSound", "Gem lyden"))),
+                         texts.Translate(kTextContext, KLANGVIRKE_TEXT("SaveSound", "Gem lyd"))),
                      QString::fromStdString(ProposedSoundFileName(form.Settings)));
   dialog.setNameFilters(filters);
   dialog.selectNameFilter(filters.constFirst());

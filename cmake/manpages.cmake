@@ -2,6 +2,7 @@
 # program's --help and --version, compressed as Debian wants them.
 find_program(HELP2MAN help2man)
 find_program(SED sed REQUIRED)
+find_program(GZIP gzip REQUIRED)
 if(NOT HELP2MAN)
   message(WARNING "help2man is missing: the manual pages are not built")
   return()

@@ -155,11 +155,11 @@
     </message>
     <message>
         <source>du har ikke lov til det</source>
-        <translation>you are not allowed to</translation>
+        <translation>you do not have permission</translation>
     </message>
     <message>
         <source>drevet kan kun læses, ikke skrives på</source>
-        <translation>the drive can only be read, not written to</translation>
+        <translation>the drive is read-only</translation>
     </message>
     <message>
         <source>disken er fuld</source>
@@ -247,11 +247,18 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>frek</source>
+        <translation>rate</translation>
+    </message>
+</context>
+<context>
     <name>HelpBoxes</name>
     <message>
         <source>Alle kontroller, der tager imod input, kan nås uden mus.
 
-Tab og Shift+Tab går gennem kontrollerne i læseorden: gruppe for gruppe fra øverst til venstre, og inden i en gruppe linje for linje fra venstre mod højre. Kun kontroller, der er vist og kan bruges, besøges. En gruppe radioknapper (antal toner, hvert valg i formelvisningen) er ét stop, ved den valgte knap; piletasterne flytter valget inden i gruppen.
+Tab og Skift+Tab går gennem kontrollerne i læseorden: gruppe for gruppe fra øverst til venstre, og inden i en gruppe linje for linje fra venstre mod højre. Kun kontroller, der er vist og kan bruges, besøges. En gruppe radioknapper (antal toner, hvert valg i formelvisningen) er ét stop, ved den valgte knap; piletasterne flytter valget inden i gruppen.
 
 Mellemrum og Enter trykker på en knap eller et klikbart værdifelt (som åbner indtastningen af en værdi). Mellemrum vælger en radioknap eller afkrydsningsfeltet.
 
@@ -263,7 +270,7 @@ En tast gør det samme som det tilsvarende museklik, så en låst kontrol tager 
 
 Menuerne: F10 og Alt+F åbner menuen Filer, Alt+H menuen Hjælp; piletasterne går mellem punkterne, Enter vælger, og Escape lukker menuen.
 Ctrl+O: Åbn lektion
-Ctrl+Shift+S: Gem lektion
+Ctrl+Skift+S: Gem lektion
 Ctrl+S: Gem lyd
 Ctrl+L: Lydbillede (piletasterne flytter markøren, Page Up og Page Down går fra partialtone til partialtone)
 Ctrl+Q: Afslut</source>
@@ -271,11 +278,11 @@ Ctrl+Q: Afslut</source>
 
 Tab and Shift+Tab go through the controls in reading order: group by group from the top left, and within a group line by line from left to right. Only controls that are shown and can be used are visited. A group of radio buttons (the number of tones, each choice of the formula screen) is one stop, at the chosen button; the arrow keys move the choice within the group.
 
-Space and Enter press a button or a clickable value field (which opens the typing of a value). Space chooses a radio button or ticks the check box.
+Space and Enter press a button or a clickable value field (which opens the value entry). Space chooses a radio button or ticks the check box.
 
 On a slider the arrow keys move one step, Page Up and Page Down a larger step, and Home and End go to the slider&apos;s ends.
 
-The typing of a value opens with the text selected, so that what you type replaces it. Enter keeps the value, and Escape closes the typing without keeping anything.
+The value entry opens with its text selected, so that what you type replaces it. Enter keeps the value, and Escape closes the entry without keeping anything.
 
 A key does the same as the matching mouse click, so a locked control takes no keys either.
 
@@ -287,7 +294,7 @@ Ctrl+L: Sound picture (the arrow keys move the cursor, Page Up and Page Down go 
 Ctrl+Q: Quit</translation>
     </message>
     <message>
-        <source>Klangvirke viser på dansk, hvad en musikalsk tone består af: frekvens, partialtoner, indhyldning og vibrato – og lader dig høre resultatet.
+        <source>Klangvirke viser på dansk og engelsk, hvad en musikalsk tone består af: frekvens, partialtoner, indhyldning og vibrato – og lader dig høre resultatet.
 
 Copyright © 2026 The Klangvirke developers
 Klangvirke er fri software under GNU General Public License, version 3 eller senere (GPL-3.0-or-later). Programmet leveres uden nogen garanti.</source>
@@ -321,7 +328,7 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     </message>
     <message>
         <source>Du kan regulere længden af tonen på scrollbar´en, eller ved at klikke på tallet, der viser antallet af millisekunder. </source>
-        <translation>Set the length of the tone with the scroll bar, or click the number that shows the milliseconds. </translation>
+        <translation>Set the length of the tone with the slider, or click the number that shows the milliseconds. </translation>
     </message>
     <message>
         <source>Tryk på knappen LYD for at høre tonen.</source>
@@ -333,11 +340,11 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     </message>
     <message>
         <source>Frekvensen angiver hvor mange svingninger vi har pr sekund. Frekvensen fast lægger tonehøjden - altså hvor &quot;lys&quot; tonen er. Du har</source>
-        <translation>The frequency is the number of vibrations per second. It sets the pitch - how &quot;bright&quot; the tone sounds. You can</translation>
+        <translation>The frequency is the number of vibrations per second. It sets the pitch - how high the tone sounds. You can</translation>
     </message>
     <message>
         <source> mulighed for at afspille flere toner. Hvis du vælger flere toner afspilles de som udgangspunkt samtidig, men du vælge at forsinke</source>
-        <translation> play several tones. If you choose more than one, they start together at first, but you can delay</translation>
+        <translation>play several tones. If you choose more than one, they start together at first, but you can delay</translation>
     </message>
     <message>
         <source>tonerne i forhold til hinanden.</source>
@@ -421,7 +428,7 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     </message>
     <message>
         <source>Når du vælger flere toner er der en forudindstillet frekvens til hver tone, der kan ændres enten på scroll-bar´en eller ved at klikke på</source>
-        <translation>When you choose several tones, each has a preset frequency, which you change with its scroll bar or by clicking</translation>
+        <translation>When you choose several tones, each has a preset frequency, which you change with its slider or by clicking</translation>
     </message>
     <message>
         <source>feltet, der viser antal Hz. I feltet START-TID angives hvornår tonen skal starte senere end den første tone. Prøv fx at vælge fire toner, </source>
@@ -457,7 +464,7 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     </message>
     <message>
         <source>KLARINET</source>
-        <translation>CLARINET</translation>
+        <translation>CLARINET:</translation>
     </message>
     <message>
         <source>Bemærk klarinettens specielle overtoneforhold. Alle de lige partialtoner er næsten helt væk. Klarinetten kan lige som de</source>
@@ -477,7 +484,7 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     </message>
     <message>
         <source> en frekvens på 500-700 Hz og gerne en let vibrato fx(vibratodybde:=0.5 Hz og vibratofrekvens=5Hz)</source>
-        <translation> a frequency of 500-700 Hz and preferably a light vibrato (e.g. vibrato depth 0.5 Hz and vibrato rate 5 Hz)</translation>
+        <translation>a frequency of 500-700 Hz and preferably a light vibrato (e.g. vibrato depth 0.5 Hz and vibrato rate 5 Hz)</translation>
     </message>
     <message>
         <source>for at lyde som en fløjte. </source>
@@ -879,7 +886,7 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     </message>
     <message>
         <source>Åbn lektion</source>
-        <translation>Open a lesson</translation>
+        <translation>Open lesson</translation>
     </message>
     <message>
         <source>Alle filer (*)</source>
@@ -887,7 +894,7 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     </message>
     <message>
         <source>Gem lektion</source>
-        <translation>Save the lesson</translation>
+        <translation>Save lesson</translation>
     </message>
     <message>
         <source>lektion.klangvirke</source>
@@ -971,8 +978,8 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
 <context>
     <name>SaveSound</name>
     <message>
-        <source>Gem lyden</source>
-        <translation>Save the sound</translation>
+        <source>Gem lyd</source>
+        <translation>Save sound</translation>
     </message>
     <message>
         <source>Lyden kunne ikke gemmes: %1</source>
@@ -1121,14 +1128,14 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     </message>
     <message>
         <source>Klangvirke: intet vindue, for ingen skærm kunne åbnes (%1)</source>
-        <translation>Klangvirke: no window, for no display could be opened (%1)</translation>
+        <translation>Klangvirke: cannot open a window, since no display could be opened (%1)</translation>
     </message>
 </context>
 <context>
     <name>ValueEntry</name>
     <message>
         <source>Angiv Scrollbarens position ved</source>
-        <translation>Set the scroll bar&apos;s position by</translation>
+        <translation>Set the slider&apos;s position by</translation>
     </message>
     <message>
         <source>at taste et tal mellem %1 og %2.</source>
@@ -1299,7 +1306,7 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     </message>
     <message>
         <source>Vibrato-frek.</source>
-        <translation>Vibrato freq.</translation>
+        <translation>Vibrato rate</translation>
     </message>
     <message>
         <source> Partialtoner (overtoner - udvidet udgave </source>
@@ -1463,7 +1470,7 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     </message>
     <message>
         <source>frek(x) = grundfrek + vib       * [ 1 + sin( 2 pi * vib     * x ) ]</source>
-        <translation>freq(x) = basefreq + vib       * [ 1 + sin( 2 pi * vib     * x ) ]</translation>
+        <translation>freq(x) = base freq + vib       * [ 1 + sin( 2 pi * vib     * x ) ]</translation>
     </message>
     <message>
         <source>dybde</source>
@@ -1487,7 +1494,7 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     </message>
     <message>
         <source>Angiv indstillingen af scrollbaren ved at skrive et tal mellem 100 og -100 hvor 100 svarer til tallet 1</source>
-        <translation>Set the scroll bar by typing a number between 100 and -100, where 100 stands for the number 1</translation>
+        <translation>Set the slider by typing a number between 100 and -100, where 100 stands for the number 1</translation>
     </message>
     <message>
         <source>Kurve nr %1</source>

@@ -48,6 +48,10 @@ const Font kSymbol24{.family = "Symbol", .height = 24, .bold = true, .charset = 
 constexpr bool kShown = true;
 constexpr bool kHidden = false;
 
+// The captions marked KLANGVIRKE_TEXT are looked up under this context,
+// unless their row names another.
+constexpr const char* kTextContext = "Window";
+
 // One control as designed. Labels size themselves to their text, so their
 // width and height are 0 here.
 struct Row {
@@ -56,6 +60,8 @@ struct Row {
   const char* caption;
   bool visible;
   const Font* font;
+  // Where the same caption must read differently in a translation.
+  const char* context = kTextContext;
 };
 
 // "Klangvirke", 57 spaces, "Orvedal".
@@ -67,13 +73,10 @@ const char* NameOf(const Control* control) {
   return control->Name().c_str();
 }
 
-// The captions marked KLANGVIRKE_TEXT are looked up under this context.
-constexpr const char* kTextContext = "Window";
-
 void Apply(const Row& row, const platform::Texts& texts) {
   Control& c = *row.control;
   c.SetBounds(row.box.left, row.box.top, row.box.width, row.box.height);
-  c.SetCaption(texts.Translate(kTextContext, row.caption));
+  c.SetCaption(texts.Translate(row.context, row.caption));
   c.SetVisible(row.visible);
   c.SetFont(row.font != nullptr ? *row.font : kWindowFont);
 }
@@ -270,7 +273,8 @@ void TForm1::Compose() {
       {&F11, places::F11,
        KLANGVIRKE_TEXT("Window", "frek(x) = grundfrek + vib       * [ 1 + sin( 2 pi * vib     * x ) ]"), kHidden, &kArial19},
       {&F11Label, {202, 24, 0, 0}, KLANGVIRKE_TEXT("Window", "dybde"), kShown, &kArial12},
-      {&F11labela, {399, 24, 0, 0}, KLANGVIRKE_TEXT("Window", "frek"), kShown, &kArial12},
+      // The vibrato's rate, where F12label's "frek" is the frequency's.
+      {&F11labela, {399, 24, 0, 0}, KLANGVIRKE_TEXT("Formula", "frek"), kShown, &kArial12, "Formula"},
       {&F12, places::F12, KLANGVIRKE_TEXT("Window", "* dæmp     (x)"), kHidden, &kArial19},
       {&F12label, {75, 24, 0, 0}, KLANGVIRKE_TEXT("Window", "frek"), kShown, &kArial12},
       {&PlVaelgFoerst, places::PlVaelgFoerst, KLANGVIRKE_TEXT("Window", "Vælg først mellem en sinustone og en sammensat tone!"),

@@ -128,7 +128,7 @@ class FileDialogs : public testing::RealWindowFixture {
 TEST_F(FileDialogs, SavingTheSoundAddsWavToANameWithoutAnExtension) {
   AnswerDialogWith((dir / "lyd").string());
   AskAndSaveSound(host.ClientArea(), form, messages);
-  EXPECT_EQ(title, "Gem lyden");
+  EXPECT_EQ(title, "Gem lyd");
   EXPECT_TRUE(fs::exists(dir / "lyd.wav"));
   EXPECT_FALSE(fs::exists(dir / "lyd"));
 }

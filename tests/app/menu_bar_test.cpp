@@ -9,11 +9,14 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -248,7 +251,7 @@ TEST_F(ProgramMenu, F10AndAltLettersOpenTheMenus) {
 
 TEST_F(ProgramMenu, ShortcutsReachTheirEntries) {
   const std::pair<QKeySequence, const char*> cases[] = {
-      {QKeySequence("Ctrl+S"), "Gem lyden"},
+      {QKeySequence("Ctrl+S"), "Gem lyd"},
       {QKeySequence("Ctrl+O"), "Åbn lektion"},
       {QKeySequence("Ctrl+Shift+S"), "Gem lektion"},
   };
@@ -294,17 +297,23 @@ TEST_F(ProgramMenu, HelpEntriesShowTheKeysAndWhatTheProgramIs) {
   EXPECT_EQ(about[0].text.toStdString(), AboutText());
 }
 
-// The keys box names every shortcut of the menu, as the menu shows it.
+// The keys box names every shortcut of the menu, as the Danish menu shows
+// it with Qt's Danish texts ("Ctrl+Skift+S").
 TEST_F(ProgramMenu, TheKeysBoxNamesEveryShortcutAndTheVersionIsInTheAboutBox) {
+  QTranslator danishQt;
+  ASSERT_TRUE(danishQt.load(QLocale(QLocale::Danish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+  QCoreApplication::installTranslator(&danishQt);
   const std::string keys = KeyboardHelpText();
   for (QAction* entry : Menu(0).actions()) {
     if (!entry->shortcut().isEmpty()) {
-      const QString line =
-          entry->shortcut().toString() + ": " + entry->text().remove('&').remove(QChar(0x2026));
+      const QString line = entry->shortcut().toString(QKeySequence::NativeText) + ": " +
+                           entry->text().remove('&').remove(QChar(0x2026));
       EXPECT_NE(keys.find(line.toStdString()), std::string::npos) << line.toStdString();
     }
   }
-  for (const char* key : {"F10", "Alt+F", "Alt+H", "Tab", "Shift+Tab", "Page Up", "Home"}) {
+  EXPECT_NE(keys.find("Ctrl+Skift+S"), std::string::npos) << "the key is Skift in Danish";
+  for (const char* key : {"F10", "Alt+F", "Alt+H", "Tab", "Skift+Tab", "Page Up", "Home"}) {
     EXPECT_NE(keys.find(key), std::string::npos) << key;
   }
   const std::string about = AboutText();

@@ -100,8 +100,8 @@ TEST_F(ProgramStart, WithoutADisplayTheLineIsInTheProgramsLanguage) {
   const auto english = Run({"--language", "en"});
   EXPECT_EQ(english.status, 1);
   EXPECT_EQ(english.err,
-            "Klangvirke: no window, for no display could be opened (neither DISPLAY nor "
-            "WAYLAND_DISPLAY is set)\n");
+            "Klangvirke: cannot open a window, since no display could be opened (neither "
+            "DISPLAY nor WAYLAND_DISPLAY is set)\n");
   ::setenv("LANGUAGE", "en_GB", 1);
   EXPECT_EQ(Run({}).err, english.err);
 }
