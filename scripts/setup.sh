@@ -3,7 +3,9 @@
 # missing (as root, or through sudo), builds, and then either starts the
 # program ("run") or runs the whole test suite ("test"), the second time in
 # a build with AddressSanitizer and UndefinedBehaviorSanitizer, and checks
-# the Debian package with lintian.
+# the Debian package with lintian and that a second build makes the same
+# package. (scripts/debian-package.sh builds the package from debian/ with
+# dpkg-buildpackage; it is not run here.)
 #
 #   scripts/setup.sh run     build and start the program
 #   scripts/setup.sh test    build and run every test, plain and sanitized
@@ -27,6 +29,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream shared-mime-info help2man lintian
+  dpkg-dev debhelper
   xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
   dbus-daemon at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
@@ -118,6 +121,8 @@ rm -rf "$staging"
 rm -f build/klangvirke_*.deb
 (cd build && cpack -G DEB >/dev/null)
 lintian --fail-on error,warning --info build/klangvirke_*.deb
+# Two builds of one commit make the same package byte for byte.
+scripts/reproducible-package.sh build
 
 # -O1 without debug information keeps the instrumented build quick; the
 # sanitizers' reports still name the functions.
