@@ -37,9 +37,11 @@ rm -rf "$out/cpack"
 cpack_deb=$(ls "$out"/cpack/klangvirke_"${version}"_*.deb)
 
 faults=0
-# Control fields; the dependencies as sets, since the two order them apart.
+# Control fields; the dependencies as sets of package names, since the two
+# order them apart and the versions the libraries' symbols ask for follow
+# the compiler's flags.
 field() {
-  dpkg-deb -f "$1" "$2" | tr ',' '\n' | sed 's/^ *//; s/ *$//' | sort
+  dpkg-deb -f "$1" "$2" | tr ',' '\n' | sed 's/([^)]*)//; s/^ *//; s/ *$//' | sort
 }
 for name in Package Version Architecture Section Priority Maintainer Depends Recommends \
   Description; do
@@ -51,7 +53,7 @@ for name in Package Version Architecture Section Priority Maintainer Depends Rec
 done
 # The files, with their modes and owners.
 files() {
-  dpkg-deb -c "$1" | awk '{print $1, $2, $6}' | sort
+  dpkg-deb -c "$1" | awk '$6 != "./" {print $1, $2, $6}' | sort
 }
 if ! diff <(files "$cpack_deb") <(files "$deb"); then
   echo "the packages hold different files (< cpack, > dpkg-buildpackage)"

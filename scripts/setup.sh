@@ -3,9 +3,8 @@
 # missing (as root, or through sudo), builds, and then either starts the
 # program ("run") or runs the whole test suite ("test"), the second time in
 # a build with AddressSanitizer and UndefinedBehaviorSanitizer, and checks
-# the Debian package with lintian and that a second build makes the same
-# package. (scripts/debian-package.sh builds the package from debian/ with
-# dpkg-buildpackage; it is not run here.)
+# the Debian package with lintian, that a second build makes the same
+# package, and that debian/ builds it with dpkg-buildpackage.
 #
 #   scripts/setup.sh run     build and start the program
 #   scripts/setup.sh test    build and run every test, plain and sanitized
@@ -123,6 +122,8 @@ rm -f build/klangvirke_*.deb
 lintian --fail-on error,warning --info build/klangvirke_*.deb
 # Two builds of one commit make the same package byte for byte.
 scripts/reproducible-package.sh build
+# debian/ builds the same package with dpkg-buildpackage, tests and all.
+scripts/debian-package.sh build
 
 # -O1 without debug information keeps the instrumented build quick; the
 # sanitizers' reports still name the functions.
