@@ -86,6 +86,7 @@ void BuildMenuBar(QMenuBar& menuBar, QWidget& window, const MenuCommands& comman
             &MenuCommands::saveSound},
            {KLANGVIRKE_TEXT("Menu", "Lyd&billede"), QKeySequence(Qt::CTRL | Qt::Key_L),
             &MenuCommands::showSoundPicture},
+           {KLANGVIRKE_TEXT("Menu", "Anal&ysér en lyd…"), {}, &MenuCommands::analyseSound},
            {nullptr, {}, nullptr},
            {KLANGVIRKE_TEXT("Menu", "&Afslut"), QKeySequence(Qt::CTRL | Qt::Key_Q),
             &MenuCommands::quit}},

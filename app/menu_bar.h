@@ -19,6 +19,7 @@ struct MenuCommands {
   std::function<void()> saveLesson;        // "Gem lektion…", Ctrl+Shift+S
   std::function<void()> saveSound;         // "Gem lyd…", Ctrl+S
   std::function<void()> showSoundPicture;  // "Lydbillede", Ctrl+L
+  std::function<void()> analyseSound;      // "Analysér en lyd…"
   std::function<void()> quit;              // "Afslut", Ctrl+Q
   std::function<void()> showKeys;          // "Tastatur"
   std::function<void()> showAbout;         // "Om Klangvirke"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/analysis_dialog.h"
 #include "app/help_texts.h"
 #include "app/lesson_dialogs.h"
 #include "app/menu_bar.h"
@@ -51,6 +52,10 @@ void InstallProgramMenu(platform::QtWindowHost& host, TForm1& form,
   commands.saveSound = [&client, &form, &messages] { AskAndSaveSound(client, form, messages); };
   commands.quit = [&window] { window.close(); };
   ConnectSoundPicture(commands, window, form, messages, feed);
+  commands.analyseSound = [&client, &form, &messages] {
+    AnalysisDialog dialog(form, messages, &client);
+    dialog.exec();
+  };
   const platform::Texts& texts = form.Services.texts;
   commands.showKeys = [&client, &texts] {
     platform::QtMessageBox(&client, texts.Translate("Menu", KLANGVIRKE_TEXT("Menu", "Tastatur")),

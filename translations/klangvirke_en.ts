@@ -25,6 +25,81 @@
     </message>
 </context>
 <context>
+    <name>AnalysisDialog</name>
+    <message>
+        <source>Analysér en lyd</source>
+        <translation>Analyse a sound</translation>
+    </message>
+    <message>
+        <source>Åbn en optagelse af én tone (WAVE, FLAC, Ogg eller MP3), eller optag op til 5 sekunder fra mikrofonen.</source>
+        <translation>Open a recording of one tone (WAVE, FLAC, Ogg or MP3), or record up to 5 seconds from the microphone.</translation>
+    </message>
+    <message>
+        <source>Åbn &amp;optagelse…</source>
+        <translation>&amp;Open recording…</translation>
+    </message>
+    <message>
+        <source>O&amp;ptag 5 sekunder</source>
+        <translation>&amp;Record 5 seconds</translation>
+    </message>
+    <message>
+        <source>Lydniveau</source>
+        <translation>Sound level</translation>
+    </message>
+    <message>
+        <source>Optagelsens spektrum</source>
+        <translation>The recording&apos;s spectrum</translation>
+    </message>
+    <message>
+        <source>Modellens spektrum</source>
+        <translation>The model&apos;s spectrum</translation>
+    </message>
+    <message>
+        <source>Optagelsens spektrum til venstre, modellens spektrum til højre</source>
+        <translation>The recording&apos;s spectrum on the left, the model&apos;s spectrum on the right</translation>
+    </message>
+    <message>
+        <source>&amp;Brug som tone</source>
+        <translation>&amp;Use as tone</translation>
+    </message>
+    <message>
+        <source>vibrato med dybden %1 Hz, %2 gange i sekundet og dæmpning nr %3</source>
+        <translation>vibrato of depth %1 Hz, %2 times a second and damping no. %3</translation>
+    </message>
+    <message>
+        <source>ingen vibrato</source>
+        <translation>no vibrato</translation>
+    </message>
+    <message>
+        <source>Fundet: en tone på %1 Hz, %2 ms lang, med volumenkurve nr %3 og %4.</source>
+        <translation>Found: a tone of %1 Hz, %2 ms long, with envelope curve no. %3 and %4.</translation>
+    </message>
+    <message>
+        <source>Optagelsen kunne ikke læses: %1</source>
+        <translation>The recording could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Åbn optagelse</source>
+        <translation>Open recording</translation>
+    </message>
+    <message>
+        <source>Lydfiler (*.wav *.flac *.ogg *.oga *.opus *.mp3)</source>
+        <translation>Sound files (*.wav *.flac *.ogg *.oga *.opus *.mp3)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>%1 s tilbage</source>
+        <translation>%1 s left</translation>
+    </message>
+    <message>
+        <source>Der kunne ikke optages: %1</source>
+        <translation>Nothing could be recorded: %1</translation>
+    </message>
+</context>
+<context>
     <name>Drawings</name>
     <message>
         <source>Volumenkurve nr %1: %2</source>
@@ -946,6 +1021,10 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     <message>
         <source>Lyd&amp;billede</source>
         <translation>Sound &amp;picture</translation>
+    </message>
+    <message>
+        <source>Anal&amp;ysér en lyd…</source>
+        <translation>Anal&amp;yse a sound…</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,7 @@ Loaded Load() {
                      Find(library, "SDL_GetQueuedAudioSize", f.GetQueuedAudioSize) &&
                      Find(library, "SDL_ClearQueuedAudio", f.ClearQueuedAudio) &&
                      Find(library, "SDL_PauseAudioDevice", f.PauseAudioDevice) &&
+                     Find(library, "SDL_DequeueAudio", f.DequeueAudio) &&
                      Find(library, "SDL_Delay", f.Delay);
   if (!found) {
     loaded.problem = std::string(kLibraryName) + " lacks an audio function";

@@ -22,6 +22,7 @@ struct SdlAudioLibrary {
   decltype(&SDL_GetQueuedAudioSize) GetQueuedAudioSize;
   decltype(&SDL_ClearQueuedAudio) ClearQueuedAudio;
   decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
+  decltype(&SDL_DequeueAudio) DequeueAudio;  // from a capture device
   decltype(&SDL_Delay) Delay;
 };
 

@@ -155,6 +155,7 @@ TEST_F(ProgramMenu, FilerAndHjaelpWithTheirEntriesAndShortcuts) {
       {0, "&Gem lektion…", QKeySequence("Ctrl+Shift+S")},
       {0, "Gem &lyd…", QKeySequence("Ctrl+S")},
       {0, "Lyd&billede", QKeySequence("Ctrl+L")},
+      {0, "Anal&ysér en lyd…", QKeySequence()},
       {0, "&Afslut", QKeySequence("Ctrl+Q")},
       {1, "&Tastatur", QKeySequence()},
       {1, "&Om Klangvirke", QKeySequence()},
@@ -166,9 +167,9 @@ TEST_F(ProgramMenu, FilerAndHjaelpWithTheirEntriesAndShortcuts) {
     SCOPED_TRACE(entry.caption);
     EXPECT_EQ(Entry(entry.menu, QString::fromUtf8(entry.caption)).shortcut(), entry.shortcut);
   }
-  // Five entries and a separator before Afslut; two in Hjælp.
-  EXPECT_EQ(Menu(0).actions().size(), 6);
-  EXPECT_TRUE(Menu(0).actions()[4]->isSeparator());
+  // Six entries and a separator before Afslut; two in Hjælp.
+  EXPECT_EQ(Menu(0).actions().size(), 7);
+  EXPECT_TRUE(Menu(0).actions()[5]->isSeparator());
   EXPECT_EQ(Menu(1).actions().size(), 2);
 }
 
@@ -286,6 +287,12 @@ TEST_F(ProgramMenu, CtrlLShowsTheSoundsPicture) {
   pictures()[0]->close();
 }
 
+TEST_F(ProgramMenu, AnalyseASoundOpensItsDialog) {
+  const auto seen = ModalsOpenedBy([&] { Entry(0, "Anal&ysér en lyd…").trigger(); });
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].title, "Analysér en lyd");
+}
+
 TEST_F(ProgramMenu, HelpEntriesShowTheKeysAndWhatTheProgramIs) {
   const auto keys = ModalsOpenedBy([&] { Entry(1, "&Tastatur").trigger(); });
   ASSERT_EQ(keys.size(), 1u);
@@ -371,7 +378,7 @@ TEST_F(ProgramMenu, AScreenReaderReadsTheMenusAndTheirState) {
   QAccessibleInterface* filer = QAccessible::queryAccessibleInterface(&Menu(0));
   ASSERT_NE(filer, nullptr);
   EXPECT_EQ(filer->role(), QAccessible::PopupMenu);
-  ASSERT_EQ(filer->childCount(), 6);
+  ASSERT_EQ(filer->childCount(), 7);
   EXPECT_EQ(filer->child(0)->text(QAccessible::Name), "Åbn lektion…");
   EXPECT_EQ(filer->child(2)->text(QAccessible::Name), "Gem lyd…");
   EXPECT_EQ(filer->child(2)->role(), QAccessible::MenuItem);
