@@ -154,6 +154,14 @@ class Control {
   // that a back end brings it up to date when that caption changes.
   bool ReadsCaptionOf(const Control& other) const;
 
+  // The container the control is read among (platform/focus_order.h), at
+  // the place where it lies over it, when that is not its parent: a control
+  // over a group it does not belong to (the tone count beside the tone
+  // rows), or in a group that only frames a column of another group's rows
+  // (the start times). Null: its parent.
+  const Control* ReadWith() const { return readWith_; }
+  void SetReadWith(const Control* container) { readWith_ = container; }
+
   // A control a screen reader passes over, shown as it is: a part of a
   // text that another control says whole (a group's second line, the
   // pieces of a formula read as one text).
@@ -201,6 +209,7 @@ class Control {
   const Control* valueShownBy_ = nullptr;
   bool announces_ = false;
   bool accessibleHidden_ = false;
+  const Control* readWith_ = nullptr;
   std::optional<TextMark> marks_;
   ControlObserver* observer_ = nullptr;
 };

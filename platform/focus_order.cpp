@@ -8,55 +8,64 @@
 namespace klangvirke::platform {
 namespace {
 
-bool ByTopThenLeft(const Control* a, const Control* b) {
-  return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
+// A control where it is read: in the coordinates of the control it is read
+// among (its parent, or the container it is read with).
+struct Placed {
+  Control* control;
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+bool ByTopThenLeft(const Placed& a, const Placed& b) {
+  return a.top != b.top ? a.top < b.top : a.left < b.left;
 }
 
-bool ByLeftThenTop(const Control* a, const Control* b) {
-  return a->Left() != b->Left() ? a->Left() < b->Left() : a->Top() < b->Top();
+bool ByLeftThenTop(const Placed& a, const Placed& b) {
+  return a.left != b.left ? a.left < b.left : a.top < b.top;
 }
 
 // A control without a height of its own (a label sizes itself to its text)
 // still takes up one row.
-int BottomOf(const Control& control) {
-  return control.Top() + std::max(1, control.Height());
+int BottomOf(const Placed& placed) {
+  return placed.top + std::max(1, placed.height);
 }
 
-bool IsContainer(const Control& control) {
-  return !control.Children().empty();
+bool IsContainer(const Placed& placed) {
+  return !placed.control->Children().empty();
 }
 
-bool OverlapsHorizontally(const Control& a, const Control& b) {
-  return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width();
+bool OverlapsHorizontally(const Placed& a, const Placed& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width;
 }
 
 // A plain control that lies over none of the groups of line.
-bool IsBesideGroups(const Control& control, const std::vector<Control*>& line) {
-  return !IsContainer(control) &&
-         std::none_of(line.begin(), line.end(), [&control](const Control* member) {
-           return IsContainer(*member) && OverlapsHorizontally(control, *member);
+bool IsBesideGroups(const Placed& placed, const std::vector<Placed>& line) {
+  return !IsContainer(placed) &&
+         std::none_of(line.begin(), line.end(), [&placed](const Placed& member) {
+           return IsContainer(member) && OverlapsHorizontally(placed, member);
          });
 }
 
-// The children of one parent as lines, each from left to right.
-std::vector<std::vector<Control*>> Lines(std::vector<Control*> controls) {
+// The controls read among one container as lines, each from left to right.
+std::vector<std::vector<Placed>> Lines(std::vector<Placed> controls) {
   std::stable_sort(controls.begin(), controls.end(), ByTopThenLeft);
-  std::vector<std::vector<Control*>> lines;
+  std::vector<std::vector<Placed>> lines;
   int lineBottom = 0;
   bool boundedByGroup = false;
-  for (Control* control : controls) {
-    if (lines.empty() || control->Top() >= lineBottom) {
+  for (const Placed& placed : controls) {
+    if (lines.empty() || placed.top >= lineBottom) {
       lines.emplace_back();
-      lineBottom = BottomOf(*control);
-      boundedByGroup = IsContainer(*control);
-    } else if (boundedByGroup && IsBesideGroups(*control, lines.back())) {
-      // A group beside a column of rows (the start times beside the tone
-      // rows) must not pull the rows into one line: the first plain control
-      // beside it bounds the line.
-      lineBottom = BottomOf(*control);
+      lineBottom = BottomOf(placed);
+      boundedByGroup = IsContainer(placed);
+    } else if (boundedByGroup && IsBesideGroups(placed, lines.back())) {
+      // A group beside a column of rows must not pull the rows into one
+      // line: the first plain control beside it bounds the line.
+      lineBottom = BottomOf(placed);
       boundedByGroup = false;
     }
-    lines.back().push_back(control);
+    lines.back().push_back(placed);
   }
   for (auto& line : lines) {
     std::stable_sort(line.begin(), line.end(), ByLeftThenTop);
@@ -73,27 +82,62 @@ bool IsOrHolds(const Control& control, const Control* inner) {
   return false;
 }
 
+int WindowLeft(const Control& control) {
+  int left = 0;
+  for (const Control* c = &control; c != nullptr && c->Kind() != ControlKind::Window;
+       c = c->Parent()) {
+    left += c->Left();
+  }
+  return left;
+}
+
+int WindowTop(const Control& control) {
+  int top = 0;
+  for (const Control* c = &control; c != nullptr && c->Kind() != ControlKind::Window;
+       c = c->Parent()) {
+    top += c->Top();
+  }
+  return top;
+}
+
+// The container a control is read among: the one it is read with, else its
+// parent.
+const Control* ReadAmongOf(const Control& control) {
+  return control.ReadWith() != nullptr ? control.ReadWith() : control.Parent();
+}
+
 // Hidden controls take no place in the lines, but for `kept`, which is
 // ordered where it stands even while it or a parent is hidden.
-void AppendInReadingOrder(const Control& parent, const Control* kept,
+void AppendInReadingOrder(const Window& window, const Control& container, const Control* kept,
                           std::vector<Control*>& order) {
-  std::vector<Control*> children;
-  std::copy_if(parent.Children().begin(), parent.Children().end(), std::back_inserter(children),
-               [kept](const Control* child) {
-                 return child->Kind() != ControlKind::Timer &&
-                        (child->Visible() || IsOrHolds(*child, kept));
-               });
-  for (const auto& line : Lines(std::move(children))) {
-    for (Control* control : line) {
-      order.push_back(control);
-      AppendInReadingOrder(*control, kept, order);
+  std::vector<Placed> placed;
+  const auto take = [kept](const Control* control) {
+    return control->Kind() != ControlKind::Timer &&
+           (control->Visible() || IsOrHolds(*control, kept));
+  };
+  for (Control* child : container.Children()) {
+    if (ReadAmongOf(*child) == &container && take(child)) {
+      placed.push_back({child, child->Left(), child->Top(), child->Width(), child->Height()});
+    }
+  }
+  // Controls read with this container stand where they lie over it.
+  for (Control* guest : window.AllControls()) {
+    if (guest->ReadWith() == &container && guest->Parent() != &container && take(guest)) {
+      placed.push_back({guest, WindowLeft(*guest) - WindowLeft(container),
+                        WindowTop(*guest) - WindowTop(container), guest->Width(), guest->Height()});
+    }
+  }
+  for (const auto& line : Lines(std::move(placed))) {
+    for (const Placed& member : line) {
+      order.push_back(member.control);
+      AppendInReadingOrder(window, *member.control, kept, order);
     }
   }
 }
 
 std::vector<Control*> ReadingOrderKeeping(const Window& window, const Control* kept) {
   std::vector<Control*> order;
-  AppendInReadingOrder(window, kept, order);
+  AppendInReadingOrder(window, window, kept, order);
   return order;
 }
 
@@ -110,7 +154,10 @@ std::vector<Control*> RadioGroup(const Window& window, const Control& radio) {
       group.push_back(sibling);
     }
   }
-  std::stable_sort(group.begin(), group.end(), ByTopThenLeft);
+  std::stable_sort(group.begin(), group.end(), [](const Control* a, const Control* b) {
+    return WindowTop(*a) != WindowTop(*b) ? WindowTop(*a) < WindowTop(*b)
+                                          : WindowLeft(*a) < WindowLeft(*b);
+  });
   return group;
 }
 
@@ -131,6 +178,42 @@ bool InsideTrap(const Window& window, const Control& control) {
 bool InTabChain(const Window& window, const Control& control) {
   return Usable(window, control) && InsideTrap(window, control) &&
          (control.Kind() != ControlKind::RadioButton || IsGroupStop(window, control));
+}
+
+// The reading order with each group of radio buttons at the place of its
+// first button: the group's stop stands there and the other buttons
+// nowhere. A radio button stands for its group, wherever it is.
+std::vector<Control*> StopsInOrder(const Window& window, const Control* kept) {
+  std::vector<Control*> stops;
+  std::vector<const Control*> groups;  // the parents of the radio buttons met
+  for (Control* control : ReadingOrderKeeping(window, kept)) {
+    if (control->Kind() != ControlKind::RadioButton || control->Parent() == nullptr) {
+      stops.push_back(control);
+      continue;
+    }
+    if (std::find(groups.begin(), groups.end(), control->Parent()) != groups.end()) {
+      continue;
+    }
+    groups.push_back(control->Parent());
+    Control* stop = control;
+    for (Control* member : RadioGroup(window, *control)) {
+      if (IsGroupStop(window, *member)) {
+        stop = member;
+      }
+    }
+    stops.push_back(stop);
+  }
+  return stops;
+}
+
+// Where control stands among stops: a radio button where its group does.
+std::ptrdiff_t PlaceAmong(const std::vector<Control*>& stops, const Control* control) {
+  const auto at = std::find_if(stops.begin(), stops.end(), [control](const Control* stop) {
+    return stop == control ||
+           (control != nullptr && control->Kind() == ControlKind::RadioButton &&
+            stop->Kind() == ControlKind::RadioButton && stop->Parent() == control->Parent());
+  });
+  return at == stops.end() ? -1 : at - stops.begin();
 }
 
 }  // namespace
@@ -162,7 +245,7 @@ std::vector<Control*> ReadingOrder(const Window& window) {
 
 std::vector<Control*> TabChain(const Window& window) {
   std::vector<Control*> chain;
-  for (Control* control : ReadingOrder(window)) {
+  for (Control* control : StopsInOrder(window, nullptr)) {
     if (InTabChain(window, *control)) {
       chain.push_back(control);
     }
@@ -202,14 +285,13 @@ void FocusOrFirst(Window& window, Control* control) {
 }
 
 Control* NextInTabChain(const Window& window, const Control* from, bool forward) {
-  std::vector<Control*> order = ReadingOrderKeeping(window, from);
+  std::vector<Control*> order = StopsInOrder(window, from);
   if (!forward) {
     std::reverse(order.begin(), order.end());
   }
   const auto count = static_cast<std::ptrdiff_t>(order.size());
-  const auto at = std::find(order.begin(), order.end(), from);
   // From no control the search starts just before the first one.
-  const std::ptrdiff_t start = at == order.end() ? -1 : at - order.begin();
+  const std::ptrdiff_t start = PlaceAmong(order, from);
   for (std::ptrdiff_t step = 1; step <= count; ++step) {
     Control* candidate = order[static_cast<std::size_t>((start + step) % count)];
     if (InTabChain(window, *candidate)) {

@@ -19,7 +19,8 @@ bool TakesFocus(const Control& control);
 
 // Every shown control of the window (the window itself left out) in
 // reading order, from the controls' places: among the children of one
-// parent, the controls whose rows overlap form a line; the lines go from top
+// parent (and the controls read with it, Control::ReadWith, where they lie
+// over it), the controls whose rows overlap form a line; the lines go from top
 // to bottom and a line from left to right (by left edge, then top edge).
 // Each control is followed by its own children, ordered so. A line starts
 // with the topmost control left and takes every control that begins above
@@ -33,8 +34,9 @@ std::vector<Control*> ReadingOrder(const Window& window);
 // The controls Tab visits, in reading order: those that take the focus and
 // that the mouse can reach inside the client area, and only those inside the
 // window's keyboard trap while one shows. The radio buttons of one
-// parent form one group and one stop of the chain: the checked one, or the
-// first in reading order when none of those that can be reached is checked.
+// parent form one group and one stop of the chain, at the place of the
+// group's first button: the checked one, or the first in reading order when
+// none of those that can be reached is checked.
 std::vector<Control*> TabChain(const Window& window);
 
 // Where an arrow key moves the choice from radio button `from`: the next

@@ -117,7 +117,18 @@ void NameChoiceGroups(TForm1& f) {
 
 }  // namespace
 
+// With two to four tones the frequency group reads row by row: the tone
+// count beside the rows, then each tone's slider, value and start time.
+void ReadToneRowsTogether(TForm1& f) {
+  for (platform::Control* beside : std::initializer_list<platform::Control*>{
+           &f.RBEnToner, &f.RBToToner, &f.RBTreToner, &f.RBFireToner, &f.PForsinkelse2,
+           &f.PForsinkelse3, &f.PForsinkelse4}) {
+    beside->SetReadWith(&f.GbFrekvens);
+  }
+}
+
 void NameForScreenReaders(TForm1& f) {
+  ReadToneRowsTogether(f);
   // The window's title keeps its spacing and its maker; its name is the
   // program's.
   f.Form1.SetAccessibleName("Klangvirke");

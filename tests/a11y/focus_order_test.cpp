@@ -261,5 +261,42 @@ TEST(FocusKinds, ControlsThatCanHoldTheFocus) {
   EXPECT_FALSE(TakesFocus(clickable));
 }
 
+// Controls read with a group they do not belong to stand in its rows where
+// they lie over it: a column of choices beside the rows (children of the
+// window) and a framed column of values (inside a group of its own) read
+// row by row with the group's controls. A group of radio buttons is one
+// stop, where its first button stands, at its checked one.
+TEST(ReadWith, PutsControlsIntoTheRowsTheyLieBeside) {
+  Window window{"W"};
+  window.SetBounds(0, 0, 300 + 2 * Window::kFrame, 150 + 2 * Window::kFrame + Window::kCaptionBar);
+  GroupBox rows{"Rows", &window};
+  rows.SetBounds(60, 0, 200, 100);
+  PushButton a1{"A1", &rows};
+  PushButton a2{"A2", &rows};
+  GroupBox column{"Column", &rows};
+  PushButton b1{"B1", &column};
+  PushButton b2{"B2", &column};
+  RadioButton one{"One", &window};
+  RadioButton two{"Two", &window};
+  a1.SetBounds(10, 10, 50, 20);
+  a2.SetBounds(10, 40, 50, 20);
+  column.SetBounds(100, 5, 60, 70);
+  b1.SetBounds(5, 5, 40, 20);    // beside a1
+  b2.SetBounds(5, 35, 40, 20);   // beside a2
+  one.SetBounds(5, 10, 50, 20);  // left of the group, on a1's row
+  two.SetBounds(5, 40, 50, 20);
+  two.SetChecked(true);
+  // Read among their own parents, the column comes whole after a1.
+  EXPECT_EQ(NamesOf(TabChain(window)), (std::vector<std::string>{"Two", "A1", "B1", "B2", "A2"}));
+  for (Control* beside : std::initializer_list<Control*>{&one, &two, &b1, &b2}) {
+    beside->SetReadWith(&rows);
+  }
+  EXPECT_EQ(NamesOf(TabChain(window)), (std::vector<std::string>{"Two", "A1", "B1", "A2", "B2"}));
+  EXPECT_EQ(NextInTabChain(window, &two, true), &a1);
+  EXPECT_EQ(NextInTabChain(window, &a1, false), &two);
+  EXPECT_EQ(NextInTabChain(window, &one, true), &a1);  // a button stands for its group
+  EXPECT_EQ(NextInTabChain(window, &b2, true), &two);  // round again
+}
+
 }  // namespace
 }  // namespace klangvirke::platform

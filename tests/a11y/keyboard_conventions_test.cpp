@@ -107,12 +107,13 @@ TEST_F(KeyboardConventions, ArrowsMoveTheToneCountAndTabLeavesTheGroup) {
   EXPECT_EQ(FocusedName(), "RBFireToner");
   EXPECT_EQ(form.Settings.ToneCount, 4);
 
+  // The group is one stop, where its first button stands: before tone 1.
   keys.Press(Key::Tab);
-  EXPECT_EQ(FocusedName(), "BtHelp3");
+  EXPECT_EQ(FocusedName(), "SBToneEn");
   keys.Press(Key::ShiftTab);
   EXPECT_EQ(FocusedName(), "RBFireToner");
   keys.Press(Key::ShiftTab);
-  EXPECT_EQ(FocusedName(), "LblToneFire");
+  EXPECT_EQ(FocusedName(), "LbSek");
 
   // The lock holds against the arrows as against a click.
   form.Choices.Enabled = false;
@@ -122,18 +123,39 @@ TEST_F(KeyboardConventions, ArrowsMoveTheToneCountAndTabLeavesTheGroup) {
   EXPECT_EQ(form.Settings.ToneCount, 4);
 }
 
-TEST_F(KeyboardConventions, WithFourTonesTabGoesToneByTone) {
-  form.RBFireToner.SetChecked(true);
-  form.Form1.SetFocus(&form.LbSek);
-  std::vector<std::string> visited;
-  for (int i = 0; i < 14; ++i) {
-    keys.Press(Key::Tab);
-    visited.push_back(FocusedName());
+// Row by row: the tone count beside the rows, then each tone's slider,
+// value and start time; Shift+Tab walks the same way back.
+TEST_F(KeyboardConventions, WithTwoToFourTonesTabGoesToneByTone) {
+  struct Rows {
+    platform::RadioButton& count;
+    std::vector<std::string> visited;
+  };
+  const Rows cases[] = {
+      {form.RBToToner,
+       {"RBToToner", "SBToneEn", "LblToneEn", "BtHelp2", "SBToneTo", "LblToneTo", "PForsinkelse2",
+        "BtHelp3"}},
+      {form.RBFireToner,
+       {"RBFireToner", "SBToneEn", "LblToneEn", "BtHelp2", "SBToneTo", "LblToneTo", "PForsinkelse2",
+        "SBToneTre", "LblToneTre", "PForsinkelse3", "SBToneFire", "LblToneFire", "PForsinkelse4",
+        "BtHelp3"}},
+  };
+  for (const Rows& rows : cases) {
+    rows.count.SetChecked(true);
+    form.Form1.SetFocus(&form.LbSek);
+    std::vector<std::string> visited;
+    for (std::size_t i = 0; i < rows.visited.size(); ++i) {
+      keys.Press(Key::Tab);
+      visited.push_back(FocusedName());
+    }
+    EXPECT_EQ(visited, rows.visited) << rows.count.Name();
+    std::vector<std::string> back;
+    for (std::size_t i = 0; i < rows.visited.size(); ++i) {
+      back.insert(back.begin(), FocusedName());
+      keys.Press(Key::ShiftTab);
+    }
+    EXPECT_EQ(back, rows.visited) << rows.count.Name();
+    EXPECT_EQ(FocusedName(), "LbSek");
   }
-  EXPECT_EQ(visited, (std::vector<std::string>{
-                         "SBToneEn", "LblToneEn", "PForsinkelse2", "PForsinkelse3", "PForsinkelse4",
-                         "BtHelp2", "SBToneTo", "LblToneTo", "SBToneTre", "LblToneTre",
-                         "SBToneFire", "LblToneFire", "RBFireToner", "BtHelp3"}));
 }
 
 }  // namespace

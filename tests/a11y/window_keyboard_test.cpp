@@ -45,7 +45,7 @@ TEST_F(WindowKeyboard, TabGoesGroupByGroupAndLineByLineFromTheTopLeft) {
   // The tone-count radio buttons are one stop, at the checked one.
   EXPECT_EQ(Walk(Key::Tab, 13),
             (std::vector<std::string>{"Button1", "BtHelp1", "SBVol", "SBLength", "LbSek",
-                                      "SBToneEn", "LblToneEn", "BtHelp2", "RBEnToner", "BtHelp3",
+                                      "RBEnToner", "SBToneEn", "LblToneEn", "BtHelp2", "BtHelp3",
                                       "BtnSamplerate", "SB1", "SB2"}));
   const auto chain = platform::TabChain(form.Form1);
   ASSERT_FALSE(chain.empty());
