@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QShortcut>
@@ -51,6 +52,61 @@ class MenuLock final : public QObject {
   QMenuBar& menuBar_;
 };
 
+// Right and Left in an open menu go on to the next menu with its first entry
+// chosen, however the menu was opened: Qt chooses none there unless Alt
+// opened the first one, and the focus, which a screen reader follows, would
+// be left on the window meanwhile.
+class MenuSteps final : public QObject {
+ public:
+  explicit MenuSteps(QMenuBar& menuBar) : QObject(&menuBar), menuBar_(menuBar) {
+    for (QAction* title : menuBar.actions()) {
+      if (title->menu() != nullptr) {
+        title->menu()->installEventFilter(this);
+      }
+    }
+  }
+
+  static void Open(QMenuBar& menuBar, QAction& title) {
+    menuBar.setActiveAction(&title);
+    if (QMenu* menu = title.menu()) {
+      for (QAction* entry : menu->actions()) {
+        if (!entry->isSeparator() && entry->isEnabled()) {
+          menu->setActiveAction(entry);
+          break;
+        }
+      }
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (menu == nullptr || event->type() != QEvent::KeyPress) {
+      return false;
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool right = key == Qt::Key_Right;
+    if ((!right && key != Qt::Key_Left) ||
+        (menu->activeAction() != nullptr && menu->activeAction()->menu() != nullptr)) {
+      return false;
+    }
+    const QList<QAction*> titles = menuBar_.actions();
+    const auto count = static_cast<int>(titles.size());
+    const int at = static_cast<int>(titles.indexOf(menu->menuAction()));
+    for (int step = 1; at >= 0 && step < count; ++step) {
+      QAction* next = titles[((at + (right ? step : -step)) % count + count) % count];
+      if (next->isEnabled() && next->menu() != nullptr) {
+        Open(menuBar_, *next);
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  QMenuBar& menuBar_;
+};
+
 // The menus' captions marked KLANGVIRKE_TEXT are looked up under this context.
 constexpr const char* kTextContext = "Menu";
 
@@ -96,12 +152,14 @@ void BuildMenuBar(QMenuBar& menuBar, QWidget& window, const MenuCommands& comman
            {KLANGVIRKE_TEXT("Menu", "&Om Klangvirke"), {}, &MenuCommands::showAbout}},
           commands, texts);
   new MenuLock(menuBar, lockWitness);
-  // F10 opens the first menu, as on other desktops' programs.
+  new MenuSteps(menuBar);
+  // F10 opens the first menu, as on other desktops' programs, with its
+  // first entry chosen as Alt+F does, so that the focus is in the menu.
   auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
   QObject::connect(f10, &QShortcut::activated, &menuBar, [&menuBar] {
     QAction* first = menuBar.actions().value(0);
     if (first != nullptr && first->isEnabled()) {
-      menuBar.setActiveAction(first);
+      MenuSteps::Open(menuBar, *first);
     }
   });
 }

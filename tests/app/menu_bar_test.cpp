@@ -242,6 +242,16 @@ TEST_F(ProgramMenu, F10AndAltLettersOpenTheMenus) {
   Key(Qt::Key_F10);
   ASSERT_TRUE(ProcessEventsUntil([&] { return Menu(0).isVisible(); }, 1000));
   EXPECT_EQ(Bar().activeAction(), Menu(0).menuAction());
+  // Its first entry is chosen, as Alt+F chooses it, and Right and Left go
+  // on to the next menu with its first entry chosen.
+  ASSERT_NE(Menu(0).activeAction(), nullptr);
+  EXPECT_EQ(Menu(0).activeAction(), Menu(0).actions().first());
+  QTest::keyClick(&Menu(0), Qt::Key_Right);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return Menu(1).isVisible(); }, 1000));
+  EXPECT_EQ(Menu(1).activeAction(), Menu(1).actions().first());
+  QTest::keyClick(&Menu(1), Qt::Key_Left);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return Menu(0).isVisible(); }, 1000));
+  EXPECT_EQ(Menu(0).activeAction(), Menu(0).actions().first());
   Key(Qt::Key_Escape, Qt::NoModifier);
   Menu(0).hide();
   ProcessEventsUntil([&] { return !Menu(0).isVisible(); }, 1000);
