@@ -157,6 +157,9 @@ std::string TrimmedBlanks(const std::string& text) {
 }  // namespace
 
 std::string Control::AccessibleName() const {
+  if (accessibleNameSource_) {
+    return TrimmedBlanks(accessibleNameSource_());
+  }
   if (!accessibleName_.empty()) {
     return TrimmedBlanks(accessibleName_);
   }
@@ -175,6 +178,11 @@ std::string Control::AccessibleName() const {
 
 void Control::SetAccessibleHidden(bool hidden) {
   accessibleHidden_ = hidden;
+  Notify(Property::Accessible);
+}
+
+void Control::SetAccessibleNameSource(std::function<std::string()> source) {
+  accessibleNameSource_ = std::move(source);
   Notify(Property::Accessible);
 }
 

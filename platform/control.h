@@ -141,6 +141,9 @@ class Control {
   // blanks at either end left out.
   std::string AccessibleName() const;
   void SetAccessibleName(std::string name);
+  // A name made when it is read (a text that follows what shows); it goes
+  // before every other.
+  void SetAccessibleNameSource(std::function<std::string()> source);
   void SetAccessibleLabels(std::vector<const Control*> labels);
 
   // The value a screen reader reads with the name, as the window shows it:
@@ -205,6 +208,7 @@ class Control {
   Font font_;
   Color color_ = kButtonFace;
   std::string accessibleName_;
+  std::function<std::string()> accessibleNameSource_;
   std::vector<const Control*> accessibleLabels_;
   const Control* valueShownBy_ = nullptr;
   bool announces_ = false;

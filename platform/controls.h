@@ -29,9 +29,15 @@ class Panel final : public Control {
   Panel(std::string name, Control* parent) : Control(ControlKind::Panel, std::move(name), parent) {}
   Bevel BevelOuter() const { return bevel_; }
   void SetBevelOuter(Bevel bevel);
+  // A panel that takes the keyboard focus though it answers no click, so
+  // that a screen reader reaches its text by keyboard (the formula read as
+  // words). Set before a back end shows the window.
+  bool ReadOnFocus() const { return readOnFocus_; }
+  void SetReadOnFocus(bool read) { readOnFocus_ = read; }
 
  private:
   Bevel bevel_ = Bevel::Raised;
+  bool readOnFocus_ = false;
 };
 
 class PushButton final : public Control {

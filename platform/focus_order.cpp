@@ -229,7 +229,7 @@ bool CanHoldFocus(const Control& control) {
     case ControlKind::Edit:
       return true;
     case ControlKind::Panel:
-      return static_cast<bool>(control.OnClick);
+      return static_cast<bool>(control.OnClick) || static_cast<const Panel&>(control).ReadOnFocus();
     default:
       return false;
   }

@@ -11,7 +11,8 @@
 namespace klangvirke::platform {
 
 // A kind of control that can hold the keyboard focus: buttons, scroll bars,
-// radio buttons, check boxes, edits, and panels that answer a click.
+// radio buttons, check boxes, edits, and panels that answer a click or are
+// read on focus.
 bool CanHoldFocus(const Control& control);
 
 // Of a kind that can hold the focus, and shown and enabled.

@@ -49,7 +49,7 @@ void Window::EraseUnder(Panel& erasePanel) {
 }
 
 void Window::Announce(const std::string& text) {
-  if (text.empty()) {
+  if (text.empty() || !announcing_) {
     return;
   }
   if (announcements_.size() == kAnnouncementsKept) {

@@ -53,6 +53,9 @@ class Window final : public Control {
   // ones, oldest first, and tells its observer (Property::Announcement).
   void Announce(const std::string& text);
   const std::vector<std::string>& Announcements() const { return announcements_; }
+  // While off, Announce says nothing: for code that replays clicks nobody
+  // made (a screen's choices put back as it closes).
+  void SetAnnouncing(bool on) { announcing_ = on; }
   static constexpr std::size_t kAnnouncementsKept = 32;
 
   // F1, wherever the focus is.
@@ -75,6 +78,7 @@ class Window final : public Control {
   std::vector<Control*> all_;
   Control* focused_ = nullptr;
   std::vector<std::string> announcements_;
+  bool announcing_ = true;
   const Control* trap_ = nullptr;
   std::function<void()> trapEscape_;
   Surface* surface_ = nullptr;

@@ -154,10 +154,6 @@
         <translation>Formula graph no. %1: %2</translation>
     </message>
     <message>
-        <source>Grafen viser formlen for en %1 over tid.</source>
-        <translation>The graph shows the formula of a %1 over time.</translation>
-    </message>
-    <message>
         <source>konstant, fuld styrke hele tiden</source>
         <translation>constant, full strength all the time</translation>
     </message>
@@ -220,6 +216,30 @@
     <message>
         <source>vibrato</source>
         <translation>vibrato</translation>
+    </message>
+    <message>
+        <source>Kurven er en sammensat svingning, der gentager samme form i hver periode</source>
+        <translation>The curve is a composite oscillation that repeats the same shape in every period</translation>
+    </message>
+    <message>
+        <source>Kurven er en sinusbølge, der svinger jævnt op og ned</source>
+        <translation>The curve is a sine wave that swings evenly up and down</translation>
+    </message>
+    <message>
+        <source>; udsvingene vokser fra 0, holder sig og aftager igen mod slutningen</source>
+        <translation>; its swings grow from 0, hold and die away again towards the end</translation>
+    </message>
+    <message>
+        <source>; udsvingene er lige store hele tiden</source>
+        <translation>; its swings are equally large all the time</translation>
+    </message>
+    <message>
+        <source>; bølgerne bliver skiftevis kortere og længere, mest midt i tiden, fordi vibratoens dybde dæmpes mod start og slutning</source>
+        <translation>; its waves get shorter and longer by turns, most in the middle, because the vibrato depth is damped towards the start and the end</translation>
+    </message>
+    <message>
+        <source>; bølgerne bliver skiftevis kortere og længere, fordi frekvensen svinger med vibratoen</source>
+        <translation>; its waves get shorter and longer by turns, because the frequency swings with the vibrato</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1170,46 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     <message>
         <source>Antal toner</source>
         <translation>Number of tones</translation>
+    </message>
+    <message>
+        <source>g af x er lig</source>
+        <translation>g of x equals</translation>
+    </message>
+    <message>
+        <source>I af x gange</source>
+        <translation>I of x times</translation>
+    </message>
+    <message>
+        <source>summen fra i lig 1 til uendelig af</source>
+        <translation>the sum from i equals 1 to infinity of</translation>
+    </message>
+    <message>
+        <source>i gange</source>
+        <translation>i times</translation>
+    </message>
+    <message>
+        <source>a i gange sinus af i gange 2 pi gange frek</source>
+        <translation>a i times sine of i times 2 pi times freq</translation>
+    </message>
+    <message>
+        <source>af x</source>
+        <translation>of x</translation>
+    </message>
+    <message>
+        <source>gange x</source>
+        <translation>times x</translation>
+    </message>
+    <message>
+        <source>plus i gange b i gange cosinus af i gange 2 pi gange frek</source>
+        <translation>plus i times b i times cosine of i times 2 pi times freq</translation>
+    </message>
+    <message>
+        <source>hvor frek af x er lig grundfrek plus vibratodybde gange parentes 1 plus sinus af 2 pi gange vibratofrekvens gange x slut parentes</source>
+        <translation>where freq of x equals base freq plus vibrato depth times bracket 1 plus sine of 2 pi times vibrato rate times x close bracket</translation>
+    </message>
+    <message>
+        <source>gange dæmpningen af vibratoen af x</source>
+        <translation>times the damping of the vibrato of x</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include "window/columns.h"
 #include "window/drawing_descriptions.h"
+#include "window/formula_words.h"
 
 namespace klangvirke {
 namespace {
@@ -139,13 +140,17 @@ void NameForScreenReaders(TForm1& f) {
   NameHelpButtons(f);
   f.BtVisFormler.SetAccessibleName(f.Services.texts.Translate(
       kTextContext, KLANGVIRKE_TEXT("ScreenReader", "Vis formler (g(x)=)")));
-  f.F3.SetAccessibleName("\u2211");  // the summation sign its "Symbol" font shows
+  // The start topic's picture of that button, over its "f(x)=", is read as
+  // the button's name.
+  f.plHelp0.SetAccessibleName(f.BtVisFormler.AccessibleName());
   // The edit is named by the two prompt lines above it.
   f.EdNySinCos.SetAccessibleLabels({&f.LbAngivVaerdi1, &f.LbAngivVaerdi2});
   // A new help topic is read out as it opens (TForm1::SayHelpTopic); the
   // panel itself is plain text.
   f.PlHelp.SetAccessibleName(
       f.Services.texts.Translate(kTextContext, KLANGVIRKE_TEXT("ScreenReader", "Hjælp")));
+  f.F3.SetAccessibleName("\u2211");  // the summation sign its "Symbol" font shows
+  ReadFormulaAsWords(f);
   DescribeDrawingsForScreenReaders(f);
 }
 

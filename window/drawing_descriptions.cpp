@@ -124,8 +124,7 @@ platform::Figure TutorialFigure(const TForm1& f) {
   } else {
     figure.name = Tr(f, KLANGVIRKE_TEXT("Drawings", "Formelgraf nr %1: %2"),
                      {std::to_string(f.Tutorial.CurCurve), tone});
-    figure.description =
-        Tr(f, KLANGVIRKE_TEXT("Drawings", "Grafen viser formlen for en %1 over tid."), {tone});
+    figure.description = TutorialCurveCourse(f.Tutorial.CurCurve, f.Services.texts);
   }
   figure.shown = f.BtTilbage.Shown();
   return figure;
@@ -156,6 +155,42 @@ std::string CurveShapeText(int curveNo, const platform::Texts& texts) {
     return {};
   }
   return texts.Translate(kTextContext, kShapes[static_cast<std::size_t>(curveNo - 1)]);
+}
+
+// What tutorial curve n does over time, from the same choices as its name.
+std::string TutorialCurveCourse(int curve, const platform::Texts& texts) {
+  if (curve < 1 || curve > 12) {
+    return {};
+  }
+  const int index = curve - 1;
+  const auto lookUp = [&texts](const char* source) {
+    return texts.Translate(kTextContext, source);
+  };
+  std::string text =
+      index % 2 == 1
+          ? lookUp(KLANGVIRKE_TEXT("Drawings",
+                                   "Kurven er en sammensat svingning, der gentager samme form i "
+                                   "hver periode"))
+          : lookUp(KLANGVIRKE_TEXT("Drawings",
+                                   "Kurven er en sinusbølge, der svinger jævnt op og ned"));
+  if (index / 2 % 2 == 1) {
+    text += lookUp(KLANGVIRKE_TEXT("Drawings",
+                                   "; udsvingene vokser fra 0, holder sig og aftager igen mod "
+                                   "slutningen"));
+  } else {
+    text += lookUp(KLANGVIRKE_TEXT("Drawings", "; udsvingene er lige store hele tiden"));
+  }
+  if (index >= 8) {
+    text += lookUp(KLANGVIRKE_TEXT("Drawings",
+                                   "; bølgerne bliver skiftevis kortere og længere, mest midt "
+                                   "i tiden, fordi vibratoens dybde dæmpes mod start og "
+                                   "slutning"));
+  } else if (index >= 4) {
+    text += lookUp(KLANGVIRKE_TEXT("Drawings",
+                                   "; bølgerne bliver skiftevis kortere og længere, fordi "
+                                   "frekvensen svinger med vibratoen"));
+  }
+  return text + ".";
 }
 
 // Curve n's choices, from n - 1: its lowest bit is the composite tone, the

@@ -21,6 +21,10 @@ std::string CurveShapeText(int curveNo, const platform::Texts& texts = platform:
 // in the language of texts; empty for any other number.
 std::string TutorialCurveText(int curve, const platform::Texts& texts = platform::SourceTexts());
 
+// What tutorial curve 1..12 does over time, in a sentence or two; empty
+// for any other number.
+std::string TutorialCurveCourse(int curve, const platform::Texts& texts = platform::SourceTexts());
+
 // The four drawings as they stand now, in the order above.
 std::vector<platform::Figure> DescribeDrawings(const TForm1& form);
 

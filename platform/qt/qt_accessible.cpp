@@ -281,7 +281,7 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleValu
         if (control.AnnouncesChanges()) {
           return QAccessible::Notification;
         }
-        if (CanHoldFocus(control)) {
+        if (control.OnClick) {
           return QAccessible::Button;
         }
         return control.Children().empty() || !control.Caption().empty() ? QAccessible::StaticText
@@ -298,7 +298,7 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleValu
       case ControlKind::RadioButton:
         return true;
       case ControlKind::Panel:
-        return CanHoldFocus(control_);
+        return static_cast<bool>(control_.OnClick);
       default:
         return false;
     }
@@ -317,8 +317,11 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleValu
     }
     if (control_.Kind() == ControlKind::Panel) {
       // A value panel says its value with its name; a plain one its text.
-      return control_.AccessibleValue() ? NameAndValue(OwnName(control_), ShownValue(control_))
-                                        : CaptionText(control_);
+      if (control_.AccessibleValue()) {
+        return NameAndValue(OwnName(control_), ShownValue(control_));
+      }
+      const QString own = OwnName(control_);
+      return own.isEmpty() ? CaptionText(control_) : own;
     }
     const QString name = OwnName(control_);
     return name.isEmpty() ? CaptionText(control_) : name;

@@ -131,6 +131,41 @@ TEST_F(Announcements, AHelpTopicIsSaidOnceAndAgainOnF1) {
   EXPECT_EQ(Said(), said);
 }
 
+// The start topic names the formula button as a screen reader knows it,
+// where the panel shows a picture of its face.
+TEST_F(Announcements, TheStartTopicNamesTheFormulaButtonByItsName) {
+  form.Form1.SetFocus(&form.Button1);
+  Said();
+  keys.Press(Key::F1);
+  const std::vector<std::string> said = Said();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("på knappen Vis formler (g(x)=) for at"), std::string::npos) << said[0];
+  EXPECT_EQ(said[0].find("f(x)="), std::string::npos) << said[0];
+  EXPECT_EQ(said[0].find("  "), std::string::npos) << said[0];
+}
+
+// Leaving the tutorial says nothing of the topics the way back passes
+// through; F1 then reads the topic the panel shows.
+TEST_F(Announcements, LeavingTheTutorialSaysNoTopicAgain) {
+  Press(form.BtVisFormler);
+  window.clock.Advance(500);
+  form.RbSJa.UserClick();
+  form.RbSIJa.UserClick();
+  window.clock.Advance(3000);
+  Said();
+  Press(form.BtTilbage);
+  window.clock.Advance(1000);
+  EXPECT_TRUE(Said().empty());
+  ASSERT_EQ(form.Form1.Focused(), &form.BtVisFormler);
+  keys.Press(Key::F1);
+  const std::vector<std::string> said = Said();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].rfind("Hjælp: " + form.LHelp1.Caption().substr(0, 4), 0), 0u) << said[0];
+  // Announcing works again afterwards.
+  Press(form.BtnSamplerate);
+  EXPECT_FALSE(Said().empty());
+}
+
 // The slider a user moves says its value as the window shows it, once for
 // each move; a slider moved by code says nothing.
 TEST_F(Announcements, TheMovedSliderSaysItsShownValue) {

@@ -2,12 +2,15 @@
 // and the value as the window shows it, on the headless back end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "platform/focus_order.h"
 #include "platform/headless/keyboard.h"
 #include "tests/support/headless_form.h"
 #include "tests/support/param_names.h"
+#include "window/formula_words.h"
 
 namespace klangvirke {
 namespace {
@@ -81,6 +84,45 @@ TEST(WindowChoiceGroups, AreNamedWhole) {
   EXPECT_TRUE(form.Label4.AccessibleHidden());
   EXPECT_TRUE(form.Label7.AccessibleHidden());
   EXPECT_FALSE(form.LbVol.AccessibleHidden());
+}
+
+// The tutorial's formula reads as one text in words, on its first piece,
+// which Tab reaches; the pieces and their small labels are passed over.
+// The graph says what its curve does.
+TEST(TutorialFormula, ReadsAsWordsOnItsFirstPiece) {
+  testing::HeadlessForm window{"."};
+  TForm1& form = window.form;
+  EXPECT_EQ(FormulaInWords(form), "");
+  form.BtVisFormlerClick();
+  window.clock.Advance(500);
+  form.RbSJa.UserClick();   // a composite tone
+  form.RbSIJa.UserClick();  // with an envelope
+  window.clock.Advance(5000);
+  ASSERT_TRUE(form.F1.Shown());
+  const std::string words =
+      "g af x er lig I af x gange summen fra i lig 1 til uendelig af i gange a i gange sinus af i "
+      "gange 2 pi gange frek gange x plus i gange b i gange cosinus af i gange 2 pi gange frek "
+      "gange x";
+  EXPECT_EQ(form.F1.AccessibleName(), words);
+  const auto chain = platform::TabChain(form.Form1);
+  EXPECT_NE(std::find(chain.begin(), chain.end(), &form.F1), chain.end());
+  for (const platform::Control* hidden : std::initializer_list<const platform::Control*>{
+           &form.F2, &form.F3, &form.F3Label1, &form.F3Label2, &form.F5, &form.F5label,
+           &form.Label8, &form.LabelHVOR, &form.F11Label}) {
+    EXPECT_TRUE(hidden->AccessibleHidden()) << hidden->Name();
+    EXPECT_EQ(std::find(chain.begin(), chain.end(), hidden), chain.end()) << hidden->Name();
+  }
+  const std::vector<platform::Figure> figures = form.Form1.DescribeFigures();
+  EXPECT_EQ(figures[3].description,
+            "Kurven er en sammensat svingning, der gentager samme form i hver periode; "
+            "udsvingene vokser fra 0, holder sig og aftager igen mod slutningen.");
+
+  // With vibrato the second line joins in.
+  form.RbSIVJa.UserClick();
+  window.clock.Advance(5000);
+  EXPECT_NE(form.F1.AccessibleName().find(" hvor frek af x er lig grundfrek plus vibratodybde"),
+            std::string::npos)
+      << form.F1.AccessibleName();
 }
 
 class WindowAccessibleValues : public ::testing::Test {

@@ -22,6 +22,29 @@ std::string WithoutOuterBlanks(const std::string& text) {
                                     : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// A help line as it is said: a picture that covers a part of it (the
+// formula button's face over "f(x)=") is said by its name, which is the
+// name the screen reader gives that button; runs of blanks are one.
+std::string SaidAsNamed(const TForm1& f, const platform::Label& line) {
+  std::string text = line.Caption();
+  for (const platform::Control* control : f.Form1.AllControls()) {
+    const auto& mark = control->Marks();
+    if (mark && mark->text == &line && control->Shown() && !control->AccessibleName().empty() &&
+        control->AccessibleName() != control->Name()) {
+      if (const std::size_t at = text.find(mark->part); at != std::string::npos) {
+        text.replace(at, mark->part.size(), control->AccessibleName());
+      }
+    }
+  }
+  std::string said;
+  for (const char c : text) {
+    if (c != ' ' || said.empty() || said.back() != ' ') {
+      said += c;
+    }
+  }
+  return said;
+}
+
 }  // namespace
 
 void TForm1::BtHelpClick() {
@@ -59,7 +82,7 @@ void TForm1::BtHelpClick() {
 void TForm1::SayHelpTopic() {
   std::string said;
   for (const platform::Label* line : {&LHelp1, &LHelp2, &LHelp3, &LHelp4}) {
-    const std::string caption = WithoutOuterBlanks(line->Caption());
+    const std::string caption = WithoutOuterBlanks(SaidAsNamed(*this, *line));
     if (caption.empty()) {
       continue;
     }

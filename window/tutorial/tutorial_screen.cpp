@@ -68,6 +68,10 @@ void TForm1::BtVisFormler2Click() {
 }
 
 void TForm1::BtTilbageClick() {
+  // Going back says nothing of the help topics it passes through: the
+  // focus on the "g(x)=" button tells where the user is, and F1 reads the
+  // topic the panel ends with.
+  Form1.SetAnnouncing(false);
   PlVaelgFoerst.SetVisible(false);
   LbGrafInf1.SetVisible(false);
   LbGrafInf2.SetVisible(false);
@@ -90,6 +94,7 @@ void TForm1::BtTilbageClick() {
   } else {
     BtTegnGrafClick();
   }
+  Form1.SetAnnouncing(true);
   // Back where the user left the main screen.
   platform::FocusOrFirst(Form1, &BtVisFormler);
 }
