@@ -24,6 +24,7 @@ add_subdirectory(tutorial)
 add_subdirectory(window)
 add_subdirectory(tools/script)
 add_subdirectory(platform/web)
+add_subdirectory(app/web)
 
 if(KLANGVIRKE_TESTS)
   enable_testing()

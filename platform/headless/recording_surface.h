@@ -30,6 +30,8 @@ class RecordingSurface final : public Surface {
   const std::vector<DrawingOp>& Ops() const { return ops_; }
   // The colour at (x, y) of the client area; the background outside it.
   Color Pixel(int x, int y) const;
+  // Every pixel of the client area, row by row.
+  const std::vector<Color>& Raster() const { return raster_; }
   int RasterWidth() const { return width_; }
   int RasterHeight() const { return height_; }
 

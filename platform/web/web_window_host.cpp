@@ -1,0 +1,204 @@
+#include "platform/web/web_window_host.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/accessible_value.h"
+#include "platform/controls.h"
+#include "platform/focus_order.h"
+#include "platform/font_faces.h"
+#include "platform/reach.h"
+#include "platform/web/web_json.h"
+
+EM_JS(void, klangvirke_page_update, (const char* state),
+      { Module["page"].update(JSON.parse(UTF8ToString(state))); });
+
+EM_JS(void, klangvirke_page_paint, (const std::uint32_t* pixels, int width, int height), {
+  Module["page"].paint(HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height), width,
+                       height);
+});
+
+EM_JS(void, klangvirke_page_picture,
+      (const char* name, const std::uint32_t* pixels, int width, int height), {
+        Module["page"].picture(UTF8ToString(name),
+                               HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height), width,
+                               height);
+      });
+
+namespace klangvirke::platform {
+namespace {
+
+const char* BevelName(Bevel bevel) {
+  switch (bevel) {
+    case Bevel::None:
+      return "none";
+    case Bevel::Raised:
+      return "raised";
+    case Bevel::Lowered:
+      return "lowered";
+  }
+  return "none";
+}
+
+std::string FontJson(const Font& font) {
+  const FontFace face = FaceFor(font);
+  return JsonObject()
+      .Text("family", face.family)
+      .Number("stretch", face.stretch)
+      .Number("size", font.height)
+      .Flag("bold", font.bold)
+      .Text("color", ColorText(font.color))
+      .Done();
+}
+
+template <typename Item, typename Write>
+std::string JsonList(const std::vector<Item>& items, Write write) {
+  std::string list = "[";
+  for (const Item& item : items) {
+    if (list.size() > 1) {
+      list += ",";
+    }
+    list += write(item);
+  }
+  return list + "]";
+}
+
+}  // namespace
+
+WebWindowHost::WebWindowHost(Window& window, RecordingSurface& surface)
+    : window_(window), surface_(surface), tracked_(surface, drawn_) {
+  window_.SetObserver(this);
+  for (Control* control : window_.AllControls()) {
+    if (control->Kind() != ControlKind::Timer) {
+      control->SetObserver(this);
+    }
+    if (control->Kind() == ControlKind::BitmapButton) {
+      newPictures_.insert(control);
+    }
+  }
+  window_.AttachSurface(&tracked_);
+}
+
+void WebWindowHost::Changed(Control& control, Property what) {
+  changed_ = true;
+  if (what == Property::Picture) {
+    newPictures_.insert(&control);
+  }
+}
+
+std::string WebWindowHost::ControlJson(const Control& control) const {
+  JsonObject json;
+  json.Text("name", control.Name())
+      .Text("kind", KindName(control.Kind()))
+      .Number("left", control.Left())
+      .Number("top", control.Top())
+      .Number("width", control.Width())
+      .Number("height", control.Height())
+      .Flag("visible", control.Visible())
+      .Flag("enabled", control.Enabled())
+      .Flag("reach", MouseReaches(window_, control))
+      .Flag("focusable", CanHoldFocus(control))
+      .Text("caption", CaptionInFace(control.GetFont(), control.Caption()))
+      .Raw("font", FontJson(control.GetFont()))
+      .Text("color", ColorText(control.GetColor()))
+      .Text("accessibleName", control.AccessibleName());
+  const auto value = control.AccessibleValue();
+  json.Raw("accessibleValue", value ? JsonString(*value) : "null");
+  if (control.AnnouncesChanges()) {
+    json.Text("announce", control.ChildrenText());
+  }
+  if (const auto* panel = dynamic_cast<const Panel*>(&control)) {
+    json.Text("bevel", BevelName(panel->BevelOuter()));
+  } else if (const auto* bar = dynamic_cast<const ScrollBar*>(&control)) {
+    json.Number("valueNow", AccessibleNumber(*bar))
+        .Number("valueMin", AccessibleMinimum(*bar))
+        .Number("valueMax", AccessibleMaximum(*bar))
+        .Number("valueStep", AccessibleStep(*bar))
+        .Flag("reversed", bar->Scale().factor < 0)
+        .Number("position", bar->Position())
+        .Number("min", bar->Min())
+        .Number("max", bar->Max());
+  } else if (const auto* radio = dynamic_cast<const RadioButton*>(&control)) {
+    json.Flag("checked", radio->Checked());
+  } else if (const auto* box = dynamic_cast<const CheckBox*>(&control)) {
+    json.Flag("checked", box->Checked());
+  } else if (const auto* edit = dynamic_cast<const Edit*>(&control)) {
+    json.Text("text", edit->Text()).Flag("selected", edit->WholeTextSelected());
+  } else if (const auto* button = dynamic_cast<const BitmapButton*>(&control)) {
+    json.Number("pictureWidth", button->GetPicture().width)
+        .Number("pictureHeight", button->GetPicture().height);
+  }
+  return json.Done();
+}
+
+std::string WebWindowHost::StateJson() const {
+  std::vector<const Control*> controls = {&window_};
+  for (const Control* control : window_.AllControls()) {
+    if (control->Kind() != ControlKind::Timer) {
+      controls.push_back(control);
+    }
+  }
+  const auto controlJson = [this](const Control* control) {
+    std::string json = ControlJson(*control);
+    // The parent by name, so that the page can nest the elements.
+    json.pop_back();
+    return json + ",\"parent\":" +
+           (control->Parent() != nullptr ? JsonString(control->Parent()->Name()) : "null") + "}";
+  };
+  const std::vector<Figure> figures =
+      window_.DescribeFigures ? window_.DescribeFigures() : std::vector<Figure>{};
+  const auto figureJson = [](const Figure& figure) {
+    return JsonObject()
+        .Text("name", figure.name)
+        .Text("description", figure.description)
+        .Number("left", figure.left)
+        .Number("top", figure.top)
+        .Number("width", figure.width)
+        .Number("height", figure.height)
+        .Flag("shown", figure.shown)
+        .Done();
+  };
+  const std::vector<Control*> chain = TabChain(window_);
+  const auto nameJson = [](const Control* control) { return JsonString(control->Name()); };
+  JsonObject state;
+  state.Number("clientWidth", window_.ClientWidth())
+      .Number("clientHeight", window_.ClientHeight())
+      .Raw("controls", JsonList(controls, controlJson))
+      .Raw("figures", JsonList(figures, figureJson))
+      .Raw("tabChain", JsonList(chain, nameJson))
+      .Raw("focused",
+           window_.Focused() != nullptr ? JsonString(window_.Focused()->Name()) : "null");
+  if (PageState) {
+    state.Raw("page", PageState());
+  }
+  return state.Done();
+}
+
+void WebWindowHost::Flush() {
+  // A drawing changes what the figures' descriptions say as well.
+  const bool drawn = drawn_;
+  if (changed_ || drawn) {
+    changed_ = false;
+    klangvirke_page_update(StateJson().c_str());
+  }
+  if (drawn) {
+    drawn_ = false;
+    klangvirke_page_paint(surface_.Raster().data(), surface_.RasterWidth(),
+                          surface_.RasterHeight());
+  }
+  // After the update, so that the page has the buttons' elements.
+  for (const Control* control : newPictures_) {
+    const auto& picture = static_cast<const BitmapButton*>(control)->GetPicture();
+    if (picture.width > 0 && picture.height > 0 &&
+        picture.pixels.size() == static_cast<std::size_t>(picture.width) * picture.height) {
+      klangvirke_page_picture(control->Name().c_str(), picture.pixels.data(), picture.width,
+                              picture.height);
+    }
+  }
+  newPictures_.clear();
+}
+
+}  // namespace klangvirke::platform

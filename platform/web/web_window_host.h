@@ -1,0 +1,74 @@
+// Shows a platform::Window in a web page: the page makes one native HTML
+// element per control (timers excepted), nested as the controls are and
+// placed at their places in CSS pixels, and a canvas for the window's
+// drawing surface beneath them. The host is the observer of every control
+// but the timers (the virtual clock runs those); after each of the user's
+// actions and each turn of the clock it tells the page, as one JSON text,
+// what every control shows now (place, state, captions in the face that
+// shows their font, accessible name and value in the units shown, whether
+// the mouse can reach it, the Tab chain, the drawings' descriptions), and
+// hands it the surface's raster when something was drawn. Everything the
+// page does with that is showing it; every rule stays here and below.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "platform/control.h"
+#include "platform/headless/recording_surface.h"
+#include "platform/surface.h"
+#include "platform/window.h"
+
+namespace klangvirke::platform {
+
+class WebWindowHost final : public ControlObserver {
+ public:
+  // window and surface must outlive the host; the host attaches itself as
+  // the window's surface, drawing on through to surface.
+  WebWindowHost(Window& window, RecordingSurface& surface);
+
+  void Changed(Control& control, Property what) override;
+
+  // What the program adds to the page's state (the menus' lock, the
+  // language): a JSON value sent under "page".
+  std::function<std::string()> PageState;
+
+  // Tells the page what changed since the last time; the first time,
+  // everything.
+  void Flush();
+  // The whole state as the page is told it.
+  std::string StateJson() const;
+
+ private:
+  // Draws through to the recording surface and notes that it did.
+  class TrackedSurface final : public Surface {
+   public:
+    TrackedSurface(RecordingSurface& surface, bool& drawn) : surface_(surface), drawn_(drawn) {}
+    void SetPen(Color color, int width) override { surface_.SetPen(color, width); }
+    void MoveTo(int x, int y) override { surface_.MoveTo(x, y); }
+    void LineTo(int x, int y) override {
+      surface_.LineTo(x, y);
+      drawn_ = true;
+    }
+    void Clear(int left, int top, int width, int height) override {
+      surface_.Clear(left, top, width, height);
+      drawn_ = true;
+    }
+
+   private:
+    RecordingSurface& surface_;
+    bool& drawn_;
+  };
+
+  std::string ControlJson(const Control& control) const;
+
+  Window& window_;
+  RecordingSurface& surface_;
+  bool drawn_ = true;
+  bool changed_ = true;
+  TrackedSurface tracked_;
+  std::set<const Control*> newPictures_;
+};
+
+}  // namespace klangvirke::platform

@@ -1,0 +1,407 @@
+// The web edition in Debian's Chromium, headless, driven by Playwright
+// against the built site served on loopback. The native tools are the
+// oracles: klangvirke-script for the headless raster and the Tab chain,
+// klangvirke-wav for the sound.
+//
+//   node --test tests/web/page_test.mjs
+//
+// with KLANGVIRKE_SITE (the built site), KLANGVIRKE_SCRIPT and KLANGVIRKE_WAV
+// (the native tools) and, if chromium is not on PATH, KLANGVIRKE_CHROMIUM.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { after, before, describe, it } from "node:test";
+
+import { launchChromium, serveSite } from "./page_support.mjs";
+
+const site = process.env.KLANGVIRKE_SITE;
+const nativeScript = process.env.KLANGVIRKE_SCRIPT;
+const nativeWav = process.env.KLANGVIRKE_WAV;
+
+// What the native klangvirke-script prints for script, one parsed JSON
+// object per dump, the Danish window with the Danish decimal comma.
+function nativeDumps(script, language = "da") {
+  const output = execFileSync(nativeScript, ["--language", language, "-"], {
+    input: script,
+    maxBuffer: 256 * 1024 * 1024,
+    env: { ...process.env, LC_ALL: language === "da" ? "da_DK.UTF-8" : "en_US.UTF-8" },
+  });
+  return output
+    .toString("utf8")
+    .split("\n")
+    .filter((line) => line.length > 0)
+    .map((line) => JSON.parse(line));
+}
+
+function nativeSound(args) {
+  return execFileSync(nativeWav, [...args, "-o", "-"]);
+}
+
+// The samples of a WAVE image as WebAudio is to get them: (b - 128) / 128.
+function expectedSamples(image) {
+  const data = image.indexOf(Buffer.from("data"));
+  const count = image.readUInt32LE(data + 4);
+  return Float32Array.from(image.subarray(data + 8, data + 8 + count), (b) => (b - 128) / 128);
+}
+
+function sampleRateOf(image) {
+  return image.readUInt32LE(24);
+}
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serveSite(site);
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function openPage({ language = "da-DK", query = "", context: options = {} } = {}) {
+  const context = await browser.newContext({
+    locale: language,
+    deviceScaleFactor: 1,
+    viewport: { width: 900, height: 760 },
+    acceptDownloads: true,
+    ...options,
+  });
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(error.message));
+  await page.goto(server.url + query);
+  await page.waitForFunction(() => window.klangvirkePage && window.klangvirkePage.ready);
+  return { context, page, problems };
+}
+
+// The element of a control of the window.
+function control(page, name) {
+  return page.locator(`[data-name="${name}"]`);
+}
+
+// Waits until every timer sequence has run out: nothing changes any more.
+async function settle(page, ms = 1200) {
+  await page.waitForTimeout(ms);
+}
+
+async function canvasRows(page, left, top, width, height) {
+  return page.evaluate(
+    ([l, t, w, h]) => {
+      const canvas = document.getElementById("surface");
+      const data = canvas.getContext("2d").getImageData(l, t, w, h).data;
+      const rows = [];
+      for (let y = 0; y < h; ++y) {
+        const row = [];
+        for (let x = 0; x < w; ++x) {
+          const at = 4 * (y * w + x);
+          row.push(
+            "#" + [data[at], data[at + 1], data[at + 2]].map((v) => v.toString(16).padStart(2, "0")).join("")
+          );
+        }
+        rows.push(row.join(" "));
+      }
+      return rows;
+    },
+    [left, top, width, height]
+  );
+}
+
+async function clientSize(page) {
+  return page.evaluate(() => [
+    klangvirkePage.lastState.clientWidth,
+    klangvirkePage.lastState.clientHeight,
+  ]);
+}
+
+function controlState(page, name) {
+  return page.evaluate(
+    (wanted) => klangvirkePage.lastState.controls.find((c) => c.name === wanted),
+    name
+  );
+}
+
+describe("the canvas", () => {
+  // Each state reached the same way in the page (clicks on the elements,
+  // real time) and in the native script tool (clicks, virtual time).
+  const states = [
+    { name: "the start screen", clicks: [] },
+    { name: "the extended model with its waveform graph", clicks: ["Button2"] },
+    { name: "the next envelope and damping curves", clicks: ["BtnSkiftBaereFunkMBesked", "BtnSkiftVibratoFunk"] },
+    { name: "the formula tutorial", clicks: ["BtVisFormler"], wait: 9000 },
+  ];
+  for (const state of states) {
+    it(`equals the headless raster: ${state.name}`, async () => {
+      const { context, page, problems } = await openPage();
+      // The window's start has run its timers (the curves drawn) before
+      // the first click, in both.
+      await settle(page, 1000);
+      for (const name of state.clicks) {
+        await control(page, name).click();
+        // Away from the window, so that no control the mouse would come
+        // over meanwhile (the tutorial's button hops) opens its help.
+        await page.mouse.move(895, 755);
+        await settle(page, 300);
+      }
+      await settle(page, state.wait || 1200);
+      const [width, height] = await clientSize(page);
+      const script =
+        "wait 1000\n" +
+        state.clicks.map((name) => `click ${name}\nwait 300\n`).join("") +
+        `wait ${state.wait || 1200}\ndump pixels 0 0 ${width} ${height}\n`;
+      const [native] = nativeDumps(script);
+      const rows = await canvasRows(page, 0, 0, width, height);
+      const differing = rows.findIndex((row, y) => row !== native.rows[y]);
+      assert.equal(differing, -1, `row ${differing} differs from the headless raster`);
+      assert.deepEqual(problems, []);
+      await context.close();
+    });
+  }
+});
+
+describe("LYD", () => {
+  it("hands WebAudio exactly the image's samples and locks the choices until the sound has ended", async () => {
+    const { context, page } = await openPage();
+    const started = Date.now();
+    await control(page, "Button1").click();
+    await page.waitForFunction(() => klangvirkePage.sounds.length === 1);
+    // While it plays, the choices are locked.
+    assert.equal(await control(page, "Button1").isDisabled(), true);
+    assert.equal(await control(page, "RBToToner").locator("input").isDisabled(), true);
+    await page.waitForFunction(
+      () => !document.querySelector('[data-name="Button1"]').disabled,
+      null,
+      { timeout: 10000 }
+    );
+    const lockedFor = Date.now() - started;
+    const image = nativeSound([]);
+    const sound = await page.evaluate(() => ({
+      rate: klangvirkePage.sounds[0].rate,
+      samples: Array.from(klangvirkePage.sounds[0].samples),
+    }));
+    assert.equal(sound.rate, sampleRateOf(image));
+    const expected = Array.from(expectedSamples(image));
+    assert.equal(sound.samples.length, expected.length);
+    assert.deepEqual(sound.samples, expected);
+    // 2.5 s of sound at the default settings.
+    assert.ok(lockedFor >= 2400, `the choices came back after ${lockedFor} ms`);
+    await context.close();
+  });
+});
+
+describe("the value entry", () => {
+  it("stores a typed value, and refuses one out of range with the window's message", async () => {
+    const { context, page } = await openPage();
+    await control(page, "LblToneEn").click();
+    await page.waitForFunction(() => klangvirkePage.lastState.focused === "EdNySinCos");
+    await page.keyboard.type("261.6");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(
+      () => klangvirkePage.lastState.controls.find((c) => c.name === "LblToneEn").caption === "261,6 Hz"
+    );
+    const slider = await controlState(page, "SBToneEn");
+    assert.equal(slider.position, 2616);
+    assert.equal(slider.accessibleValue, "261,6 Hz");
+
+    await control(page, "LblToneEn").click();
+    await page.waitForFunction(() => klangvirkePage.lastState.focused === "EdNySinCos");
+    await page.keyboard.type("2000");
+    await page.keyboard.press("Enter");
+    const message = page.locator("#message");
+    await message.waitFor({ state: "visible" });
+    assert.equal(await page.locator("#message-text").textContent(), "Skriv et tal mellem 0 og 1760");
+    assert.equal(await page.locator("#message-title").textContent(), "Klangvirke");
+    await page.keyboard.press("Enter");
+    await message.waitFor({ state: "hidden" });
+    // As the native window: the refused value leaves the entry open on the
+    // edit, the stored value unchanged.
+    const [focus, panel] = nativeDumps(
+      "click LblToneEn\nkey Ctrl+A\ntype 261.6\nkey Enter\nclick LblToneEn\nkey Ctrl+A\ntype 2000\nkey Enter\ndump focus\ndump LblToneEn\n"
+    );
+    await page.waitForFunction((name) => klangvirkePage.lastState.focused === name, focus.name);
+    assert.equal((await controlState(page, "LblToneEn")).caption, panel.caption);
+    await context.close();
+  });
+});
+
+describe("the keyboard alone", () => {
+  it("walks the same Tab chain as the desktop, and the keys act as there", async () => {
+    const { context, page } = await openPage();
+    // The page opens with the focus on the first control of the chain, as
+    // the desktop's window does; the script tool starts with none.
+    const steps = 30;
+    const native = nativeDumps("key Tab\ndump focus\n".repeat(steps + 1)).map((dump) => dump.name);
+    const focusedElement = () =>
+      page.evaluate(() => document.activeElement.closest(".control")?.dataset.name ?? null);
+    assert.equal(await focusedElement(), native[0]);
+    const walked = [];
+    for (let i = 1; i <= steps; ++i) {
+      await page.keyboard.press("Tab");
+      await page
+        .waitForFunction((n) => klangvirkePage.lastState.focused === n, native[i], { timeout: 2000 })
+        .catch(() => {});
+      walked.push(await focusedElement());
+    }
+    assert.deepEqual(walked, native.slice(1));
+    // And back with Shift+Tab.
+    await page.keyboard.press("Shift+Tab");
+    await page
+      .waitForFunction((n) => klangvirkePage.lastState.focused === n, native[steps - 1])
+      .catch(() => {});
+    assert.equal(await focusedElement(), native[steps - 1]);
+    // On the length slider the arrow key moves one small step, as there.
+    const length = native.indexOf("SBLength");
+    assert.ok(length >= 0);
+    await control(page, "SBLength").focus();
+    await page.waitForFunction(() => klangvirkePage.lastState.focused === "SBLength");
+    await page.keyboard.press("ArrowRight");
+    const [nativeLength] = nativeDumps("key Tab\n".repeat(length + 1) + "key Right\ndump SBLength\n");
+    await page.waitForFunction(
+      (p) => klangvirkePage.lastState.controls.find((c) => c.name === "SBLength").position === p,
+      nativeLength.position
+    );
+    await context.close();
+  });
+});
+
+describe("the accessibility tree", () => {
+  async function fullTree(page) {
+    const session = await page.context().newCDPSession(page);
+    const { nodes } = await session.send("Accessibility.getFullAXTree");
+    return nodes.filter((node) => !node.ignored);
+  }
+
+  function named(nodes, name) {
+    return nodes.filter((node) => node.name && node.name.value === name);
+  }
+
+  it("has the roles, names and values the desktop gives", async () => {
+    const { context, page } = await openPage();
+    await settle(page, 500);
+    const nodes = await fullTree(page);
+    const role = (node) => node.role.value;
+    const value = (node) => node.value?.value;
+
+    const lyd = named(nodes, "LYD").filter((node) => role(node) === "button");
+    assert.equal(lyd.length, 1);
+
+    const [partial] = named(nodes, "Partialtone 3");
+    assert.ok(partial, "no slider named Partialtone 3");
+    assert.equal(role(partial), "slider");
+    // The number in the units shown: 0.3, not the bar's position 70; the
+    // text as the window shows it in aria-valuetext.
+    assert.ok(Math.abs(value(partial) - 0.3) < 1e-6, `the value is ${value(partial)}`);
+    assert.equal(await control(page, "SB3").getAttribute("aria-valuetext"), "0,3");
+
+    const [tone] = named(nodes, "Tone 1, frekvens").filter((node) => role(node) === "slider");
+    assert.ok(tone, "no slider named Tone 1, frekvens");
+    assert.ok(Math.abs(value(tone) - 440) < 1e-6, `the value is ${value(tone)}`);
+    assert.equal(await control(page, "SBToneEn").getAttribute("aria-valuetext"), "440,0 Hz");
+
+    assert.ok(nodes.some((node) => role(node) === "menubar"));
+    const images = nodes.filter((node) => role(node) === "image");
+    assert.ok(
+      images.some((node) => node.name.value.startsWith("Volumenkurve nr 1")),
+      "the envelope drawing is no image with its description"
+    );
+    const live = nodes.filter((node) =>
+      node.properties?.some((p) => p.name === "live" && p.value.value === "polite")
+    );
+    assert.equal(live.length, 1, "one polite live region: the help panel");
+
+    // The extended model's sliders are hidden: not offered.
+    assert.equal(named(nodes, "Sinus, partialtone 1").length, 0);
+    await context.close();
+  });
+});
+
+describe("languages", () => {
+  it("follows the browser's languages, and ?lang= overrides them", async () => {
+    const cases = [
+      { language: "en-GB", query: "", caption: "PLAY", frequency: "440.0 Hz", lang: "en" },
+      { language: "da-DK", query: "", caption: "LYD", frequency: "440,0 Hz", lang: "da" },
+      { language: "da-DK", query: "?lang=en", caption: "PLAY", frequency: "440.0 Hz", lang: "en" },
+      { language: "en-US", query: "?lang=da", caption: "LYD", frequency: "440,0 Hz", lang: "da" },
+      { language: "fr-FR", query: "", caption: "LYD", frequency: "440,0 Hz", lang: "da" },
+    ];
+    for (const wanted of cases) {
+      const { context, page } = await openPage({ language: wanted.language, query: wanted.query });
+      const label = `${wanted.language}${wanted.query}`;
+      assert.equal((await controlState(page, "Button1")).caption, wanted.caption, label);
+      assert.equal(await control(page, "LblToneEn").textContent(), wanted.frequency, label);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), wanted.lang, label);
+      await context.close();
+    }
+  });
+});
+
+describe("lessons and sounds", () => {
+  it("opens a lesson through the file chooser, and LYD then plays klangvirke-wav --settings of it", async () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "klangvirke-web-"));
+    const lesson = path.join(folder, "uge3.klangvirke");
+    fs.writeFileSync(
+      lesson,
+      JSON.stringify({
+        format: "klangvirke",
+        version: 1,
+        tones: 2,
+        freq: [261.6, 329.6, 0, 0],
+        start: [0, 300, 300, 300],
+        length: 1200,
+        sine: [100, 0, 40, 0, 20, 0, 0, 0, 0, 0, 0, 0],
+        envelope: 4,
+      })
+    );
+    const { context, page } = await openPage();
+    await page.keyboard.press("F10");
+    const [chooser] = await Promise.all([
+      page.waitForEvent("filechooser"),
+      page.locator('[data-command="openLesson"]').click(),
+    ]);
+    await chooser.setFiles(lesson);
+    await page.waitForFunction(
+      () => klangvirkePage.lastState.controls.find((c) => c.name === "LblToneEn").caption === "261,6 Hz"
+    );
+    await settle(page, 600);
+    await control(page, "Button1").click();
+    await page.waitForFunction(() => klangvirkePage.sounds.length === 1);
+    const played = await page.evaluate(() => Array.from(klangvirkePage.sounds[0].samples));
+    assert.deepEqual(played, Array.from(expectedSamples(nativeSound(["--settings", lesson]))));
+    await context.close();
+    fs.rmSync(folder, { recursive: true });
+  });
+
+  it("downloads with Ctrl+S the sound klangvirke-wav writes", async () => {
+    const { context, page } = await openPage();
+    await control(page, "BtKlaver").click();
+    await settle(page, 5000);
+    const [download] = await Promise.all([page.waitForEvent("download"), page.keyboard.press("Control+s")]);
+    const saved = fs.readFileSync(await download.path());
+    assert.equal(download.suggestedFilename(), "klangvirke-440Hz.wav");
+    assert.ok(saved.equals(nativeSound(["--preset", "Klaver"])), "the downloaded sound differs");
+    await context.close();
+  });
+});
+
+describe("offline", () => {
+  it("opens again without a network once the service worker has the site", async () => {
+    const { context, page } = await openPage();
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((resolve) =>
+          navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true })
+        );
+      }
+    });
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => window.klangvirkePage && window.klangvirkePage.ready);
+    assert.equal(await control(page, "Button1").textContent(), "LYD");
+    await context.close();
+  });
+});
