@@ -7,14 +7,17 @@
 # package, and that debian/ builds it with dpkg-buildpackage.
 #
 #   scripts/setup.sh run     build and start the program
-#   scripts/setup.sh test    build and run every test, plain and sanitized
+#   scripts/setup.sh test    build and run every test, plain and sanitized,
+#                            and the web edition's tests
+#   scripts/setup.sh web     build the web edition into build-web/site/ and
+#                            serve it at http://127.0.0.1:8080/ (loopback only)
 set -euo pipefail
 
 mode=${1:-run}
 case "$mode" in
-  run | test) ;;
+  run | test | web) ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|web" >&2
     exit 2
     ;;
 esac
@@ -35,6 +38,15 @@ packages=(
   librsvg2-bin
 )
 
+# The web edition: Debian's emscripten and chromium; Node and npm from
+# Debian unless the machine has them already (emscripten's compiler then
+# finds Debian's acorn through NODE_PATH).
+if [ "$mode" != run ]; then
+  packages+=(emscripten chromium python3)
+  command -v node >/dev/null 2>&1 || packages+=(nodejs)
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
+
 install_missing() {
   local missing=()
   local package
@@ -51,8 +63,9 @@ install_missing() {
   if [ "$(id -u)" -ne 0 ]; then
     as_root=(sudo)
   fi
-  "${as_root[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends \
+  "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q \
+    --no-install-recommends \
     "${missing[@]}"
 }
 
@@ -89,8 +102,25 @@ build() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# The web edition, compiled by emscripten in a build directory of its own,
+# and the Node packages its tests use, exactly as the lock file pins them.
+build_web() {
+  export NODE_PATH=/usr/share/nodejs
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DKLANGVIRKE_NATIVE_SCRIPT="$top/build/tools/script/klangvirke-script" \
+    -DKLANGVIRKE_NATIVE_WAV="$top/build/tools/wav/klangvirke-wav"
+  cmake --build build-web
+  (cd tests/web && npm ci --no-audit --no-fund)
+}
+
 install_missing
 generate_locales
+
+if [ "$mode" = web ]; then
+  build_web
+  echo "Klangvirke's web edition: http://127.0.0.1:8080/ (Ctrl+C stops the server)"
+  exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web/site
+fi
 build build -DCMAKE_BUILD_TYPE=Release
 
 if [ "$mode" = run ]; then
@@ -105,6 +135,11 @@ fi
 # Tests never need a sound card: SDL plays into its dummy driver.
 export SDL_AUDIODRIVER=dummy
 KLANGVIRKE_RANDOM_SECONDS=10 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# The web edition: the script tool under Node against the native one, and
+# the page in Debian's Chromium.
+build_web
+ctest --test-dir build-web --output-on-failure -j "$jobs"
 
 # What `cmake --install` puts in place is what the desktop reads.
 staging=$(mktemp -d)

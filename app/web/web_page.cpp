@@ -9,10 +9,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/help_texts.h"
 #include "app/save_sound.h"
+#include "engine/lyd_sound.h"
 #include "lesson/lesson.h"
 #include "platform/accessible_value.h"
 #include "platform/focus_order.h"
@@ -303,6 +305,25 @@ EMSCRIPTEN_KEEPALIVE void klangvirke_open_lesson(const char* path) {
     }
     std::remove(path);
   });
+}
+
+// For the page's benchmark: the milliseconds one build of the image that
+// LYD would play for the settings now takes, the best of runs.
+EMSCRIPTEN_KEEPALIVE double klangvirke_time_sound_build(int runs) {
+  if (klangvirke::page == nullptr) {
+    return -1;
+  }
+  const klangvirke::LydSound sound = klangvirke::LydSoundFor(klangvirke::page->Form().Settings);
+  double best = -1;
+  for (int run = 0; run < runs; ++run) {
+    const double start = emscripten_get_now();
+    const auto image = klangvirke::ImageToPlay(sound.settings, sound.args);
+    const double took = emscripten_get_now() - start;
+    if (std::holds_alternative<klangvirke::WaveImage>(image) && (best < 0 || took < best)) {
+      best = took;
+    }
+  }
+  return best;
 }
 
 }  // extern "C"

@@ -87,6 +87,9 @@ void WebWindowHost::Changed(Control& control, Property what) {
   if (what == Property::Picture) {
     newPictures_.insert(&control);
   }
+  if (what == Property::Announcement && !window_.Announcements().empty()) {
+    announcements_.push_back(window_.Announcements().back());
+  }
 }
 
 std::string WebWindowHost::ControlJson(const Control& control) const {
@@ -169,8 +172,9 @@ std::string WebWindowHost::StateJson() const {
       .Raw("controls", JsonList(controls, controlJson))
       .Raw("figures", JsonList(figures, figureJson))
       .Raw("tabChain", JsonList(chain, nameJson))
-      .Raw("focused",
-           window_.Focused() != nullptr ? JsonString(window_.Focused()->Name()) : "null");
+      .Raw("focused", window_.Focused() != nullptr ? JsonString(window_.Focused()->Name()) : "null")
+      .Raw("announcements",
+           JsonList(announcements_, [](const std::string& text) { return JsonString(text); }));
   if (PageState) {
     state.Raw("page", PageState());
   }
@@ -180,9 +184,16 @@ std::string WebWindowHost::StateJson() const {
 void WebWindowHost::Flush() {
   // A drawing changes what the figures' descriptions say as well.
   const bool drawn = drawn_;
+  if (!shownOnce_) {
+    // What the window said while it was made, before the page showed it,
+    // nobody heard (as on the desktop, where the window is not yet shown).
+    shownOnce_ = true;
+    announcements_.clear();
+  }
   if (changed_ || drawn) {
     changed_ = false;
     klangvirke_page_update(StateJson().c_str());
+    announcements_.clear();
   }
   if (drawn) {
     drawn_ = false;

@@ -6,14 +6,16 @@
 // actions and each turn of the clock it tells the page, as one JSON text,
 // what every control shows now (place, state, captions in the face that
 // shows their font, accessible name and value in the units shown, whether
-// the mouse can reach it, the Tab chain, the drawings' descriptions), and
-// hands it the surface's raster when something was drawn. Everything the
+// the mouse can reach it, the Tab chain, the drawings' descriptions, what
+// the window announced for a screen reader since), and hands it the
+// surface's raster when something was drawn. Everything the
 // page does with that is showing it; every rule stays here and below.
 #pragma once
 
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/control.h"
 #include "platform/headless/recording_surface.h"
@@ -67,8 +69,11 @@ class WebWindowHost final : public ControlObserver {
   RecordingSurface& surface_;
   bool drawn_ = true;
   bool changed_ = true;
+  bool shownOnce_ = false;
   TrackedSurface tracked_;
   std::set<const Control*> newPictures_;
+  // What the window announced since the page was last told, oldest first.
+  std::vector<std::string> announcements_;
 };
 
 }  // namespace klangvirke::platform

@@ -311,11 +311,49 @@ describe("the accessibility tree", () => {
     const live = nodes.filter((node) =>
       node.properties?.some((p) => p.name === "live" && p.value.value === "polite")
     );
-    assert.equal(live.length, 1, "one polite live region: the help panel");
+    assert.equal(live.length, 1, "one polite live region, for what the window announces");
+    assert.equal(role(live[0]), "status");
+
+    // A help topic opened by its button is said once through the live
+    // region, as the window says it.
+    await control(page, "BtHelp1").click();
+    await page.waitForFunction(() =>
+      document.getElementById("announcer").textContent.startsWith("Hjælp: ")
+    );
+    const said = await page.evaluate(() => klangvirkePage.announcements);
+    assert.equal(said.filter((text) => text.startsWith("Hjælp: ")).length, 1, said.join(" | "));
 
     // The extended model's sliders are hidden: not offered.
     assert.equal(named(nodes, "Sinus, partialtone 1").length, 0);
     await context.close();
+  });
+});
+
+describe("the captions", () => {
+  it("fit their controls in the browser's own metrics of the window's faces, in both languages", async () => {
+    for (const query of ["?lang=da", "?lang=en"]) {
+      const { context, page } = await openPage({ query });
+      await page.evaluate(() => document.fonts.ready);
+      // What a user can see: shown and inside the client area (the window
+      // has a button below its bottom edge that nobody reaches).
+      const overflowing = await page.evaluate(() =>
+        Array.from(document.querySelectorAll("button.control, .control.panel"))
+          .filter((element) => element.offsetParent !== null)
+          .filter((element) =>
+            klangvirkePage.lastState.controls.find((c) => c.name === element.dataset.name).reach
+          )
+          .filter((element) => {
+            const text = element.querySelector(":scope > .text");
+            if (!text || text.textContent.trim() === "") {
+              return false;
+            }
+            return text.getBoundingClientRect().width > element.getBoundingClientRect().width + 0.5;
+          })
+          .map((element) => element.dataset.name)
+      );
+      assert.deepEqual(overflowing, [], query);
+      await context.close();
+    }
   });
 });
 
@@ -326,8 +364,21 @@ describe("languages", () => {
       { language: "da-DK", query: "", caption: "LYD", frequency: "440,0 Hz", lang: "da" },
       { language: "da-DK", query: "?lang=en", caption: "PLAY", frequency: "440.0 Hz", lang: "en" },
       { language: "en-US", query: "?lang=da", caption: "LYD", frequency: "440,0 Hz", lang: "da" },
-      { language: "fr-FR", query: "", caption: "LYD", frequency: "440,0 Hz", lang: "da" },
     ];
+    // A language the program has no translation for: as the desktop
+    // chooses for it.
+    const french = execFileSync(nativeScript, ["-"], {
+      input: "dump Button1\n",
+      env: { ...process.env, LANGUAGE: "fr_FR", LC_ALL: "fr_FR.UTF-8" },
+    });
+    const frenchCaption = JSON.parse(french.toString()).caption;
+    cases.push({
+      language: "fr-FR",
+      query: "",
+      caption: frenchCaption,
+      frequency: frenchCaption === "LYD" ? "440,0 Hz" : "440.0 Hz",
+      lang: frenchCaption === "LYD" ? "da" : "en",
+    });
     for (const wanted of cases) {
       const { context, page } = await openPage({ language: wanted.language, query: wanted.query });
       const label = `${wanted.language}${wanted.query}`;
@@ -373,6 +424,36 @@ describe("lessons and sounds", () => {
     assert.deepEqual(played, Array.from(expectedSamples(nativeSound(["--settings", lesson]))));
     await context.close();
     fs.rmSync(folder, { recursive: true });
+  });
+
+  it("opens a lesson dropped on the page, and refuses a broken one with the reader's message", async () => {
+    const { context, page } = await openPage();
+    const drop = (name, text) =>
+      page.evaluate(
+        ([fileName, content]) => {
+          const transfer = new DataTransfer();
+          transfer.items.add(new File([content], fileName, { type: "application/x-klangvirke" }));
+          document.getElementById("client").dispatchEvent(
+            new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true })
+          );
+        },
+        [name, text]
+      );
+    await drop("tone.klangvirke", JSON.stringify({ format: "klangvirke", version: 1, freq: [330, 330, 275, 440] }));
+    await page.waitForFunction(
+      () => klangvirkePage.lastState.controls.find((c) => c.name === "LblToneEn").caption === "330,0 Hz"
+    );
+    await drop("broken.klangvirke", '{"format": "klangvirke", "version": 1, "rate": 8000}');
+    await page.locator("#message").waitFor({ state: "visible" });
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "klangvirke-web-"));
+    fs.writeFileSync(path.join(folder, "broken.klangvirke"), '{"format": "klangvirke", "version": 1, "rate": 8000}');
+    const [messages] = nativeDumps(
+      `open ${path.join(folder, "broken.klangvirke")}\ndump messages\n`
+    );
+    fs.rmSync(folder, { recursive: true });
+    const shownText = await page.locator("#message-text").textContent();
+    assert.equal(shownText, messages.messages[0].replace(path.join(folder, "broken.klangvirke"), "broken.klangvirke"));
+    await context.close();
   });
 
   it("downloads with Ctrl+S the sound klangvirke-wav writes", async () => {

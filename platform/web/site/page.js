@@ -254,6 +254,7 @@
       }
     }
     showFigures(newState.figures);
+    announce(newState.announcements);
     // One stop of the Tab chain takes the browser's Tab too: the focused
     // control, else the first of the chain.
     const stop = newState.focused || newState.tabChain[0];
@@ -274,6 +275,24 @@
     }
     if (observed.firstControlsShown === null) {
       observed.firstControlsShown = performance.now();
+    }
+  }
+
+  // What the window has for a screen reader to say, said once each: the
+  // polite live region gets the newest text (the same text again after a
+  // moment without, so that it is said again).
+  const announcer = document.getElementById("announcer");
+  function announce(texts) {
+    if (!texts || texts.length === 0) {
+      return;
+    }
+    const text = texts[texts.length - 1];
+    observed.announcements = (observed.announcements || []).concat(texts);
+    if (announcer.textContent === text) {
+      announcer.textContent = "";
+      setTimeout(() => (announcer.textContent = text), 50);
+    } else {
+      announcer.textContent = text;
     }
   }
 
@@ -632,6 +651,7 @@
   });
 
   const keyNames = {
+    F1: "F1",
     Enter: "Enter",
     Escape: "Escape",
     " ": "Space",

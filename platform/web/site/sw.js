@@ -7,7 +7,7 @@ const SITE = [
   "./", "index.html", "page.js", "page.css", "manifest.webmanifest",
   "klangvirke-simd.js", "klangvirke-simd.wasm", "klangvirke-scalar.js", "klangvirke-scalar.wasm",
   "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
-  "dk.klangvirke.Klangvirke.svg", "dk.klangvirke.Klangvirke.png",
+  "dk.klangvirke.Klangvirke.svg", "icon-48.png", "icon-256.png",
 ];
 
 self.addEventListener("install", (event) => {
