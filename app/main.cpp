@@ -13,6 +13,7 @@
 
 #include "app/command_line.h"
 #include "app/lesson_dialogs.h"
+#include "app/playhead.h"
 #include "app/program_menu.h"
 #include "app/qt_start_guard.h"
 #include "app/window_icon.h"
@@ -77,6 +78,11 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
   // While a sound plays the window repaints and can be closed.
   platform::QtPlaybackWait playbackWait(clock, host.TopLevel());
   speaker.SetWait(&playbackWait);
+  // The playhead, drawn over the drawing surface while a sound plays.
+  playbackWait.onProgress = [&form,
+                             &surface](std::optional<platform::QtPlaybackWait::Progress> at) {
+    surface->SetOverlay(at ? PlayheadLines(form, at->taken, at->total) : std::vector<QLine>{});
+  };
   messages.SetOwner(&host.ClientArea());
   // On X11 the desktop file does not give the window its icon; the window
   // manager and taskbar read it from the window itself.

@@ -14,6 +14,13 @@ class PlaybackWait {
   virtual void End() = 0;
   // While the sound plays; false stops it at once.
   virtual bool KeepPlaying() = 0;
+  // Before each KeepPlaying: how many of the sound's samples the device has
+  // taken so far (from what is still queued for it) out of all of them.
+  virtual void Playing(long taken, long total, int sampleRate) {
+    (void)taken;
+    (void)total;
+    (void)sampleRate;
+  }
 };
 
 }  // namespace klangvirke::platform

@@ -51,7 +51,16 @@ bool QtPlaybackWait::KeepPlaying() {
   return !closing_ && window_ && window_->isVisible();
 }
 
+void QtPlaybackWait::Playing(long taken, long total, int sampleRate) {
+  if (onProgress) {
+    onProgress(Progress{taken, total, sampleRate});
+  }
+}
+
 void QtPlaybackWait::End() {
+  if (onProgress) {
+    onProgress(std::nullopt);
+  }
   QCoreApplication::instance()->removeEventFilter(this);
   clock_.Resume();
 }

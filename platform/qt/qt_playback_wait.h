@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 #include "platform/playback_wait.h"
 #include "platform/qt/qt_event_clock.h"
 
@@ -23,6 +26,17 @@ class QtPlaybackWait final : public QObject, public PlaybackWait {
   void Begin() override;
   bool KeepPlaying() override;
   void End() override;
+  void Playing(long taken, long total, int sampleRate) override;
+
+  // Told, before the window repaints, how far the sound has come (0..1 of
+  // its samples, and the count of them taken and in all); nullopt once it
+  // has ended.
+  struct Progress {
+    long taken = 0;
+    long total = 0;
+    int sampleRate = 0;
+  };
+  std::function<void(std::optional<Progress>)> onProgress;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -106,12 +106,35 @@ void QtSurface::Paint(QPainter& painter, const QRect& region) const {
     painter.setClipRect(region.intersected(image_.rect()), Qt::IntersectClip);
     sharp_.Paint(painter, ratio);
     painter.restore();
+  } else {
+    const QRect drawn = region.intersected(image_.rect());
+    if (!drawn.isEmpty()) {
+      painter.drawImage(drawn.topLeft(), image_, drawn);
+    }
+  }
+  if (!overlay_.empty()) {
+    painter.save();
+    painter.setClipRect(region);
+    painter.setPen(QPen(QColor(kOverlayColor), 1));
+    painter.drawLines(overlay_.data(), static_cast<int>(overlay_.size()));
+    painter.restore();
+  }
+}
+
+void QtSurface::SetOverlay(std::vector<QLine> lines) {
+  if (lines == overlay_) {
     return;
   }
-  const QRect drawn = region.intersected(image_.rect());
-  if (!drawn.isEmpty()) {
-    painter.drawImage(drawn.topLeft(), image_, drawn);
-  }
+  const auto repaint = [this](const std::vector<QLine>& which) {
+    for (const QLine& line : which) {
+      if (widget_) {
+        widget_->update(QRect(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1));
+      }
+    }
+  };
+  repaint(overlay_);
+  overlay_ = std::move(lines);
+  repaint(overlay_);
 }
 
 void QtSurface::Repaint(const QRect& area) {

@@ -9,9 +9,11 @@
 #pragma once
 
 #include <QImage>
+#include <QLine>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <vector>
 
 #include "platform/qt/qt_sharp_drawing.h"
 #include "platform/surface.h"
@@ -43,6 +45,12 @@ class QtSurface final : public Surface {
 
   const QImage& Image() const { return image_; }
 
+  // Lines painted over the surface, not drawn into it, so that what is
+  // drawn stays as it is: the playhead while a sound plays. Empty: none.
+  void SetOverlay(std::vector<QLine> lines);
+  const std::vector<QLine>& Overlay() const { return overlay_; }
+  static constexpr QRgb kOverlayColor = qRgb(220, 0, 0);
+
  private:
   void Plot(QRgb* bits, qsizetype stride, int x, int y) const;
   void Repaint(const QRect& area);
@@ -58,6 +66,7 @@ class QtSurface final : public Surface {
   int penX_ = 0;
   int penY_ = 0;
   QPointer<QWidget> widget_;
+  std::vector<QLine> overlay_;
   // The largest area the widget was asked to repaint since it last painted:
   // what lies inside it needs no asking again.
   mutable QRect asked_;

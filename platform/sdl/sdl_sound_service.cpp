@@ -17,6 +17,7 @@ constexpr Uint32 kWaitStepMs = 10;
 // Sleeps until the device has played what is queued, in steps no longer than
 // the time the queue still holds, so the wait costs no processor time.
 // keepPlaying is asked before every step; false ends the wait early.
+// keepPlaying is told how many samples are still queued.
 template <typename KeepPlaying>
 bool WaitUntilQueueDrained(const SdlAudioLibrary& sdl, SDL_AudioDeviceID device, int sampleRate,
                            Uint32 longestStep, KeepPlaying keepPlaying) {
@@ -25,7 +26,7 @@ bool WaitUntilQueueDrained(const SdlAudioLibrary& sdl, SDL_AudioDeviceID device,
     if (queued == 0) {
       return true;
     }
-    if (!keepPlaying()) {
+    if (!keepPlaying(queued)) {
       return false;
     }
     const Uint32 ms = static_cast<Uint32>(std::uint64_t{queued} * 1000 / sampleRate);
@@ -102,7 +103,7 @@ bool SdlSoundService::PlayWaveImage(const std::vector<std::uint8_t>& image) {
     }
     const auto deviceMs =
         static_cast<int>(std::uint64_t{obtained.samples} * 1000 / std::max(1, obtained.freq) + 1);
-    PlayQueued(device, pcm->sampleRate, deviceMs);
+    PlayQueued(device, pcm->sampleRate, deviceMs, static_cast<long>(pcm->samples.size()));
     if (wait_ != nullptr) {
       wait_->End();
     }
@@ -113,8 +114,15 @@ bool SdlSoundService::PlayWaveImage(const std::vector<std::uint8_t>& image) {
 
 // Plays what is queued to its end, or until the wait says stop; then the
 // device's own buffer still holds the last piece for deviceMs.
-bool SdlSoundService::PlayQueued(unsigned device, int sampleRate, int deviceMs) {
-  const auto keepPlaying = [this] { return wait_ == nullptr || wait_->KeepPlaying(); };
+bool SdlSoundService::PlayQueued(unsigned device, int sampleRate, int deviceMs, long total) {
+  // One byte a sample: the queue holds the 8-bit samples as they are.
+  const auto keepPlaying = [this, sampleRate, total](Uint32 queued) {
+    if (wait_ == nullptr) {
+      return true;
+    }
+    wait_->Playing(total - static_cast<long>(queued), total, sampleRate);
+    return wait_->KeepPlaying();
+  };
   const Uint32 step = wait_ != nullptr ? kWaitStepMs : 100;
   if (!WaitUntilQueueDrained(*sdl_, device, sampleRate, step, keepPlaying)) {
     sdl_->PauseAudioDevice(device, 1);
@@ -122,7 +130,7 @@ bool SdlSoundService::PlayQueued(unsigned device, int sampleRate, int deviceMs) 
     return false;
   }
   for (int left = deviceMs; left > 0; left -= static_cast<int>(step)) {
-    if (!keepPlaying()) {
+    if (!keepPlaying(0)) {
       return false;
     }
     sdl_->Delay(std::min(step, static_cast<Uint32>(left)));

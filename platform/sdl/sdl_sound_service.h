@@ -24,7 +24,7 @@ class SdlSoundService final : public SoundService {
   void SetWait(PlaybackWait* wait) { wait_ = wait; }
 
  private:
-  bool PlayQueued(unsigned device, int sampleRate, int deviceMs);
+  bool PlayQueued(unsigned device, int sampleRate, int deviceMs, long total);
 
   bool StartAudio();
   void ReportSilence(const char* reason);

@@ -29,6 +29,32 @@ class QtSurfaceOnWindowTest : public ::testing::Test {
   QtWindowHost host{w.form, surface};
 };
 
+// The overlay (the playhead) shows over the drawing on the screen and
+// leaves the drawing itself as it was; taken away, the drawing shows again.
+TEST_F(QtSurfaceOnWindowTest, AnOverlayShowsOverTheDrawingWithoutChangingIt) {
+  host.Show();
+  Surface& drawing = w.form.Drawing();
+  drawing.SetPen(kHotLight, 1);
+  drawing.MoveTo(400, 520);
+  drawing.LineTo(480, 520);
+  const QImage drawn = surface.Image();
+  surface.SetOverlay({QLine(440, 500, 440, 540)});
+  testing::ProcessEventsFor(10);
+  EXPECT_EQ(Screen().pixelColor(440, 510), QColor(QtSurface::kOverlayColor));
+  EXPECT_EQ(Screen().pixelColor(440, 520), QColor(QtSurface::kOverlayColor));
+  EXPECT_EQ(Screen().pixelColor(441, 520), Rgb(kHotLight));
+  EXPECT_EQ(surface.Image(), drawn);
+  surface.SetOverlay({QLine(450, 500, 450, 540)});
+  testing::ProcessEventsFor(10);
+  EXPECT_EQ(Screen().pixelColor(440, 520), Rgb(kHotLight));
+  EXPECT_EQ(Screen().pixelColor(450, 530), QColor(QtSurface::kOverlayColor));
+  surface.SetOverlay({});
+  testing::ProcessEventsFor(10);
+  EXPECT_EQ(Screen().pixelColor(450, 520), Rgb(kHotLight));
+  EXPECT_EQ(Screen().pixelColor(450, 530), Rgb(kButtonFace));
+  EXPECT_EQ(surface.Image(), drawn);
+}
+
 TEST_F(QtSurfaceOnWindowTest, LineStaysAfterTheWindowIsHiddenAndShownUntilCleared) {
   host.Show();
   Surface& drawing = w.form.Drawing();

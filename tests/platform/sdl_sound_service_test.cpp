@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/image_builders.h"
 
@@ -96,6 +97,47 @@ TEST(SdlSoundService, AsksTheWaitWhilePlayingAndStopsAtOnceWhenItSaysSo) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
   EXPECT_EQ(stops.asked, 4);
   EXPECT_EQ(stops.ended, 1);
+}
+
+// What the wait hears of the sound's progress.
+struct ProgressWait final : PlaybackWait {
+  void Begin() override {}
+  void End() override {}
+  bool KeepPlaying() override { return true; }
+  void Playing(long taken, long total, int sampleRate) override {
+    heard.push_back({taken, total, sampleRate});
+  }
+  struct Heard {
+    long taken, total;
+    int sampleRate;
+  };
+  std::vector<Heard> heard;
+};
+
+// Before every question the wait is told how much the device has taken from
+// the queue: from the first samples on, never back, to all of them.
+TEST(SdlSoundService, TellsTheWaitHowFarTheDeviceHasCome) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlSoundService sound;
+  ProgressWait wait;
+  sound.SetWait(&wait);
+  const WaveImage image = ShortTone(400);
+  const long samples = static_cast<long>(image.size()) - kWaveHeaderSize;
+  ASSERT_TRUE(sound.PlayWaveImage(image));
+  ASSERT_GE(wait.heard.size(), 10u);
+  EXPECT_LT(wait.heard.front().taken, samples / 2);
+  EXPECT_EQ(wait.heard.back().taken, samples);
+  long before = 0;
+  int between = 0;
+  for (const auto& heard : wait.heard) {
+    EXPECT_EQ(heard.total, samples);
+    EXPECT_EQ(heard.sampleRate, 11025);
+    EXPECT_GE(heard.taken, before);
+    between += heard.taken > 0 && heard.taken < samples;
+    before = heard.taken;
+  }
+  // The device's pace shows on the way: some answers fall in between.
+  EXPECT_GE(between, 3);
 }
 
 TEST(SdlSoundService, RefusesWhatIsNotAnEightBitMonoWaveImage) {
