@@ -166,9 +166,15 @@ build build-sanitize -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O1 -DKLANGVIRKE_
   -DKLANGVIRKE_BENCH=OFF
 # Under the sanitizers the random user actions run for about two minutes.
 # tests/lsan.supp names the system libraries whose own leaks are not ours.
+# The instrumented programs get a session bus of their own: without one,
+# libdbus forks a helper to look for a bus when Qt's accessibility bridge
+# starts, and a fork from an instrumented process with other threads running
+# can hang in the child before it executes the helper (seen in about one
+# start in ten under load). A desktop session always has a bus; the plain
+# run above keeps testing the start without one.
 KLANGVIRKE_RANDOM_SECONDS=120 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   LSAN_OPTIONS="suppressions=$top/tests/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+  dbus-run-session -- ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 # The readers of text a user writes against libFuzzer, a minute each.
 scripts/fuzz.sh 60
