@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the three readers of text a user writes, the number reader of the
-# value entry, klangvirke-script's script parser and the lesson reader:
+# value entry, klangvirke-script's script parser and the lesson reader, then
+# the lesson reader on damaged good lessons and whole scripts run on the
+# headless window:
 # configures a clang build of its own (build-fuzz) with libFuzzer,
 # AddressSanitizer and UndefinedBehaviorSanitizer, builds only the fuzz
 # targets and runs each for a bounded time from its seed corpus in
@@ -21,7 +23,7 @@ esac
 
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-fuzz"
-targets=(number_reader script_parser lesson_reader)
+targets=(number_reader script_parser lesson_reader lesson_mutation script_run)
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKLANGVIRKE_FUZZ=ON -DKLANGVIRKE_TESTS=OFF -DKLANGVIRKE_BENCH=OFF
@@ -34,7 +36,14 @@ trap 'rm -rf "$scratch"' EXIT
 for target in "${targets[@]}"; do
   echo "Fuzzing $target for $seconds s"
   mkdir "$scratch/$target"
+  # The targets of edits and whole scripts have no dictionary of their own.
+  dict=()
+  if [ -f "$top/fuzz/$target.dict" ]; then
+    dict=(-dict="$top/fuzz/$target.dict")
+  elif [ "$target" = script_run ]; then
+    dict=(-dict="$top/fuzz/script_parser.dict")
+  fi
   "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -dict="$top/fuzz/$target.dict" -artifact_prefix="$build/$target-" "$scratch/$target" \
+    "${dict[@]}" -artifact_prefix="$build/$target-" "$scratch/$target" \
     "$top/fuzz/corpus/$target"
 done

@@ -176,5 +176,6 @@ KLANGVIRKE_RANDOM_SECONDS=120 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   LSAN_OPTIONS="suppressions=$top/tests/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
   dbus-run-session -- ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
-# The readers of text a user writes against libFuzzer, a minute each.
+# The readers of text a user writes, and whole scripts on the headless
+# window, against libFuzzer, a minute each.
 scripts/fuzz.sh 60
