@@ -1,43 +1,49 @@
 #include "app/command_line.h"
 
 #include "platform/help_layout.h"
+#include "platform/language.h"
+#include "platform/option_reader.h"
 #include "platform/quoted.h"
 
 namespace klangvirke {
-namespace {
 
 using platform::Quoted;
 
-CommandLineError Problem(const std::string& what) {
-  return {what + "; see --help"};
-}
-
-}  // namespace
-
-std::variant<CommandLine, CommandLineError> ReadCommandLine(const std::vector<std::string>& args) {
+std::variant<CommandLine, CommandLineError> ReadCommandLine(
+    const std::vector<std::string>& args, const std::vector<std::string>& available) {
+  const std::string languages = platform::LanguagesAccepted(available);
+  const platform::OptionSpec options[] = {
+      {"--help", 'h', ""},
+      {"--version", 0, ""},
+      {"--language", 0, languages},
+  };
   CommandLine line;
-  bool optionsEnded = false;
-  for (const std::string& arg : args) {
-    if (!optionsEnded && (arg == "--help" || arg == "-h")) {
+  platform::OptionReader reader(args, options);
+  while (!reader.AtEnd()) {
+    const auto read = reader.Next();
+    if (!read) {
+      return CommandLineError{reader.Problem()};
+    }
+    if (read->option == &options[0]) {
       line.request = CommandLine::Request::Help;
       return line;
     }
-    if (!optionsEnded && arg == "--version") {
+    if (read->option == &options[1]) {
       line.request = CommandLine::Request::Version;
       return line;
     }
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
+    if (read->option == &options[2]) {
+      line.language = platform::NamedLanguage(read->value, available);
+      if (!line.language) {
+        return CommandLineError{platform::BadValueLine(options[2], languages, read->value)};
+      }
       continue;
     }
-    if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-      return Problem("unknown option " + Quoted(arg));
-    }
     if (line.lessonFile) {
-      return Problem("expected at most one lesson file, got " + Quoted(*line.lessonFile) + " and " +
-                     Quoted(arg));
+      return CommandLineError{"expected at most one lesson file, got " + Quoted(*line.lessonFile) +
+                              " and " + Quoted(read->value) + "; see --help"};
     }
-    line.lessonFile = arg;
+    line.lessonFile = read->value;
   }
   return line;
 }
@@ -58,6 +64,9 @@ std::string ProgramHelpText(const std::string& languages) {
                                   "LC_MESSAGES, LANG), English for a language without a "
                                   "translation, Danish for C, POSIX or none") +
          "  --                    every argument after it is a file name\n"
+         "\n"
+         "A long option takes its value as --option=VALUE or --option VALUE, and may\n"
+         "be cut short to any beginning that no other option has.\n"
          "\n"
          "The window needs a graphical display (DISPLAY or WAYLAND_DISPLAY).\n"
          "\n"

@@ -19,6 +19,7 @@
 #include "app/window_icon.h"
 #include "klangvirke_version.h"
 #include "platform/decimal_separator.h"
+#include "platform/file_output.h"
 #include "platform/language.h"
 #include "platform/qt/qt_event_clock.h"
 #include "platform/qt/qt_look.h"
@@ -104,12 +105,7 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   const std::vector<std::string> translated = platform::TranslatedLanguages();
-  const platform::LanguageOption language = platform::TakeLanguageOption(args, translated);
-  if (language.problem) {
-    std::fprintf(stderr, "klangvirke: %s\n", language.problem->c_str());
-    return kExitBadUse;
-  }
-  const auto read = ReadCommandLine(args);
+  const auto read = ReadCommandLine(args, translated);
   if (const auto* error = std::get_if<CommandLineError>(&read)) {
     std::fprintf(stderr, "klangvirke: %s\n", error->line.c_str());
     return kExitBadUse;
@@ -117,16 +113,15 @@ int main(int argc, char** argv) {
   const CommandLine& line = std::get<CommandLine>(read);
   switch (line.request) {
     case CommandLine::Request::Help:
-      std::fputs(ProgramHelpText(platform::NamedLanguageList(translated)).c_str(), stdout);
-      return kExitDone;
+      return platform::PrintInformation("klangvirke",
+                                        ProgramHelpText(platform::NamedLanguageList(translated)));
     case CommandLine::Request::Version:
-      std::fputs(VersionText("klangvirke").c_str(), stdout);
-      return kExitDone;
+      return platform::PrintInformation("klangvirke", VersionText("klangvirke"));
     case CommandLine::Request::Run:
       break;
   }
   // The language asked for, else the desktop's.
   const platform::QtTexts texts(
-      language.language.value_or(platform::DesktopLanguage(std::getenv, translated)));
+      line.language.value_or(platform::DesktopLanguage(std::getenv, translated)));
   return RunWindow(argv[0], line, texts);
 }

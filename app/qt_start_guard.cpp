@@ -73,7 +73,7 @@ std::string NoDisplayLine(const platform::Texts& texts) {
   }
   return texts.Translate(
       kTextContext,
-      KLANGVIRKE_TEXT("Start", "Klangvirke: intet vindue, for ingen skærm kunne åbnes (%1)"),
+      KLANGVIRKE_TEXT("Start", "klangvirke: intet vindue, for ingen skærm kunne åbnes (%1)"),
       {where});
 }
 

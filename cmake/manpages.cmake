@@ -1,5 +1,7 @@
 # Manual pages in section 1, made at build time by help2man from each
-# program's --help and --version, compressed as Debian wants them.
+# program's --help and --version and the FILES, ENVIRONMENT, EXAMPLES and
+# SEE ALSO of data/man/PROGRAM.h2m; klangvirke(5), the lesson format, from
+# data/man/klangvirke.5.in; compressed as Debian wants them.
 find_program(HELP2MAN help2man)
 find_program(SED sed REQUIRED)
 find_program(GZIP gzip REQUIRED)
@@ -19,12 +21,12 @@ function(klangvirke_manpage target summary)
     # The page's date is the build's (cmake/source_date.cmake, which runs
     # every rule with SOURCE_DATE_EPOCH).
     COMMAND ${HELP2MAN} --locale=C.UTF-8 --no-info --section=1 --name=${summary}
-            --include=${PROJECT_SOURCE_DIR}/data/man/see-also.h2m
+            --include=${PROJECT_SOURCE_DIR}/data/man/${target}.h2m
             --output=${page} $<TARGET_FILE:${target}>
     # An option's "accepts:" and "default:" lines stay lines of their own.
     COMMAND ${SED} -i -e "s/^\\(accepts\\|default\\): /.br\\n&/" ${page}
     COMMAND ${GZIP} -9nf ${page}
-    DEPENDS ${target} ${PROJECT_SOURCE_DIR}/data/man/see-also.h2m
+    DEPENDS ${target} ${PROJECT_SOURCE_DIR}/data/man/${target}.h2m
     COMMENT "Manual page of ${target}"
     VERBATIM)
   add_custom_target(${target}-manpage ALL DEPENDS ${page}.gz)
@@ -34,3 +36,17 @@ endfunction()
 klangvirke_manpage(klangvirke "see and hear what a musical tone is made of")
 klangvirke_manpage(klangvirke-wav "write the sound of Klangvirke's LYD button to a WAVE file")
 klangvirke_manpage(klangvirke-script "drive the Klangvirke window headless from a script")
+
+# The lesson format, dated as the other pages are.
+execute_process(COMMAND date -u -d @${KLANGVIRKE_SOURCE_DATE_EPOCH} "+%B %Y"
+                OUTPUT_VARIABLE KLANGVIRKE_MAN_DATE OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(format_page ${CMAKE_CURRENT_BINARY_DIR}/man/klangvirke.5)
+configure_file(${PROJECT_SOURCE_DIR}/data/man/klangvirke.5.in ${format_page} @ONLY)
+add_custom_command(
+  OUTPUT ${format_page}.gz
+  COMMAND ${GZIP} -9nkf ${format_page}
+  DEPENDS ${format_page}
+  COMMENT "Manual page of the lesson format"
+  VERBATIM)
+add_custom_target(klangvirke-format-manpage ALL DEPENDS ${format_page}.gz)
+install(FILES ${format_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man5)

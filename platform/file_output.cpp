@@ -336,4 +336,15 @@ std::optional<std::string> WriteToStandardOutput(std::span<const std::uint8_t> b
   return std::nullopt;
 }
 
+int PrintInformation(std::string_view program, std::string_view text) {
+  const auto problem =
+      WriteToStandardOutput({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  if (problem) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(),
+                 problem->c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace klangvirke::platform

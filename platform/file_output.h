@@ -21,6 +21,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/texts.h"
 
@@ -58,5 +59,11 @@ std::string DanishLine(const WriteFailure& failure, const Texts& texts = SourceT
 // any program of a pipeline (unless SIGPIPE is ignored: then it is a write
 // error like any other).
 std::optional<std::string> WriteToStandardOutput(std::span<const std::uint8_t> bytes);
+
+// Prints a help or version text on standard output for --help and
+// --version: the exit status, 0, or 1 with the line
+// "PROGRAM: cannot write to standard output: REASON" on standard error when
+// the text could not be written (--help >/dev/full), as GNU programs do.
+int PrintInformation(std::string_view program, std::string_view text);
 
 }  // namespace klangvirke::platform

@@ -2,12 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/quoted.h"
-
 namespace klangvirke::platform {
 namespace {
-
-constexpr std::string_view kOption = "--language";
 
 bool Offers(const std::vector<std::string>& available, const std::string& code) {
   return code == kSourceLanguage ||
@@ -123,35 +119,13 @@ std::string LanguageList(const std::vector<std::string>& available) {
   return list;
 }
 
-LanguageOption TakeLanguageOption(std::vector<std::string>& args,
-                                  const std::vector<std::string>& available) {
-  LanguageOption option;
-  for (auto at = args.begin(); at != args.end() && *at != "--";) {
-    std::optional<std::string> value;
-    auto end = at + 1;
-    if (*at == kOption) {
-      if (end == args.end()) {
-        option.problem = "--language needs a language: " + LanguageList(available);
-        args.erase(at, end);
-        return option;
-      }
-      value = *end;
-      ++end;
-    } else if (at->starts_with(std::string(kOption) + "=")) {
-      value = at->substr(kOption.size() + 1);
-    } else {
-      ++at;
-      continue;
-    }
-    if (const auto code = Fitting(*value, available)) {
-      option.language = *code;
-    } else {
-      option.problem = "unknown language " + Quoted(*value) + " for --language; one of " +
-                       LanguageList(available);
-    }
-    at = args.erase(at, end);
-  }
-  return option;
+std::optional<std::string> NamedLanguage(const std::string& value,
+                                         const std::vector<std::string>& available) {
+  return Fitting(value, available);
+}
+
+std::string LanguagesAccepted(const std::vector<std::string>& available) {
+  return "one of " + LanguageList(available);
 }
 
 }  // namespace klangvirke::platform

@@ -44,14 +44,13 @@ std::vector<std::string> TranslationChain(const std::string& language,
 // The languages there are, for a help text: "da, en, pt_BR".
 std::string LanguageList(const std::vector<std::string>& available);
 
-// What the command line says about the language: the value of
-// "--language X" or "--language=X", taken out of args (up to a "--", after
-// which every argument is a file name).
-struct LanguageOption {
-  std::optional<std::string> language;  // the language asked for
-  std::optional<std::string> problem;   // a line saying why the option is wrong
-};
-LanguageOption TakeLanguageOption(std::vector<std::string>& args,
-                                  const std::vector<std::string>& available);
+// The language a --language value names: a code of available or Danish
+// ("en", "pt_BR"), or a locale name that has one ("en_GB.UTF-8", "C");
+// nullopt for a language without a translation.
+std::optional<std::string> NamedLanguage(const std::string& value,
+                                         const std::vector<std::string>& available);
+
+// What --language takes, for the lines that say it was wrong: "one of da, en".
+std::string LanguagesAccepted(const std::vector<std::string>& available);
 
 }  // namespace klangvirke::platform

@@ -84,6 +84,10 @@ const PresetRow* FindPresetByCaption(std::string_view text) {
   return found == kPresets.end() ? nullptr : &*found;
 }
 
+bool SameCaption(std::string_view one, std::string_view other) {
+  return FoldCase(one) == FoldCase(other);
+}
+
 std::string_view PresetCaptionList() {
   static const std::string list = [] {
     std::string joined;

@@ -42,6 +42,10 @@ const PresetRow* FindPresetByButton(std::string_view button);
 // none does.
 const PresetRow* FindPresetByCaption(std::string_view text);
 
+// Whether two captions are the same but for the case of ASCII and Danish
+// letters, as FindPresetByCaption compares them.
+bool SameCaption(std::string_view one, std::string_view other);
+
 // The captions of all presets, in table order, joined by ", ".
 std::string_view PresetCaptionList();
 

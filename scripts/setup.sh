@@ -31,7 +31,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream shared-mime-info help2man lintian
-  dpkg-dev debhelper
+  dpkg-dev debhelper python3 man-db
   xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
   dbus-daemon at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev

@@ -1213,6 +1213,13 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>ingen lyd, for ingen lydenhed kunne åbnes (%1)</source>
+        <translation>no sound, since no sound device could be opened (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SoundPicture</name>
     <message>
         <source>Lydbillede</source>
@@ -1266,8 +1273,8 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
         <translation>neither DISPLAY nor WAYLAND_DISPLAY is set</translation>
     </message>
     <message>
-        <source>Klangvirke: intet vindue, for ingen skærm kunne åbnes (%1)</source>
-        <translation>Klangvirke: cannot open a window, since no display could be opened (%1)</translation>
+        <source>klangvirke: intet vindue, for ingen skærm kunne åbnes (%1)</source>
+        <translation>klangvirke: cannot open a window, since no display could be opened (%1)</translation>
     </message>
 </context>
 <context>

@@ -55,10 +55,8 @@ std::string AsLanguageList(std::string languages) {
 std::string ChosenLanguage(const std::string& asked, const std::string& browserLanguages) {
   const std::vector<std::string> translated = platform::TranslatedLanguages();
   if (!asked.empty()) {
-    std::vector<std::string> args = {"--language", asked};
-    const platform::LanguageOption option = platform::TakeLanguageOption(args, translated);
-    if (option.language) {
-      return *option.language;
+    if (const auto language = platform::NamedLanguage(asked, translated)) {
+      return *language;
     }
   }
   const std::string list = AsLanguageList(browserLanguages);

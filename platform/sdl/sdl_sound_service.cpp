@@ -64,7 +64,11 @@ bool SdlSoundService::StartAudio() {
 
 void SdlSoundService::ReportSilence(const char* reason) {
   if (!silenceReported_) {
-    std::fprintf(stderr, "Klangvirke: ingen lyd, for ingen lydenhed kunne åbnes (%s)\n", reason);
+    if (report_) {
+      report_(reason);
+    } else {
+      std::fprintf(stderr, "Klangvirke: ingen lyd, for ingen lydenhed kunne åbnes (%s)\n", reason);
+    }
     silenceReported_ = true;
   }
 }

@@ -4,6 +4,9 @@
 // it the service reports once that there is no sound, like without a device.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/playback_wait.h"
 #include "platform/sound_service.h"
 
@@ -23,6 +26,12 @@ class SdlSoundService final : public SoundService {
   // What to do while a sound plays (see playback_wait.h); none: just wait.
   void SetWait(PlaybackWait* wait) { wait_ = wait; }
 
+  // Who is told, once, that no sound can play, with SDL's reason; by
+  // default a line on standard error.
+  void SetSilenceReport(std::function<void(const std::string& reason)> report) {
+    report_ = std::move(report);
+  }
+
  private:
   bool PlayQueued(unsigned device, int sampleRate, int deviceMs, long total);
 
@@ -33,6 +42,7 @@ class SdlSoundService final : public SoundService {
   bool audioStarted_ = false;
   bool silenceReported_ = false;
   PlaybackWait* wait_ = nullptr;
+  std::function<void(const std::string& reason)> report_;
 };
 
 }  // namespace klangvirke::platform

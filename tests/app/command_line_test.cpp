@@ -11,10 +11,13 @@ namespace {
 
 using Request = CommandLine::Request;
 
+const std::vector<std::string> kEnglish = {"en"};
+
 struct GoodCase {
   std::vector<std::string> args;
   Request request;
   std::optional<std::string> lessonFile;
+  std::optional<std::string> language = std::nullopt;
 };
 
 TEST(ReadCommandLine, AcceptsTheOptionsAndOneLessonFile) {
@@ -32,13 +35,25 @@ TEST(ReadCommandLine, AcceptsTheOptionsAndOneLessonFile) {
       {{"--", "-x"}, Request::Run, "-x"},
       // A lone "-" is a file name, as for most programs.
       {{"-"}, Request::Run, "-"},
+      // --language with its value after a space or an "=", a name cut short
+      // to a beginning only it has, a locale name for a language.
+      {{"--language", "en", "a"}, Request::Run, "a", "en"},
+      {{"a", "--language=da"}, Request::Run, "a", "da"},
+      {{"--lang=en"}, Request::Run, std::nullopt, "en"},
+      {{"--l", "en"}, Request::Run, std::nullopt, "en"},
+      {{"--language=en_GB.UTF-8"}, Request::Run, std::nullopt, "en"},
+      {{"--language", "C"}, Request::Run, std::nullopt, "da"},
+      {{"--language", "en", "--", "--language=x"}, Request::Run, "--language=x", "en"},
+      {{"--he"}, Request::Help, std::nullopt},
+      {{"--vers"}, Request::Version, std::nullopt},
   };
   for (const GoodCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
-    const auto read = ReadCommandLine(c.args);
+    const auto read = ReadCommandLine(c.args, kEnglish);
     ASSERT_TRUE(std::holds_alternative<CommandLine>(read)) << std::get<CommandLineError>(read).line;
     EXPECT_EQ(std::get<CommandLine>(read).request, c.request);
     EXPECT_EQ(std::get<CommandLine>(read).lessonFile, c.lessonFile);
+    EXPECT_EQ(std::get<CommandLine>(read).language, c.language);
   }
 }
 
@@ -46,13 +61,19 @@ TEST(ReadCommandLine, NamesWhatIsWrongInOneLine) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"-x"}, R"(unknown option "-x"; see --help)"},
       {{"--frob=1"}, R"(unknown option "--frob=1"; see --help)"},
+      {{"--help=1"}, R"(--help: takes no value, got "1")"},
+      {{"--language", "de"}, R"(--language: expected one of da, en, got "de")"},
+      {{"--language="}, R"(--language: expected one of da, en, got "")"},
+      {{"--language"}, "--language: missing value, expected one of da, en"},
+      {{"--languages", "en"}, R"(unknown option "--languages"; see --help)"},
+      {{"-xh"}, R"(unknown option "-x"; see --help)"},
       {{"a", "--frob"}, R"(unknown option "--frob"; see --help)"},
       {{"a", "b"}, R"(expected at most one lesson file, got "a" and "b"; see --help)"},
       {{"--", "a", "b"}, R"(expected at most one lesson file, got "a" and "b"; see --help)"},
   };
   for (const auto& [args, line] : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
-    const auto read = ReadCommandLine(args);
+    const auto read = ReadCommandLine(args, kEnglish);
     ASSERT_TRUE(std::holds_alternative<CommandLineError>(read));
     EXPECT_EQ(std::get<CommandLineError>(read).line, line);
   }

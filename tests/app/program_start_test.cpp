@@ -89,7 +89,7 @@ TEST_F(ProgramStart, WithoutADisplayOneLineAndExitOne) {
          {std::vector<std::string>{}, std::vector<std::string>{"x.klangvirke"}}) {
       const auto run = Run(args);
       EXPECT_EQ(run.status, 1);
-      EXPECT_EQ(run.err, "Klangvirke: intet vindue, for ingen skærm kunne åbnes (" +
+      EXPECT_EQ(run.err, "klangvirke: intet vindue, for ingen skærm kunne åbnes (" +
                              std::string(c.said) + ")\n");
     }
   }
@@ -100,7 +100,7 @@ TEST_F(ProgramStart, WithoutADisplayTheLineIsInTheProgramsLanguage) {
   const auto english = Run({"--language", "en"});
   EXPECT_EQ(english.status, 1);
   EXPECT_EQ(english.err,
-            "Klangvirke: cannot open a window, since no display could be opened (neither "
+            "klangvirke: cannot open a window, since no display could be opened (neither "
             "DISPLAY nor WAYLAND_DISPLAY is set)\n");
   ::setenv("LANGUAGE", "en_GB", 1);
   EXPECT_EQ(Run({}).err, english.err);

@@ -156,6 +156,43 @@ TEST(ParseWavOptions, ReadsFactorOutputAndPlay) {
   EXPECT_EQ(std::get<WavOptions>(toStdout).output, "-");
 }
 
+// One convention for every option: --name=VALUE and --name VALUE, a long
+// name cut short to a beginning only it has, -o FILE and -oFILE, flags
+// grouped.
+TEST(ParseWavOptions, TakesTheFormsOfAGnuCommandLine) {
+  for (const auto& args : {std::vector<const char*>{"--rate=11025", "-o", "a"},
+                           std::vector<const char*>{"--rate", "11025", "-oa"},
+                           std::vector<const char*>{"--ra=11025", "--output=a"},
+                           std::vector<const char*>{"--ra", "11025", "--out", "a"}}) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const WavOptions options = std::get<WavOptions>(Parse(args));
+    EXPECT_EQ(options.settings.SampleRate, 11025);
+    EXPECT_EQ(options.output, "a");
+  }
+  const WavOptions both = ParseGood({"-qv", "--play"});
+  EXPECT_TRUE(both.verbose);
+  EXPECT_FALSE(both.quiet) << "the later of -q and -v counts";
+  EXPECT_TRUE(ParseGood({"-vq"}).quiet);
+  EXPECT_EQ(ParseGood({"--language=en"}).language, "en");
+  EXPECT_EQ(ParseGood({"--lang", "da"}).language, "da");
+  const auto list = Parse({"--list-presets"});
+  ASSERT_TRUE(std::holds_alternative<WavOptions>(list)) << std::get<OptionError>(list).line;
+  EXPECT_TRUE(std::get<WavOptions>(list).listPresets);
+  EXPECT_EQ(std::get<OptionError>(Parse({"--language", "de", "-o", "a"})).line,
+            R"(--language: expected one of da, en, got "de")");
+}
+
+// --preset takes the captions as the English window shows them too.
+TEST(ParseWavOptions, APresetMayBeNamedInEnglish) {
+  for (const auto& [name, caption] :
+       {std::pair{"Piano", "Klaver"}, std::pair{"sine TONE", "Sinus-tone"},
+        std::pair{"sawtooth", "Savtak-form"}, std::pair{"Klaver", "Klaver"}}) {
+    const WavOptions options = ParseGood({"--preset", name});
+    ASSERT_NE(options.preset, nullptr) << name;
+    EXPECT_EQ(options.preset->caption, caption) << name;
+  }
+}
+
 // The preset is the base that every other option changes, wherever it
 // stands; of several presets the last one named counts, alone.
 TEST(ParseWavOptions, APresetLiesUnderEveryOtherOptionWhereverItStands) {
@@ -187,8 +224,10 @@ TEST(ParseWavOptions, AnUnknownPresetIsReportedInItsPlaceAmongTheOptions) {
   const auto bad = Parse({"--preset", "Orgel", "--rate", "8000", "-o", "x"});
   ASSERT_TRUE(std::holds_alternative<OptionError>(bad));
   EXPECT_EQ(std::get<OptionError>(bad).line,
-            "--preset: expected a preset button's caption, in any case: Klaver, Fløjte, Klarinet, "
-            "Trompet, Violin, Default, Sinus-tone, Savtak-form, Trekant-form, Firkant-form, got "
+            "--preset: expected a preset button's caption, in Danish or as the window shows it in "
+            "another language, in any case: Klaver, Fløjte, Klarinet, Trompet, Violin, Default, "
+            "Sinus-tone, Savtak-form, Trekant-form, Firkant-form (English: Piano, Flute, "
+            "Clarinet, Trumpet, Violin, Default, Sine tone, Sawtooth, Triangle, Square), got "
             "\"Orgel\"");
   const auto earlier = Parse({"--rate", "8000", "--preset", "Orgel", "-o", "x"});
   ASSERT_TRUE(std::holds_alternative<OptionError>(earlier));
@@ -261,12 +300,15 @@ TEST(ParseWavOptions, RejectsBadInputWithOneLineNamingTheOption) {
       {{"--factor", "256", "-o", "x"}, "--factor: expected"},
       {{"--factor", "-1", "-o", "x"}, "--factor: expected"},
       {{"--factor", "99999999999999999999", "-o", "x"}, "--factor: expected"},
-      {{"-o", ""}, R"(-o: expected a file name, or "-" for standard output, got "")"},
+      {{"-o", ""}, R"(--output: expected a file name, or "-" for standard output, got "")"},
       {{"-o", "x", "--rate"}, "--rate: missing value, expected 11025, 22050 or 44100"},
-      {{"-o"}, "-o: missing value"},
-      {{"--rat", "22050", "-o", "x"}, R"("--rat": unknown option)"},
-      {{"--rate=22050", "-o", "x"}, R"("--rate=22050": unknown option)"},
-      {{"out.wav"}, R"("out.wav": unknown option)"},
+      {{"-o"}, "--output: missing value"},
+      {{"--rote", "22050", "-o", "x"}, R"(unknown option "--rote"; see --help)"},
+      {{"--rate=8000", "-o", "x"}, R"(--rate: expected 11025, 22050 or 44100, got "8000")"},
+      {{"--v", "-o", "x"}, R"(ambiguous option "--v", which may be --volume, --vibrato-depth, )"},
+      {{"--play=yes", "-o", "x"}, R"(--play: takes no value, got "yes")"},
+      {{"-x", "-o", "x"}, R"(unknown option "-x"; see --help)"},
+      {{"out.wav"}, R"(unexpected argument "out.wav"; see --help)"},
       {{}, "-o: missing"},
       {{"--rate", "11025", "--play"}, "-o: missing"},
       {{"--tones", "a\nb", "-o", "x"}, R"(--tones: expected a whole number 1..4, got "a\x0ab")"},
@@ -286,17 +328,34 @@ TEST(ParseWavOptions, RejectsBadInputWithOneLineNamingTheOption) {
   }
 }
 
-// The part of the help about one option: from its name to the next option,
-// with the last line's end.
+// The part of the help about one option, from its name to the next
+// option, its lines joined by single spaces: "--rate=N samples per second
+// accepts: 11025, 22050 or 44100 default: 22050".
 std::string HelpFor(const std::string& help, std::string_view name) {
-  const auto start = help.find("\n  " + std::string(name) + ' ');
-  const auto alone = help.find("\n  " + std::string(name) + '\n');
-  const auto from = std::min(start, alone);
+  std::size_t from = std::string::npos;
+  for (const std::string& start :
+       {"\n  " + std::string(name), "\n  -" + std::string(1, name[2]) + ", " + std::string(name)}) {
+    for (const char* after : {"=", " ", "\n"}) {
+      from = std::min(from, help.find(start + after));
+    }
+  }
   if (from == std::string::npos) {
     return "";
   }
   const auto next = help.find("\n  -", from + 1);
-  return help.substr(from, next == std::string::npos ? next : next + 1 - from);
+  const std::string part = help.substr(from, next == std::string::npos ? next : next - from);
+  std::string joined;
+  for (const char c : part) {
+    if (c != ' ' && c != '\n') {
+      joined += c;
+    } else if (!joined.empty() && joined.back() != ' ') {
+      joined += ' ';
+    }
+  }
+  while (!joined.empty() && joined.back() == ' ') {
+    joined.pop_back();
+  }
+  return joined;
 }
 
 // A lesson file for the tests of --settings, removed at the end of the test.
@@ -469,21 +528,52 @@ TEST(ParseWavOptions, FormatAndBitsChooseTheFileAndAnalyseStandsAlone) {
 TEST(HelpText, ListsEveryOptionWithWhatItAcceptsAndItsDefault) {
   const std::string help = HelpText();
   const char* const names[] = {
-      "-o",        "--rate",          "--tones",        "--freq",     "--start",
-      "--length",  "--volume",        "--sine",         "--cosine",   "--envelope",
-      "--damping", "--vibrato-depth", "--vibrato-rate", "--factor",   "--play",
-      "--help",    "--version",       "--preset",       "--settings", "--format",
-      "--bits",    "--analyse"};
+      "--output",       "--rate",        "--tones",  "--freq",     "--start",   "--length",
+      "--volume",       "--sine",        "--cosine", "--envelope", "--damping", "--vibrato-depth",
+      "--vibrato-rate", "--factor",      "--play",   "--help",     "--version", "--preset",
+      "--settings",     "--format",      "--bits",   "--analyse",  "--quiet",   "--verbose",
+      "--language",     "--list-presets"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     const OptionEntry* entry = FindOption(name);
     ASSERT_NE(entry, nullptr);
     const std::string part = HelpFor(help, name);
     ASSERT_FALSE(part.empty());
-    EXPECT_NE(part.find(entry->accepted), std::string::npos);
+    // The accepted values as one line of words, however they were written.
+    std::string accepted;
+    for (const char c : entry->accepted) {
+      if (c != ' ' && c != '\n') {
+        accepted += c;
+      } else if (!accepted.empty() && accepted.back() != ' ') {
+        accepted += ' ';
+      }
+    }
+    EXPECT_NE(part.find(accepted), std::string::npos) << part;
     EXPECT_NE(part.find("default: "), std::string::npos);
   }
   EXPECT_EQ(WavOptionTable().size(), std::size(names));
+}
+
+// The GNU layout that help2man turns into the manual page's OPTIONS: one
+// usage form, an "Options:" heading, every option's line beginning with a
+// dash, the short form before the long one, and no line over 80 columns.
+TEST(HelpText, HasTheLayoutOfAGnuProgramsHelp) {
+  const std::string help = HelpText();
+  EXPECT_EQ(help.rfind("Usage: klangvirke-wav [OPTION]... -o FILE\n", 0), 0u);
+  EXPECT_NE(help.find("\nOptions:\n  -o, --output=FILE "), std::string::npos);
+  for (const char* line : {"\n  -h, --help ", "\n  -q, --quiet ", "\n  -v, --verbose ",
+                           "\n  --rate=N ", "\n  --play "}) {
+    EXPECT_NE(help.find(line), std::string::npos) << line;
+  }
+  for (std::size_t from = 0, end = 0; (end = help.find('\n', from)) != std::string::npos;
+       from = end + 1) {
+    // Columns, not bytes: "ø" is one.
+    std::size_t columns = 0;
+    for (std::size_t i = from; i < end; ++i) {
+      columns += (static_cast<unsigned char>(help[i]) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    EXPECT_LE(columns, 80u) << help.substr(from, end - from);
+  }
 }
 
 TEST(HelpText, ShowsTheStartValuesAsDefaults) {
@@ -503,8 +593,7 @@ TEST(HelpText, ShowsTheStartValuesAsDefaults) {
       {"--vibrato-rate", "0"},
   };
   for (const auto& [name, value] : defaults) {
-    EXPECT_NE(HelpFor(help, name).find("default: " + std::string(value) + "\n"), std::string::npos)
-        << name;
+    EXPECT_TRUE(HelpFor(help, name).ends_with("default: " + std::string(value))) << name;
   }
 }
 
@@ -514,15 +603,18 @@ TEST(HelpText, ListsEveryPresetName) {
                            "Savtak-form", "Trekant-form", "Firkant-form"}) {
     EXPECT_NE(part.find(name), std::string::npos) << name;
   }
-  EXPECT_NE(part.find("default: none\n"), std::string::npos);
+  for (const char* name : {"Piano", "Flute", "Sine tone", "Sawtooth"}) {
+    EXPECT_NE(part.find(name), std::string::npos) << name;
+  }
+  EXPECT_TRUE(part.ends_with("default: none")) << part;
 }
 
 TEST(HelpText, EveryDefaultShownReadsBackAsTheStartValue) {
   const ToneSettings start = StartToneSettings();
   for (const OptionEntry& entry : WavOptionTable()) {
-    if (entry.value.empty() || entry.name == "-o" || entry.name == "--factor" ||
-        entry.name == "--preset" || entry.name == "--bits" || entry.name == "--analyse" ||
-        entry.name == "--format") {
+    if (entry.value.empty() || entry.name == "--output" || entry.name == "--factor" ||
+        entry.name == "--language" || entry.name == "--preset" || entry.name == "--bits" ||
+        entry.name == "--analyse" || entry.name == "--format") {
       continue;  // no value, or a default that is not a setting
     }
     SCOPED_TRACE(entry.name);

@@ -209,7 +209,7 @@ TEST_F(WavToolRun, BadInputExitsWithTwoAndLeavesTheTargetAsItWas) {
       {{"--start", "0,2000,1000"}, "--start: "},
       {{"--sine", "1,2,3,4,5,6,7,8,9,10,11,12,13"}, "--sine: "},
       {{"--volume", "abc"}, "--volume: "},
-      {{"--length", "100", "--bogus"}, R"("--bogus": unknown option)"},
+      {{"--length", "100", "--bogus"}, R"(unknown option "--bogus"; see --help)"},
       {{"--rate", "11025"}, "-o: missing", false},
       {{"--tones"}, "--tones: missing value"},
       {{"--preset", "Orgel"}, "--preset: expected a preset button's caption"},
@@ -277,6 +277,115 @@ TEST_F(WavToolRun, AFailedWriteToStandardOutputExitsWithOne) {
   const RunResult run = Run({"--length", "100", "-o", "-"}, "/dev/full");
   EXPECT_EQ(run.status, 1);
   ExpectOneErrorLine(run.err, "cannot write to standard output: ");
+}
+
+// --list-presets names the presets as the window shows them in the
+// program's language, and --preset takes those names back.
+TEST_F(WavToolRun, ListsThePresetsInTheProgramsLanguage) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> options;
+    const char* list;
+  };
+  const Case cases[] = {
+      {"en",
+       {},
+       "Piano\nFlute\nClarinet\nTrumpet\nViolin\nDefault\nSine tone\nSawtooth\n"
+       "Triangle\nSquare\n"},
+      {"da",
+       {},
+       "Klaver\nFløjte\nKlarinet\nTrompet\nViolin\nDefault\nSinus-tone\n"
+       "Savtak-form\nTrekant-form\nFirkant-form\n"},
+      {"fr",
+       {},
+       "Piano\nFlute\nClarinet\nTrumpet\nViolin\nDefault\nSine tone\nSawtooth\n"
+       "Triangle\nSquare\n"},
+      {"en",
+       {"--language=da"},
+       "Klaver\nFløjte\nKlarinet\nTrompet\nViolin\nDefault\n"
+       "Sinus-tone\nSavtak-form\nTrekant-form\nFirkant-form\n"},
+  };
+  // The messages locale alone; French has no translation and gets English.
+  unsetenv("LANGUAGE");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    setenv("LC_ALL", (std::string(c.language) + "_DK.UTF-8").c_str(), 1);
+    std::vector<std::string> args = c.options;
+    args.push_back("--list-presets");
+    const RunResult run = Run(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.list);
+  }
+  unsetenv("LC_ALL");
+  const RunResult english = Run({"--preset", "Sine tone", "--length", "100", "-o", Path("en.wav")});
+  const RunResult danish = Run({"--preset", "Sinus-tone", "--length", "100", "-o", Path("da.wav")});
+  EXPECT_EQ(english.status, 0) << english.err;
+  EXPECT_EQ(ReadAll(Path("en.wav")), ReadAll(Path("da.wav")));
+}
+
+// Without a sound device --play says so on one line in the program's
+// language, and the sound library's own messages (ALSA's, which names the
+// device it cannot find) stay off the terminal unless -v; -q says nothing.
+// The file is written all the same.
+TEST_F(WavToolRun, PlayWithoutASoundDeviceSaysSoOnOneLine) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "klangvirke-no-such-device", 1);
+  struct Case {
+    const char* language;
+    std::vector<std::string> options;
+    std::string line;  // the start of the line; empty: nothing at all
+  };
+  const Case cases[] = {
+      {"en", {}, "klangvirke-wav: no sound, since no sound device could be opened ("},
+      {"da", {}, "klangvirke-wav: ingen lyd, for ingen lydenhed kunne åbnes ("},
+      {"en", {"-q"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.options) + " " + c.language);
+    setenv("LANGUAGE", c.language, 1);
+    std::vector<std::string> args = c.options;
+    for (const char* arg : {"--length", "100", "--play", "-o"}) {
+      args.emplace_back(arg);
+    }
+    args.push_back(Path("played.wav"));
+    const RunResult run = Run(args);
+    EXPECT_EQ(run.status, 0);
+    if (c.line.empty()) {
+      EXPECT_EQ(run.err, "");
+    } else {
+      EXPECT_EQ(run.err.rfind(c.line, 0), 0u) << run.err;
+      EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+    EXPECT_TRUE(fs::exists(Path("played.wav")));
+  }
+  setenv("LANGUAGE", "en", 1);
+  const RunResult verbose = Run({"-v", "--length", "100", "--play", "-o", Path("played.wav")});
+  EXPECT_NE(verbose.err.find("klangvirke-no-such-device"), std::string::npos)
+      << "ALSA's own line: " << verbose.err;
+  EXPECT_NE(verbose.err.find("no sound, since"), std::string::npos) << verbose.err;
+  unsetenv("AUDIODEV");
+  unsetenv("LANGUAGE");
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// -v tells what was written: the length, the peak and whether any sample
+// was clipped; without it nothing is printed.
+TEST_F(WavToolRun, VerboseTellsTheLengthPeakAndClipping) {
+  const RunResult quiet = Run({"--length", "250", "-o", Path("a.wav")});
+  EXPECT_EQ(quiet.err, "");
+  const RunResult soft = Run({"--length", "250", "-v", "-o", Path("a.wav")});
+  EXPECT_EQ(soft.status, 0);
+  EXPECT_EQ(soft.err.rfind("klangvirke-wav: wrote \"" + Path("a.wav") +
+                               "\": 0.250 s at 22050 samples a second, peak ",
+                           0),
+            0u)
+      << soft.err;
+  EXPECT_NE(soft.err.find("% of full scale, no sample clipped\n"), std::string::npos) << soft.err;
+  // At the largest factor every tone's peak lies beyond the byte's range.
+  const RunResult loud = Run({"--length", "250", "--factor", "255", "-v", "-o", Path("b.wav")});
+  EXPECT_NE(loud.err.find("peak 100 % of full scale, "), std::string::npos) << loud.err;
+  EXPECT_NE(loud.err.find(" samples clipped\n"), std::string::npos) << loud.err;
+  EXPECT_EQ(loud.err.find("no sample clipped"), std::string::npos) << loud.err;
 }
 
 // Writing a file needs no sound: SDL and the libraries it pulls in are

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -125,50 +126,21 @@ TEST(LanguageList, DanishAndEveryTranslationInOrder) {
   EXPECT_EQ(LanguageList({}), "da");
 }
 
-struct OptionCase {
-  std::vector<std::string> args;
-  std::vector<std::string> restArgs;
-  const char* language;  // nullptr: none asked for
-  bool problem;
-};
-
-class LanguageOptionTest : public ::testing::TestWithParam<OptionCase> {};
-
-TEST_P(LanguageOptionTest, IsTakenOutOfTheArguments) {
-  const OptionCase& c = GetParam();
-  std::vector<std::string> args = c.args;
-  const LanguageOption option = TakeLanguageOption(args, kEnglishOnly);
-  EXPECT_EQ(args, c.restArgs);
-  EXPECT_EQ(option.language.has_value(), c.language != nullptr);
-  if (c.language != nullptr && option.language) {
-    EXPECT_EQ(*option.language, c.language);
+// What --language takes: a code there is a translation for (or Danish), or
+// a locale name that has one.
+TEST(NamedLanguage, TakesACodeOrALocaleNameOfALanguageThereIs) {
+  const std::vector<std::string> available = {"en", "pt_BR"};
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"en", "en"},          {"da", "da"},
+      {"en_GB.UTF-8", "en"}, {"C", "da"},
+      {"pt_BR", "pt_BR"},    {"pt_br.UTF-8", "pt_BR"},
+      {"de", std::nullopt},  {"", std::nullopt},
+      {"pt", std::nullopt},  {"english", std::nullopt},
+  };
+  for (const auto& [value, language] : cases) {
+    EXPECT_EQ(NamedLanguage(value, available), language) << value;
   }
-  EXPECT_EQ(option.problem.has_value(), c.problem);
-}
-
-const OptionCase kOptionCases[] = {
-    {{}, {}, nullptr, false},
-    {{"script.txt"}, {"script.txt"}, nullptr, false},
-    {{"--language", "en", "script.txt"}, {"script.txt"}, "en", false},
-    {{"script.txt", "--language=da"}, {"script.txt"}, "da", false},
-    {{"--language", "de"}, {}, nullptr, true},
-    {{"--language=", "x"}, {"x"}, nullptr, true},
-    {{"--language"}, {}, nullptr, true},
-    {{"--languages", "en"}, {"--languages", "en"}, nullptr, false},
-    {{"--", "--language", "en"}, {"--", "--language", "en"}, nullptr, false},
-    {{"--language", "en", "--", "--language=x"}, {"--", "--language=x"}, "en", false},
-    {{"--language=en_GB.UTF-8"}, {}, "en", false},
-    {{"--language=C"}, {}, "da", false},
-};
-INSTANTIATE_TEST_SUITE_P(Cases, LanguageOptionTest, ::testing::ValuesIn(kOptionCases),
-                         [](const auto& param) { return "Case" + std::to_string(param.index); });
-
-TEST(LanguageOption, NamesTheLanguagesThereAreWhenWrong) {
-  std::vector<std::string> args = {"--language", "sv"};
-  const LanguageOption option = TakeLanguageOption(args, kEnglishOnly);
-  ASSERT_TRUE(option.problem);
-  EXPECT_NE(option.problem->find("\"sv\""), std::string::npos) << *option.problem;
-  EXPECT_NE(option.problem->find("da, en"), std::string::npos) << *option.problem;
+  EXPECT_EQ(LanguagesAccepted(available), "one of da, en, pt_BR");
 }
 
 TEST(FillIn, PutsTheArgumentsInTheirPlaces) {

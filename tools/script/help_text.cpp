@@ -33,7 +33,7 @@ std::string KeyList() {
 
 std::string HelpText(const std::string& languages) {
   return std::string(
-             "Usage: klangvirke-script [--language LANGUAGE] [SCRIPT | -]\n"
+             "Usage: klangvirke-script [OPTION]... [SCRIPT | -]\n"
              "Runs the Klangvirke window without showing it, acts as a user would by\n"
              "the script's lines, and writes what the dumps show as one JSON object a\n"
              "line. The script is read from SCRIPT, or from standard input when it is\n"
@@ -43,10 +43,8 @@ std::string HelpText(const std::string& languages) {
          platform::Wrapped(
              "The window speaks the language of the desktop (LANGUAGE, LC_ALL, "
              "LC_MESSAGES, LANG) as the program does, or the one --language "
-             "names, one of " +
-                 languages +
-                 ". Captions, messages and accessible names in the dumps are in "
-                 "that language.",
+             "names. Captions, messages and accessible names in the dumps are in "
+             "that language.",
              "", 0) +
          "\n"
          "Actions:\n"
@@ -77,7 +75,15 @@ std::string HelpText(const std::string& languages) {
          "\n"
          "Options:\n"
          "  -h, --help            print this help and exit\n"
-         "  --version             print the version and licence and exit\n"
+         "  --version             print the version and licence and exit\n" +
+         platform::OptionLine("--language=LANGUAGE",
+                              "speak LANGUAGE, one of " + languages +
+                                  "; without it the desktop's language, as the program "
+                                  "chooses it") +
+         "  --                    every argument after it is the script's name\n"
+         "\n"
+         "A long option takes its value as --option=VALUE or --option VALUE, and may\n"
+         "be cut short to any beginning that no other option has.\n"
          "\n"
          "Exit status: 0 when the whole script ran, 1 when the script could not be\n"
          "read (or is a directory), a sound not written or standard output not\n"

@@ -1,13 +1,25 @@
-// klangvirke-wav: writes the sound the LYD button would play to a WAVE file.
+// klangvirke-wav: writes the sound the LYD button would play to a sound file.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "klangvirke_version.h"
 #include "platform/file_output.h"
+#include "platform/language.h"
+#include "platform/program_texts.h"
+#include "platform/quoted.h"
 #include "platform/sdl/sdl_sound_service.h"
+#include "platform/texts.h"
+#include "presets/preset_table.h"
 #include "tools/wav/help_text.h"
 #include "tools/wav/sound_request.h"
+#include "tools/wav/sound_summary.h"
 #include "tools/wav/wav_options.h"
 
 namespace {
@@ -21,6 +33,62 @@ int Fail(int status, const std::string& line) {
   return status;
 }
 
+// The presets' names as the window shows them in the language of texts.
+std::string PresetList(const klangvirke::platform::Texts& texts) {
+  std::string list;
+  for (const klangvirke::PresetRow& row : klangvirke::PresetTable()) {
+    list += texts.Translate("Window", std::string(row.caption).c_str()) + "\n";
+  }
+  return list;
+}
+
+// Standard error, sent to /dev/null while it lives: the sound library's
+// own messages (ALSA's, for one) do not reach the terminal.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) {
+      dup2(null, STDERR_FILENO);
+    }
+    if (null >= 0) {
+      close(null);
+    }
+  }
+  ~QuietStandardError() {
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
+
+// Plays the image; a missing sound device is told on one line in the
+// program's language unless quiet.
+void Play(const klangvirke::WaveImage& image, const klangvirke::wav::WavOptions& options,
+          const klangvirke::platform::Texts& texts) {
+  std::optional<std::string> silence;
+  {
+    klangvirke::platform::SdlSoundService sound;
+    sound.SetSilenceReport([&silence](const std::string& reason) { silence = reason; });
+    std::optional<QuietStandardError> quiet;
+    if (!options.verbose) {
+      quiet.emplace();
+    }
+    sound.PlayWaveImage(image);
+  }
+  if (silence && !options.quiet) {
+    Fail(0, texts.Translate(
+                "Sound", KLANGVIRKE_TEXT("Sound", "ingen lyd, for ingen lydenhed kunne åbnes (%1)"),
+                {*silence}));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -31,12 +99,18 @@ int main(int argc, char* argv[]) {
   }
   const WavOptions& options = std::get<WavOptions>(parsed);
   if (options.help) {
-    std::fputs(HelpText().c_str(), stdout);
-    return kWritten;
+    return klangvirke::platform::PrintInformation("klangvirke-wav", HelpText());
   }
   if (options.version) {
-    std::fputs(klangvirke::VersionText("klangvirke-wav").c_str(), stdout);
-    return kWritten;
+    return klangvirke::platform::PrintInformation("klangvirke-wav",
+                                                  klangvirke::VersionText("klangvirke-wav"));
+  }
+  // The language asked for, else the desktop's.
+  const std::vector<std::string> translated = klangvirke::platform::TranslatedLanguages();
+  const auto texts = klangvirke::platform::ProgramTexts(
+      options.language.value_or(klangvirke::platform::DesktopLanguage(std::getenv, translated)));
+  if (options.listPresets) {
+    return klangvirke::platform::PrintInformation("klangvirke-wav", PresetList(*texts));
   }
   if (!options.analyse.empty()) {
     const auto lesson = AnalysedLesson(options.analyse);
@@ -63,10 +137,15 @@ int main(int argc, char* argv[]) {
   } else if (const auto failure = klangvirke::platform::WriteOutputFile(options.output, bytes)) {
     return Fail(kNotWritten, klangvirke::platform::EnglishLine(*failure));
   }
+  const auto image = std::get<klangvirke::WaveImage>(ImageFor(request));
+  if (options.verbose) {
+    const std::string where = options.output == "-" ? std::string("standard output")
+                                                    : klangvirke::platform::Quoted(options.output);
+    Fail(0, "wrote " + where + ": " + SummaryText(Summarise(image)));
+  }
   if (options.play) {
-    // A missing sound device is reported by the service; the file is written.
-    klangvirke::platform::SdlSoundService sound;
-    sound.PlayWaveImage(std::get<klangvirke::WaveImage>(ImageFor(request)));
+    // A missing sound device does not change the status: the file is written.
+    Play(image, options, *texts);
   }
   return kWritten;
 }

@@ -6,9 +6,12 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/value_ranges.h"
 #include "partials/number_text.h"
+#include "platform/language.h"
+#include "platform/program_texts.h"
 #include "presets/preset_table.h"
 #include "tools/wav/number_parsing.h"
 
@@ -125,27 +128,63 @@ std::string ListText(const std::array<int, Size>& values, std::string (*text)(in
   return joined;
 }
 
+// The presets' names in English, joined by ", ".
+std::string EnglishPresetNames() {
+  const auto english = platform::ProgramTexts(platform::kFallbackLanguage);
+  std::string names;
+  for (const PresetRow& row : PresetTable()) {
+    names += (names.empty() ? "" : ", ") +
+             english->Translate("Window", std::string(row.caption).c_str());
+  }
+  return names;
+}
+
 // "--preset" takes a preset button's caption; the accepted names come from
 // the preset table.
 std::string_view PresetNamesAccepted() {
   static const std::string accepted =
-      "a preset button's caption, in any case: " + std::string(PresetCaptionList());
+      "a preset button's caption, in Danish or as the window shows it in another language, in "
+      "any case: " +
+      std::string(PresetCaptionList()) + " (English: " + EnglishPresetNames() + ")";
   return accepted;
 }
 
+// A preset's caption as the window shows it in any language it speaks:
+// "Klaver", "piano".
+const PresetRow* FindPresetInAnyLanguage(std::string_view name) {
+  if (const PresetRow* row = FindPresetByCaption(name)) {
+    return row;
+  }
+  for (const std::string& language : platform::TranslatedLanguages()) {
+    const auto texts = platform::ProgramTexts(language);
+    for (const PresetRow& row : PresetTable()) {
+      if (SameCaption(texts->Translate("Window", std::string(row.caption).c_str()), name)) {
+        return &row;
+      }
+    }
+  }
+  return nullptr;
+}
+
 bool SetPreset(std::string_view caption, WavOptions& options) {
-  options.preset = FindPresetByCaption(caption);
+  options.preset = FindPresetInAnyLanguage(caption);
   return options.preset != nullptr;
 }
 
+std::string_view LanguagesText() {
+  static const std::string accepted = platform::LanguagesAccepted(platform::TranslatedLanguages());
+  return accepted;
+}
+
 const std::array kOptions = {
-    OptionEntry{"-o", "FILE", "where the sound is written",
+    OptionEntry{"--output", "FILE", "where the sound is written",
                 R"(a file name, or "-" for standard output)",
                 [](const ToneSettings&) -> std::string { return "none, it must be given"; },
                 [](std::string_view v, WavOptions& o) {
                   o.output = v;
                   return !v.empty();
-                }},
+                },
+                'o'},
     OptionEntry{"--settings", "FILE",
                 "a lesson file (.klangvirke) read before every other option, which all go on top "
                 "of it, --preset included",
@@ -156,7 +195,8 @@ const std::array kOptions = {
                   return !v.empty();
                 }},
     OptionEntry{"--preset", "NAME",
-                "the partial levels and curve numbers of a preset button, under every other option",
+                "the partial levels and curve numbers of a preset button, under every other "
+                "option; --list-presets lists them",
                 PresetNamesAccepted(), [](const ToneSettings&) -> std::string { return "none"; },
                 SetPreset},
     OptionEntry{"--rate", "N", "samples per second", "11025, 22050 or 44100",
@@ -305,12 +345,48 @@ const std::array kOptions = {
                   o.play = true;
                   return true;
                 }},
+    OptionEntry{"--quiet", "", "print nothing but errors: no line about a missing sound device", "",
+                [](const ToneSettings&) -> std::string { return "off"; },
+                [](std::string_view, WavOptions& o) {
+                  o.quiet = true;
+                  o.verbose = false;
+                  return true;
+                },
+                'q'},
+    OptionEntry{"--verbose", "",
+                "tell on standard error what was written: the sound's length, its peak and "
+                "whether any sample was clipped; with --play, the sound library's own messages too",
+                "", [](const ToneSettings&) -> std::string { return "off"; },
+                [](std::string_view, WavOptions& o) {
+                  o.verbose = true;
+                  o.quiet = false;
+                  return true;
+                },
+                'v'},
+    OptionEntry{"--language", "LANGUAGE",
+                "the language of --list-presets and of the line about a missing sound device; "
+                "without it the desktop's, as the program chooses it",
+                LanguagesText(), [](const ToneSettings&) -> std::string { return "the desktop's"; },
+                [](std::string_view v, WavOptions& o) {
+                  o.language =
+                      platform::NamedLanguage(std::string(v), platform::TranslatedLanguages());
+                  return o.language.has_value();
+                }},
+    OptionEntry{"--list-presets", "",
+                "print the presets' names in the program's language, one a line, and do nothing "
+                "else",
+                "", [](const ToneSettings&) -> std::string { return "off"; },
+                [](std::string_view, WavOptions& o) {
+                  o.listPresets = true;
+                  return true;
+                }},
     OptionEntry{"--help", "", "print this help and do nothing else", "",
                 [](const ToneSettings&) -> std::string { return "off"; },
                 [](std::string_view, WavOptions& o) {
                   o.help = true;
                   return true;
-                }},
+                },
+                'h'},
     OptionEntry{"--version", "", "print the version and licence and do nothing else", "",
                 [](const ToneSettings&) -> std::string { return "off"; },
                 [](std::string_view, WavOptions& o) {
@@ -323,6 +399,17 @@ const std::array kOptions = {
 
 std::span<const OptionEntry> WavOptionTable() {
   return kOptions;
+}
+
+std::span<const platform::OptionSpec> WavOptionSpecs() {
+  static const std::vector<platform::OptionSpec> specs = [] {
+    std::vector<platform::OptionSpec> made;
+    for (const OptionEntry& entry : kOptions) {
+      made.push_back({entry.name, entry.shortName, entry.value.empty() ? "" : entry.accepted});
+    }
+    return made;
+  }();
+  return specs;
 }
 
 const OptionEntry* FindOption(std::string_view name) {

@@ -2,8 +2,10 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "lesson/lesson.h"
+#include "platform/option_reader.h"
 #include "platform/quoted.h"
 #include "tools/wav/option_table.h"
 
@@ -24,27 +26,29 @@ OptionError Problem(std::string_view name, std::initializer_list<std::string_vie
 // Applies every option in turn to options.
 std::variant<WavOptions, OptionError> ReadOptions(int argc, const char* const argv[],
                                                   WavOptions options) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const auto specs = WavOptionSpecs();
+  platform::OptionReader reader(args, specs);
   int given = 0;
-  for (int i = 1; i < argc; ++i) {
+  while (!reader.AtEnd()) {
+    const auto read = reader.Next();
+    if (!read) {
+      return OptionError{reader.Problem()};
+    }
+    if (read->option == nullptr) {
+      return OptionError{"unexpected argument " + Quoted(read->value) + "; see --help"};
+    }
     ++given;
-    const std::string_view argument = argv[i];
-    const OptionEntry* entry = FindOption(argument);
-    if (entry == nullptr) {
-      return Problem(Quoted(argument), {"unknown option; --help lists them"});
-    }
-    std::string_view value;
-    if (!entry->value.empty()) {
-      if (i + 1 == argc) {
-        return Problem(entry->name, {"missing value, expected ", entry->accepted});
-      }
-      value = argv[++i];
-    }
-    if (!entry->apply(value, options)) {
-      return Problem(entry->name, {"expected ", entry->accepted, ", got ", Quoted(value)});
+    const OptionEntry& entry = WavOptionTable()[read->option - specs.data()];
+    if (!entry.apply(read->value, options)) {
+      return OptionError{platform::BadValueLine(*read->option, entry.accepted, read->value)};
     }
     if (options.help || options.version) {
       return options;
     }
+  }
+  if (options.listPresets) {
+    return options;
   }
   if (!options.analyse.empty()) {
     if (given != 1) {
@@ -53,7 +57,7 @@ std::variant<WavOptions, OptionError> ReadOptions(int argc, const char* const ar
     return options;
   }
   if (options.output.empty()) {
-    return Problem("-o", {"missing, expected ", FindOption("-o")->accepted});
+    return Problem("-o", {"missing, expected ", FindOption("--output")->accepted});
   }
   if (options.format == analysis::SoundFormat::Ogg && options.bits != 0) {
     return Problem("--bits", {"not taken with --format ogg, which has no bit depth"});

@@ -19,8 +19,12 @@ struct WavOptions {
   std::optional<std::uint8_t> factor;  // nullopt: as the LYD button computes it
   std::string output;                  // a file name, or "-" for standard output
   bool play = false;
-  bool help = false;     // when set, nothing else need have been given
-  bool version = false;  // the same
+  bool quiet = false;                   // -q: no line but errors
+  bool verbose = false;                 // -v: what was written, and the sound library's messages
+  std::optional<std::string> language;  // --language; nullopt: the desktop's
+  bool listPresets = false;             // --list-presets: nothing else is done
+  bool help = false;                    // when set, nothing else need have been given
+  bool version = false;                 // the same
   // The preset named by --preset (the last one, if several are). Its levels
   // and curve numbers are in settings already, under every other option.
   const PresetRow* preset = nullptr;
@@ -43,8 +47,10 @@ struct OptionError {
   std::string line;
 };
 
-// Reads argv[1..argc-1] left to right. Stops at the first problem, or at
-// --help or --version, which then need nothing else. The lesson of
+// Reads argv[1..argc-1] left to right, as GNU programs do
+// (platform/option_reader.h). Stops at the first problem, or at --help or
+// --version, which then need nothing else; --list-presets needs nothing
+// else either. The lesson of
 // --settings is read first, wherever it stands, and a --preset is applied on
 // top of it (or of the start values) before every other option. A lesson
 // file that cannot be used is an error like a bad option.

@@ -304,9 +304,35 @@ TEST_F(ScriptRun, VersionNamesTheToolAndItsLicence) {
 TEST_F(ScriptRun, BadUseOfTheToolIsReported) {
   EXPECT_EQ(Spawn({"a", "b"}, "").status, 2);
   EXPECT_EQ(Spawn({"--frob"}, "").status, 2);
-  const RunResult missing = Spawn({(root_ / "missing.txt").string()}, "");
+  EXPECT_EQ(Spawn({"--language"}, "").err,
+            "klangvirke-script: --language: missing value, expected one of da, en\n");
+  // The reason the script cannot be read.
+  const std::string path = (root_ / "missing.txt").string();
+  const RunResult missing = Spawn({path}, "");
   EXPECT_EQ(missing.status, 1);
-  EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos) << missing.err;
+  EXPECT_EQ(missing.err, "klangvirke-script: cannot read the script \"" + path +
+                             "\": no such file or directory\n");
+}
+
+// The GNU forms: --language=en and --language en, a long name cut short, the
+// script after "--" even when it looks like an option, "-" for standard
+// input; --help and --version end the reading.
+TEST_F(ScriptRun, TakesTheFormsOfAGnuCommandLine) {
+  const std::string script = (root_ / "button.txt").string();
+  std::ofstream(script) << "dump Button1\n";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--language=en", script},
+        std::vector<std::string>{script, "--lang", "en"},
+        std::vector<std::string>{"--language", "en", "--", script}}) {
+    const RunResult run = Spawn(args, "");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"caption\": \"PLAY\""), std::string::npos) << run.out;
+  }
+  const RunResult fromInput = Spawn({"--language=en", "-"}, script);
+  EXPECT_NE(fromInput.out.find("\"caption\": \"PLAY\""), std::string::npos) << fromInput.out;
+  EXPECT_EQ(Spawn({"--vers", "a", "b"}, "").status, 0);
+  EXPECT_EQ(Spawn({"--help", "--frob"}, "").status, 0);
+  EXPECT_EQ(Spawn({"--", "--help"}, "").status, 1) << "a script named --help, which is missing";
 }
 
 // The dumps speak the language asked for, by option or by the desktop.
@@ -344,7 +370,7 @@ TEST_F(ScriptRun, DumpsCaptionsInTheProgramsLanguage) {
 TEST_F(ScriptRun, AnUnknownLanguageIsBadUse) {
   const RunResult run = Spawn({"--language", "tlh"}, "");
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("unknown language \"tlh\""), std::string::npos) << run.err;
+  EXPECT_EQ(run.err, "klangvirke-script: --language: expected one of da, en, got \"tlh\"\n");
   EXPECT_EQ(run.out, "");
 }
 
