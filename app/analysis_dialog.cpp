@@ -74,7 +74,7 @@ AnalysisDialog::AnalysisDialog(TForm1& form, platform::MessageBox& messages, QWi
   layout->addWidget(buttons);
   QObject::connect(open_, &QPushButton::clicked, this, [this] { AskForFile(); });
   QObject::connect(record_, &QPushButton::clicked, this, [this] {
-    if (recording_) {
+    if (capturing_) {
       stopAsked_ = true;
     } else {
       Record();
@@ -112,6 +112,7 @@ QString AnalysisDialog::Summary(const analysis::AnalysedTone& tone) const {
 }
 
 void AnalysisDialog::AnalyseRecording(const analysis::Recording& recording) {
+  analysed_ = recording;
   const auto result = analysis::AnalyseTone(recording);
   if (const auto* refusal = std::get_if<analysis::Refusal>(&result)) {
     found_.reset();
@@ -158,7 +159,7 @@ void AnalysisDialog::AskForFile() {
 }
 
 void AnalysisDialog::Record(double seconds) {
-  recording_ = true;
+  capturing_ = true;
   stopAsked_ = false;
   open_->setEnabled(false);
   use_->setEnabled(false);
@@ -172,7 +173,7 @@ void AnalysisDialog::Record(double seconds) {
         QApplication::processEvents();
         return !stopAsked_;
       });
-  recording_ = false;
+  capturing_ = false;
   meter_->setValue(0);
   countdown_->clear();
   open_->setEnabled(true);
@@ -201,6 +202,9 @@ bool AnalysisDialog::UseAsTone() {
   lesson.settings = *found_;
   lesson.view = lesson::LessonView::Simple;
   ApplyLesson(form_, lesson);
+  if (onUse) {
+    onUse(analysed_);
+  }
   accept();
   return true;
 }

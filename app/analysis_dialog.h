@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <functional>
 #include <optional>
 
 #include "analysis/recording.h"
@@ -40,6 +41,10 @@ class AnalysisDialog final : public QDialog {
   // with the reason in a message box, when the window is busy.
   bool UseAsTone();
 
+  // Called by UseAsTone with the recording, once its settings are in the
+  // window.
+  std::function<void(const analysis::Recording&)> onUse;
+
  private:
   void AskForFile();
   QString Text(const char* source) const;
@@ -48,7 +53,8 @@ class AnalysisDialog final : public QDialog {
   TForm1& form_;
   platform::MessageBox& messages_;
   std::optional<ToneSettings> found_;
-  bool recording_ = false;
+  analysis::Recording analysed_;
+  bool capturing_ = false;
   bool stopAsked_ = false;
   QPushButton* open_;
   QPushButton* record_;

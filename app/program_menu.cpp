@@ -8,6 +8,7 @@
 #include "app/menu_bar.h"
 #include "app/save_sound_dialog.h"
 #include "app/sound_picture_window.h"
+#include "engine/lyd_sound.h"
 
 namespace klangvirke {
 
@@ -19,16 +20,22 @@ void ConnectSoundPicture(MenuCommands& commands, QWidget& window, TForm1& form,
                          platform::QtMessageBox& messages, SoundPictureFeed* feed) {
   auto picture = std::make_shared<SoundPictureWindow*>(nullptr);
   const auto settingHertz = [&form] { return form.Settings.ToneFreq[1] / 10.0; };
-  commands.showSoundPicture = [picture, &window, &form, &messages, feed, settingHertz] {
+  const auto made = [picture, &window, &form, &messages] {
     if (*picture == nullptr) {
       *picture = new SoundPictureWindow(form.Services.texts, form.Services.decimalSeparator,
                                         messages, &window);
     }
-    (*picture)->ShowSound(feed != nullptr ? feed->Last() : std::vector<std::uint8_t>{},
-                          settingHertz());
-    (*picture)->show();
-    (*picture)->raise();
-    (*picture)->activateWindow();
+    return *picture;
+  };
+  const auto bringForward = [](SoundPictureWindow* shown) {
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
+  };
+  commands.showSoundPicture = [made, feed, settingHertz, bringForward] {
+    SoundPictureWindow* shown = made();
+    shown->ShowSound(feed != nullptr ? feed->Last() : std::vector<std::uint8_t>{}, settingHertz());
+    bringForward(shown);
   };
   if (feed != nullptr) {
     feed->onSound = [picture, settingHertz](const std::vector<std::uint8_t>& image) {
@@ -37,6 +44,22 @@ void ConnectSoundPicture(MenuCommands& commands, QWidget& window, TForm1& form,
       }
     };
   }
+  // "Brug som tone" shows the model (the sound LYD now plays) above the
+  // recording it was found in.
+  commands.analyseSound = [&window, &form, &messages, made, settingHertz, bringForward] {
+    AnalysisDialog dialog(form, messages, &window);
+    dialog.onUse = [&form, made, settingHertz, bringForward](const analysis::Recording& recording) {
+      SoundPictureWindow* shown = made();
+      const LydSound model = LydSoundFor(form.Settings);
+      const auto image = ImageToPlay(model.settings, model.args);
+      if (const auto* bytes = std::get_if<WaveImage>(&image)) {
+        shown->ShowSound(*bytes, settingHertz());
+      }
+      shown->ShowRecording(recording);
+      bringForward(shown);
+    };
+    dialog.exec();
+  };
 }
 
 }  // namespace
@@ -52,10 +75,6 @@ void InstallProgramMenu(platform::QtWindowHost& host, TForm1& form,
   commands.saveSound = [&client, &form, &messages] { AskAndSaveSound(client, form, messages); };
   commands.quit = [&window] { window.close(); };
   ConnectSoundPicture(commands, window, form, messages, feed);
-  commands.analyseSound = [&client, &form, &messages] {
-    AnalysisDialog dialog(form, messages, &client);
-    dialog.exec();
-  };
   const platform::Texts& texts = form.Services.texts;
   commands.showKeys = [&client, &texts] {
     platform::QtMessageBox(&client, texts.Translate("Menu", KLANGVIRKE_TEXT("Menu", "Tastatur")),

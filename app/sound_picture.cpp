@@ -63,16 +63,25 @@ OneBased<double, kPartialCount> PartialDecibels(const SoundPicture& p) {
 }  // namespace
 
 SoundPicture SoundPictureOf(const std::vector<std::uint8_t>& image, double settingHertz) {
+  if (image.size() < 28) {
+    return {};
+  }
+  const int rate = image[24] | image[25] << 8 | image[26] << 16 | image[27] << 24;
+  return SoundPictureOfRecording({rate, analysis::SamplesOfImage(image)}, settingHertz);
+}
+
+SoundPicture SoundPictureOfRecording(const analysis::Recording& recording, double settingHertz) {
   SoundPicture picture;
-  picture.samples = analysis::SamplesOfImage(image);
-  if (picture.samples.empty() || image.size() < 28) {
+  picture.samples = recording.samples;
+  picture.sampleRate = recording.sampleRate;
+  if (picture.samples.empty() || picture.sampleRate <= 0) {
+    picture.samples.clear();
     return picture;
   }
-  picture.sampleRate = image[24] | image[25] << 8 | image[26] << 16 | image[27] << 24;
   picture.spectrogram = analysis::ComputeSpectrogram(picture.samples, picture.sampleRate);
   picture.peakPower =
       *std::max_element(picture.spectrogram.power.begin(), picture.spectrogram.power.end());
-  const auto found = analysis::AnalyseTone({picture.sampleRate, picture.samples});
+  const auto found = analysis::AnalyseTone(recording);
   const auto* tone = std::get_if<analysis::AnalysedTone>(&found);
   picture.fundamental = tone != nullptr ? tone->frequency : settingHertz;
   picture.topHertz = std::min(picture.sampleRate / 2.0, std::max(1000.0, 13 * picture.fundamental));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "analysis/recording.h"
 #include "analysis/spectrogram.h"
 #include "engine/tone_settings.h"
 
@@ -39,6 +40,8 @@ struct SoundPicture {
 // sound, or, where it finds no one tone (two tones, say), settingHertz and
 // the spectrogram's levels there.
 SoundPicture SoundPictureOf(const std::vector<std::uint8_t>& image, double settingHertz);
+// The same of a recording's samples.
+SoundPicture SoundPictureOfRecording(const analysis::Recording& recording, double settingHertz);
 
 // The decibels the colours span: from the peak down this far.
 inline constexpr double kDecibelRange = 80;

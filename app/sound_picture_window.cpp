@@ -37,6 +37,15 @@ SoundPictureWindow::SoundPictureWindow(const platform::Texts& texts, std::string
       "SoundPicture",
       "Bølgeform og spektrogram af den sidste lyd; piletasterne flytter markøren")));
   layout->addWidget(view_, 1);
+  recordingTitle_ = new QLabel(
+      Text(KLANGVIRKE_TEXT("SoundPicture", "Optagelsen, som tonen blev fundet i:")), this);
+  layout->addWidget(recordingTitle_);
+  recordingView_ = new SoundPictureView(decimalSeparator_, this);
+  recordingView_->setAccessibleName(Text(KLANGVIRKE_TEXT(
+      "SoundPicture", "Bølgeform og spektrogram af optagelsen, som tonen blev fundet i")));
+  layout->addWidget(recordingView_, 1);
+  recordingTitle_->hide();
+  recordingView_->hide();
   readout_ = new QLabel(this);
   readout_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   layout->addWidget(readout_);
@@ -69,6 +78,13 @@ void SoundPictureWindow::ShowSound(const std::vector<std::uint8_t>& image, doubl
   view_->SetPicture(&picture_);
   FillPartials();
   UpdateReadout();
+}
+
+void SoundPictureWindow::ShowRecording(const analysis::Recording& recording) {
+  recordingPicture_ = SoundPictureOfRecording(recording, 0);
+  recordingView_->SetPicture(&recordingPicture_);
+  recordingTitle_->show();
+  recordingView_->show();
 }
 
 void SoundPictureWindow::UpdateReadout() {

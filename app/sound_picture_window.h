@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QWidget>
 #include <optional>
+
 #include <string>
+#include "analysis/recording.h"
 
 #include "app/sound_picture.h"
 #include "app/sound_picture_view.h"
@@ -26,6 +28,11 @@ class SoundPictureWindow final : public QWidget {
 
   // Shows the picture of the image (see SoundPictureOf).
   void ShowSound(const std::vector<std::uint8_t>& image, double settingHertz);
+  // Shows a recording's picture below the sound's, to compare the model
+  // with what it was made from; it stays until the window closes.
+  void ShowRecording(const analysis::Recording& recording);
+  SoundPictureView& RecordingView() { return *recordingView_; }
+  const SoundPicture& RecordingPicture() const { return recordingPicture_; }
 
   // The line under the picture and the list's lines, as shown.
   QString Readout() const { return readout_->text(); }
@@ -50,6 +57,9 @@ class SoundPictureWindow final : public QWidget {
   std::string decimalSeparator_;
   platform::MessageBox& messages_;
   SoundPicture picture_;
+  SoundPicture recordingPicture_;
+  QLabel* recordingTitle_;
+  SoundPictureView* recordingView_;
   QLabel* status_;
   SoundPictureView* view_;
   QLabel* readout_;

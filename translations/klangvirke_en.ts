@@ -1265,6 +1265,14 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
         <source>PNG-billede (*.png)</source>
         <translation>PNG image (*.png)</translation>
     </message>
+    <message>
+        <source>Optagelsen, som tonen blev fundet i:</source>
+        <translation>The recording the tone was found in:</translation>
+    </message>
+    <message>
+        <source>Bølgeform og spektrogram af optagelsen, som tonen blev fundet i</source>
+        <translation>Waveform and spectrogram of the recording the tone was found in</translation>
+    </message>
 </context>
 <context>
     <name>Start</name>

@@ -73,7 +73,14 @@ TEST_F(AnalysisDialogTest, AFileOfOneToneGivesItsSettingsAndBrugSomToneSetsThem)
   EXPECT_EQ(dialog.Result().toStdString(),
             "Fundet: en tone på 523.3 Hz, 2500 ms lang, med volumenkurve nr 4 og vibrato med "
             "dybden 2.0 Hz, 6 gange i sekundet og dæmpning nr 2.");
+  std::size_t handedOn = 0;
+  dialog.onUse = [&](const analysis::Recording& recording) {
+    handedOn = recording.samples.size();
+    // The window holds the settings by then.
+    EXPECT_EQ(window.form.Settings.ToneFreq[1], 5233);
+  };
   ASSERT_TRUE(dialog.UseAsTone());
+  EXPECT_EQ(handedOn, sound.args.LengthMs * 22050u / 1000);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   const ToneSettings& now = window.form.Settings;
   ExpectFlute(now);

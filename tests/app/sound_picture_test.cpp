@@ -17,6 +17,7 @@
 #include "engine/lyd_sound.h"
 #include "platform/headless/recording_sound_service.h"
 #include "platform/message_box.h"
+#include "platform/qt/qt_texts.h"
 
 namespace klangvirke {
 namespace {
@@ -152,11 +153,49 @@ TEST_F(SoundPictureTest, SavesThePictureAsPng) {
   EXPECT_EQ(problem->rfind("Billedet kunne ikke gemmes: ", 0), 0u);
 }
 
+// A recording shown for comparison gets a picture of its own below the
+// sound's, its partials where they are.
+TEST_F(SoundPictureTest, ARecordingShowsBelowTheSoundToCompare) {
+  window.ShowSound(ImageOf(StartToneSettings()), 440);
+  EXPECT_FALSE(window.RecordingView().isVisible());
+  ToneSettings recorded = StartToneSettings();
+  recorded.ToneFreq[1] = 3300;
+  const auto image = ImageOf(recorded);
+  window.ShowRecording({22050, analysis::SamplesOfImage(image)});
+  QApplication::processEvents();
+  ASSERT_TRUE(window.RecordingView().isVisible());
+  EXPECT_NEAR(window.RecordingPicture().fundamental, 330, 0.5);
+  EXPECT_NEAR(window.Picture().fundamental, 440, 0.5);
+  SoundPictureView& view = window.RecordingView();
+  const QImage drawn = view.grab().toImage();
+  const QRect area = view.SpectrogramRect();
+  EXPECT_GT(RowLight(drawn, area, view.RowOf(330)), RowLight(drawn, area, view.RowOf(495)) + 60);
+}
+
 TEST_F(SoundPictureTest, BeforeAnySoundItSaysSoAndSavesNothing) {
   window.ShowSound({}, 440);
   EXPECT_TRUE(window.Picture().Empty());
   EXPECT_TRUE(window.PartialLines().isEmpty());
   EXPECT_EQ(window.Readout(), "");
+}
+
+}  // namespace
+}  // namespace klangvirke
+
+namespace klangvirke {
+namespace {
+
+// The notes are named as the language does: A4 and cents in English, a'
+// and cent in Danish.
+TEST(SoundPictureInEnglish, NamesTheNoteA4Style) {
+  const platform::QtTexts english("en");
+  NoMessages messages;
+  SoundPictureWindow window(english, ".", messages);
+  window.ShowSound(ImageOf(StartToneSettings()), 440);
+  EXPECT_EQ(window.Readout().toStdString(),
+            "Time 1.25 s, frequency 440 Hz, 0 dB, nearest note A4 0 cents");
+  ASSERT_FALSE(window.PartialLines().isEmpty());
+  EXPECT_EQ(window.PartialLines()[0].toStdString(), "Partial 1: 440 Hz, 0 dB");
 }
 
 }  // namespace
