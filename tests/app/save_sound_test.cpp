@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +16,7 @@
 #include "engine/image_builders.h"
 #include "engine/lyd_sound.h"
 #include "support/headless_form.h"
+#include "window/lesson_window.h"
 
 namespace klangvirke {
 namespace {
@@ -139,6 +143,56 @@ TEST_F(SaveLydSoundTest, SavesTheWiderTypesByTheirRule) {
       ASSERT_EQ(samples[i], std::ldexp(analysis::WideSample(values[i], type.bits), 1 - type.bits))
           << "sample " << i;
     }
+  }
+}
+
+// The window's saves, ended by a signal while the file is written (here the
+// file size limit, which the write itself raises, in a child of its own):
+// the program ends as the signal would end it, and no temporary file is left
+// beside the old file.
+TEST_F(SaveLydSoundTest, ASaveEndedBySignalLeavesNoTemporaryFile) {
+  struct Save {
+    const char* what;
+    const char* name;
+    bool (*save)(const std::string& path);
+  };
+  const Save saves[] = {
+      {"the sound", "tone.wav",
+       [](const std::string& path) {
+         ToneSettings settings = StartToneSettings();
+         settings.SampleRate = 44100;
+         return !SaveLydSound(settings, path).has_value();
+       }},
+      {"the lesson", "uge3.klangvirke",
+       [](const std::string& path) {
+         testing::HeadlessForm window;
+         return SaveLesson(window.form, path);
+       }},
+  };
+  for (const Save& save : saves) {
+    SCOPED_TRACE(save.what);
+    const std::string path = dir + "/" + save.name;
+    std::ofstream(path) << "the old file";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      const struct rlimit limit { 64, 64 };
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      save.save(path);
+      ::_exit(0);  // not reached: SIGXFSZ ends the child
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      left.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{save.name});
+    std::ifstream in(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the old file");
+    std::filesystem::remove(path);
   }
 }
 
