@@ -21,6 +21,7 @@
 #include "platform/decimal_separator.h"
 #include "platform/file_output.h"
 #include "platform/language.h"
+#include "platform/qt/qt_after_first_paint.h"
 #include "platform/qt/qt_event_clock.h"
 #include "platform/qt/qt_look.h"
 #include "platform/qt/qt_message_box.h"
@@ -91,6 +92,9 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
   QApplication::setWindowIcon(windowIcon);
   host.TopLevel().setWindowIcon(windowIcon);
   host.Show();
+  // The sound device is made ready once the window shows, so that the first
+  // LYD waits no longer than any later one, and the window no longer for it.
+  platform::RunAfterFirstPaint(host.ClientArea(), [&sound] { sound.Prepare(); });
   if (line.lessonFile) {
     // A bad file is told over the shown window, which keeps the start values.
     OpenLessonWhenShown(host.ClientArea(), form, QString::fromStdString(*line.lessonFile));

@@ -42,24 +42,47 @@ SdlSoundService::~SdlSoundService() {
   }
 }
 
+std::optional<std::string> SdlSoundService::TryStartAudio() {
+  if (audioStarted_) {
+    return std::nullopt;
+  }
+  std::string why;
+  sdl_ = LoadSdlAudioLibrary(&why);
+  if (sdl_ == nullptr) {
+    return why;
+  }
+  // SDL would otherwise catch SIGINT and SIGTERM and turn them into quit
+  // events that nobody reads, and the program could no longer be stopped.
+  sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    return std::string(sdl_->GetError());
+  }
+  audioStarted_ = true;
+  return std::nullopt;
+}
+
 bool SdlSoundService::StartAudio() {
-  if (!audioStarted_) {
-    std::string why;
-    sdl_ = LoadSdlAudioLibrary(&why);
-    if (sdl_ == nullptr) {
-      ReportSilence(why.c_str());
-      return false;
-    }
-    // SDL would otherwise catch SIGINT and SIGTERM and turn them into quit
-    // events that nobody reads, and the program could no longer be stopped.
-    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      ReportSilence(sdl_->GetError());
-      return false;
-    }
-    audioStarted_ = true;
+  if (const auto why = TryStartAudio()) {
+    ReportSilence(why->c_str());
+    return false;
   }
   return true;
+}
+
+void SdlSoundService::Prepare() {
+  if (audioStarted_ || TryStartAudio()) {
+    return;  // started before, or the first sound will say why not
+  }
+  SDL_AudioSpec wanted{};
+  wanted.freq = 22050;  // the window's start rate; any rate primes the driver
+  wanted.format = AUDIO_U8;
+  wanted.channels = 1;
+  wanted.samples = 1024;
+  SDL_AudioSpec obtained{};
+  const SDL_AudioDeviceID device = sdl_->OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  if (device != 0) {
+    sdl_->CloseAudioDevice(device);
+  }
 }
 
 void SdlSoundService::ReportSilence(const char* reason) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/playback_wait.h"
@@ -23,6 +24,13 @@ class SdlSoundService final : public SoundService {
 
   bool PlayWaveImage(const std::vector<std::uint8_t>& image) override;
 
+  // Does beforehand what the first sound would otherwise wait for: loads
+  // SDL, starts its audio and opens and closes the sound device once (the
+  // driver's own first opening is its slowest). Meant for idle time, such as
+  // just after the window's first frame; says nothing of a failure, which
+  // the first sound then meets and tells.
+  void Prepare();
+
   // What to do while a sound plays (see playback_wait.h); none: just wait.
   void SetWait(PlaybackWait* wait) { wait_ = wait; }
 
@@ -36,6 +44,8 @@ class SdlSoundService final : public SoundService {
   bool PlayQueued(unsigned device, int sampleRate, int deviceMs, long total);
 
   bool StartAudio();
+  // Nothing, or why SDL's audio cannot start.
+  std::optional<std::string> TryStartAudio();
   void ReportSilence(const char* reason);
 
   const SdlAudioLibrary* sdl_ = nullptr;  // loaded with the first sound

@@ -161,5 +161,40 @@ TEST(SdlSoundService, WithoutADeviceSaysSoOnceAndGoesOn) {
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
+// Prepared, the device has been opened before any sound (the disk driver
+// makes its file then), and a sound plays as it would have.
+TEST(SdlSoundService, PreparingOpensTheDeviceOnceBeforeAnySound) {
+  const std::string file = TempPath("klangvirke-prepared-audio-");
+  std::remove(file.c_str());
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  const WaveImage image = ShortTone(200);
+  SdlSoundService sound;
+  sound.Prepare();
+  EXPECT_EQ(::access(file.c_str(), F_OK), 0) << "the device was not opened";
+  sound.Prepare();  // a second time changes nothing
+  ASSERT_TRUE(sound.PlayWaveImage(image));
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<std::uint8_t> played{std::istreambuf_iterator<char>(in), {}};
+  std::remove(file.c_str());
+  const std::vector<std::uint8_t> samples(image.begin() + kWaveHeaderSize, image.end());
+  EXPECT_NE(std::search(played.begin(), played.end(), samples.begin(), samples.end()),
+            played.end());
+}
+
+TEST(SdlSoundService, PreparingWithoutADeviceSaysNothingAndTheFirstSoundSaysSo) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SdlSoundService sound;
+  ::testing::internal::CaptureStderr();
+  sound.Prepare();
+  const std::string prepared = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(prepared, "");
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(sound.PlayWaveImage(ShortTone(100)));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("ingen lyd"), std::string::npos) << said;
+}
+
 }  // namespace
 }  // namespace klangvirke::platform
