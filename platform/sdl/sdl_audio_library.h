@@ -1,8 +1,8 @@
 // SDL's audio functions, looked up in the SDL library the first time a sound
-// is played rather than linked into the program. A run that never plays
-// (klangvirke-wav without --play, the window until the first LYD) neither
+// is played (or the sound service is prepared) rather than linked into the
+// program. A run that never plays (klangvirke-wav without --play) neither
 // loads SDL nor the fifty libraries SDL pulls in (sound servers, X11,
-// Wayland), and starts that much sooner.
+// Wayland), and the window loads them only after its first frame.
 #pragma once
 
 #include <SDL.h>
