@@ -94,7 +94,7 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
   host.Show();
   // The sound device is made ready once the window shows, so that the first
   // LYD waits no longer than any later one, and the window no longer for it.
-  platform::RunAfterFirstPaint(host.ClientArea(), [&sound] { sound.Prepare(); });
+  platform::RunAfterFirstPaint(host.ClientArea(), [&speaker] { speaker.Prepare(); });
   if (line.lessonFile) {
     // A bad file is told over the shown window, which keeps the start values.
     OpenLessonWhenShown(host.ClientArea(), form, QString::fromStdString(*line.lessonFile));
