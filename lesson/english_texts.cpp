@@ -5,13 +5,15 @@
 namespace klangvirke::lesson {
 namespace {
 
-struct Translation {
-  std::string_view source;
-  std::string_view english;
+struct TableEntry {
+  const char* language;
+  const char* context;
+  const char* source;
+  const char* translation;
 };
 
-constexpr Translation kTranslations[] = {
-#include "english_lesson_texts.inc"
+constexpr TableEntry kTable[] = {
+#include "english_table.inc"
 };
 
 class EnglishTexts final : public platform::Texts {
@@ -19,9 +21,10 @@ class EnglishTexts final : public platform::Texts {
   using Texts::Translate;
   std::string Translate(const char* context, const char* source) const override {
     if (std::string_view(context) == "Lesson") {
-      for (const Translation& translation : kTranslations) {
-        if (translation.source == source) {
-          return std::string(translation.english);
+      for (const TableEntry& entry : kTable) {
+        if (std::string_view(entry.context) == context &&
+            std::string_view(entry.source) == source && entry.translation[0] != '\0') {
+          return entry.translation;
         }
       }
     }

@@ -327,7 +327,7 @@ TEST_F(EnglishWindow, SpeaksEnglishWhereTheTextsAreBuilt) {
 }
 
 // klangvirke-wav reads the lesson's English texts from a table made at
-// configure time; it holds what Qt reads from the same file.
+// build time; it holds what Qt reads from the same file.
 TEST(EnglishTranslation, TheLessonTableWithoutQtHoldsWhatQtReads) {
   QFile file(KLANGVIRKE_ENGLISH_TS);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << KLANGVIRKE_ENGLISH_TS;
