@@ -3,8 +3,8 @@
 # missing (as root, or through sudo), builds, and then either starts the
 # program ("run") or runs the whole test suite ("test"), the second time in
 # a build with AddressSanitizer and UndefinedBehaviorSanitizer, and checks
-# the Debian package with lintian, that a second build makes the same
-# package, and that debian/ builds it with dpkg-buildpackage.
+# the Debian package with lintian and that a second build makes the same
+# package.
 #
 #   scripts/setup.sh run     build and start the program
 #   scripts/setup.sh test    build and run every test, plain and sanitized,
@@ -155,10 +155,11 @@ rm -rf "$staging"
 rm -f build/klangvirke_*.deb
 (cd build && cpack -G DEB >/dev/null)
 lintian --fail-on error,warning --info build/klangvirke_*.deb
-# Two builds of one commit make the same package byte for byte.
+# Two builds of one commit make the same package byte for byte. (That
+# debian/ builds the same package with dpkg-buildpackage, tests and all, is
+# checked by scripts/debian-package.sh, which takes five minutes more and is
+# left out here.)
 scripts/reproducible-package.sh build
-# debian/ builds the same package with dpkg-buildpackage, tests and all.
-scripts/debian-package.sh build
 
 # -O1 without debug information keeps the instrumented build quick; the
 # sanitizers' reports still name the functions.
