@@ -7,9 +7,13 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "analysis/sound_file_writer.h"
 #include "engine/image_builders.h"
@@ -128,8 +132,27 @@ TEST_F(AnalysisDialogTest, ARecordingFromTheMicrophoneIsAnalysed) {
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILEIN", in.c_str(), 1);
   setenv("SDL_DISKAUDIOFILE", (dir / "ud.raw").string().c_str(), 1);
-  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  // At the pace of a real device, so that the meter and the countdown show.
+  unsetenv("SDL_DISKAUDIODELAY");
+  int loudest = 0;
+  std::set<std::string> countdowns;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    loudest = std::max(loudest, dialog.findChild<QProgressBar*>()->value());
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+      if (label->text().endsWith(" s tilbage")) {
+        countdowns.insert(label->text().toStdString());
+      }
+    }
+  });
+  look.start(20);
   dialog.Record(2.5);
+  look.stop();
+  // The tone's peaks reach about a third of full scale.
+  EXPECT_GT(loudest, 20);
+  EXPECT_TRUE(countdowns.contains("3 s tilbage")) << countdowns.size();
+  EXPECT_TRUE(countdowns.contains("1 s tilbage")) << countdowns.size();
+  EXPECT_EQ(dialog.findChild<QProgressBar*>()->value(), 0);
   ASSERT_TRUE(dialog.Found().has_value()) << dialog.Result().toStdString();
   ExpectFlute(*dialog.Found());
   EXPECT_EQ(dialog.Found()->SampleRate, 44100);
