@@ -81,6 +81,8 @@ AnalysisDialog::AnalysisDialog(TForm1& form, platform::MessageBox& messages, QWi
     }
   });
   QObject::connect(use_, &QPushButton::clicked, this, [this] { UseAsTone(); });
+  // Closing the dialog while it records stops the recording.
+  QObject::connect(this, &QDialog::finished, this, [this] { stopAsked_ = true; });
   QObject::connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   resize(700, 480);
 }
