@@ -21,7 +21,7 @@ def cpp_string(text):
 
 def messages(path):
     root = ElementTree.parse(path).getroot()
-    language = root.get("language", "").split("_")[0]
+    language = root.get("language", "")
     for context in root.iter("context"):
         name = context.findtext("name", "")
         for message in context.iter("message"):
