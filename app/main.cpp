@@ -59,9 +59,6 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
   QApplication app(qtArgc, qtArgv);
   guard.reset();
   warmUp.ApplicationReady();
-  // So is the window's icon; Qt's image readers look for plugins, which
-  // they may do only once the application exists.
-  std::future<std::vector<QImage>> icon = std::async(std::launch::async, LoadWindowIconImages);
   platform::InstallQtTranslations(app, texts.Language());
   QApplication::setApplicationName("Klangvirke");
   // Lets the desktop match the window to its desktop file and icon.
@@ -86,15 +83,18 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
     surface->SetOverlay(at ? PlayheadLines(form, at->taken, at->total) : std::vector<QLine>{});
   };
   messages.SetOwner(&host.ClientArea());
-  // On X11 the desktop file does not give the window its icon; the window
-  // manager and taskbar read it from the window itself.
-  const QIcon windowIcon = WindowIconOf(icon.get());
-  QApplication::setWindowIcon(windowIcon);
-  host.TopLevel().setWindowIcon(windowIcon);
   host.Show();
-  // The sound device is made ready once the window shows, so that the first
-  // LYD waits no longer than any later one, and the window no longer for it.
-  platform::RunAfterFirstPaint(host.ClientArea(), [&speaker] { speaker.Prepare(); });
+  // What the first frame does not show waits until it is out: the window's
+  // icon in every size (on X11 the desktop file does not give the window its
+  // icon; the window manager and taskbar read it from the window itself),
+  // and the sound device, made ready so that the first LYD waits no longer
+  // than any later one.
+  platform::RunAfterFirstPaint(host.ClientArea(), [&host, &speaker] {
+    const QIcon windowIcon = WindowIconOf(LoadWindowIconImages());
+    QApplication::setWindowIcon(windowIcon);
+    host.TopLevel().setWindowIcon(windowIcon);
+    speaker.Prepare();
+  });
   if (line.lessonFile) {
     // A bad file is told over the shown window, which keeps the start values.
     OpenLessonWhenShown(host.ClientArea(), form, QString::fromStdString(*line.lessonFile));

@@ -24,15 +24,15 @@ done
 source "$(dirname "$0")/own_display.sh"
 
 table=$scratch/widgets
-"$dump" >"$table" 2>/dev/null
+"$dump" >"$table" 2>/dev/null || { echo "same_widgets_dump failed" >&2; exit 1; }
 # The empty window takes the size the program's window has.
 read -r _ width height < <("$probe" "$program" 2>/dev/null)
-"$probe" "$same" "$table" >/dev/null 2>&1
+"$probe" "$same" "$table" >/dev/null
 "$probe" "$empty" "$width" "$height" >/dev/null 2>&1
 rounds=$scratch/rounds
 for ((i = 0; i < runs; i++)); do
   a=$("$probe" "$program" 2>/dev/null | cut -d' ' -f1)
-  b=$("$probe" "$same" "$table" 2>/dev/null | cut -d' ' -f1)
+  b=$("$probe" "$same" "$table" 2>>"$scratch/errors" | cut -d' ' -f1)
   c=$("$probe" "$empty" "$width" "$height" 2>/dev/null | cut -d' ' -f1)
   echo "$a $b $c" >>"$rounds"
 done

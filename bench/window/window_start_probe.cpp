@@ -60,7 +60,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: window_start_probe COMMAND [ARG ...]\n");
     return 2;
   }
+  // A server on one busy processor may still be seeing off the last
+  // program and refuse a moment: asked again for up to two seconds.
   Display* display = XOpenDisplay(nullptr);
+  for (int tries = 0; display == nullptr && tries < 40; ++tries) {
+    const timespec pause{0, 50'000'000};
+    nanosleep(&pause, nullptr);
+    display = XOpenDisplay(nullptr);
+  }
   int damageEvents = 0;
   int damageErrors = 0;
   if (display == nullptr || !XDamageQueryExtension(display, &damageEvents, &damageErrors)) {
