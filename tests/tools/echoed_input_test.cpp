@@ -135,6 +135,17 @@ INSTANTIATE_TEST_SUITE_P(
         Echo{"window two files after --", Program::Window, {"--", kHostile, "b"}, "", 2, kQuoted},
         Echo{"window language", Program::Window, {"--language", kHostile}, "", 2, kQuoted},
         Echo{"window language=", Program::Window, {"--language=" + kHostile}, "", 2, kQuoted},
+        Echo{
+            "window flag with a value", Program::Window, {"--version=" + kHostile}, "", 2, kQuoted},
+        Echo{"wav flag with a value",
+             Program::Wav,
+             {"--play=" + kHostile, "-o", "@x.wav"},
+             "",
+             2,
+             kQuoted},
+        Echo{
+            "wav language", Program::Wav, {"--language", kHostile, "-o", "@x.wav"}, "", 2, kQuoted},
+        Echo{"script flag with a value", Program::Script, {"--help=" + kHostile}, "", 2, kQuoted},
         Echo{"wav unknown option", Program::Wav, {"--" + kHostile}, "", 2, "--" + kQuoted},
         Echo{"wav bad value", Program::Wav, {"--rate", kHostile, "-o", "@x.wav"}, "", 2, kQuoted},
         Echo{"wav preset", Program::Wav, {"--preset", kHostile, "-o", "@x.wav"}, "", 2, kQuoted},
