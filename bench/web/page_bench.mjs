@@ -47,15 +47,25 @@ const lessonW = {
   damping: 10,
 };
 
+// The native builders' medians in ms: production as the program runs it,
+// and its portable variant on one thread (the page's case: one thread, no
+// wider vectors than SIMD128).
 function nativeMilliseconds() {
-  const output = execFileSync(imageBench, [
-    "--benchmark_filter=^BuildImage/W/production$",
+  const out = path.join(scratch, "native.json");
+  execFileSync(imageBench, [
+    "--benchmark_filter=^BuildImage/W/(production|generic)$",
     "--benchmark_repetitions=3",
     "--benchmark_report_aggregates_only=true",
-    "--benchmark_format=json",
-  ]).toString();
-  const json = JSON.parse(output.slice(output.indexOf("{")));
-  return json.benchmarks.find((b) => b.aggregate_name === "median").real_time;
+    `--benchmark_out=${out}`,
+    "--benchmark_out_format=json",
+  ]);
+  const json = JSON.parse(fs.readFileSync(out, "utf8"));
+  const medianOf = (name) =>
+    json.benchmarks.find((b) => b.aggregate_name === "median" && b.run_name === name).real_time;
+  return {
+    production: medianOf("BuildImage/W/production"),
+    generic: medianOf("BuildImage/W/generic"),
+  };
 }
 
 // A copy of the site with the yardstick page beside it, served on loopback.
@@ -99,16 +109,18 @@ async function startMilliseconds(url, ready) {
   return at;
 }
 
-const build = { page: [], native: [], ratio: [] };
+const build = { page: [], native: [], ratio: [], generic: [], genericRatio: [] };
 const start = { page: [], module: [], ratio: [] };
 let variant = "";
 for (let run = 0; run < runs; ++run) {
   const native = nativeMilliseconds();
   const inPage = await pageBuildMilliseconds();
   variant = inPage.variant;
-  build.native.push(native);
+  build.native.push(native.production);
+  build.generic.push(native.generic);
   build.page.push(inPage.ms);
-  build.ratio.push(inPage.ms / native);
+  build.ratio.push(inPage.ms / native.production);
+  build.genericRatio.push(inPage.ms / native.generic);
 
   const moduleAt = await startMilliseconds(
     server.url + "empty_module.html?module=klangvirke-" + variant + ".wasm",
@@ -126,6 +138,7 @@ fs.rmSync(scratch, { recursive: true });
 console.log(`sound W, ${runs} pairs (medians), the page's ${variant} module:`);
 console.log(`  page ${median(build.page).toFixed(1)} ms, native production ${median(build.native).toFixed(1)} ms`);
 console.log(`  page / native: ${median(build.ratio).toFixed(2)} times (target: at most 3)`);
+console.log(`  native portable variant on one thread ${median(build.generic).toFixed(1)} ms; page / that: ${median(build.genericRatio).toFixed(2)} times`);
 console.log(`the page's start, ${runs} pairs (medians):`);
 console.log(`  controls shown ${median(start.page).toFixed(0)} ms, module alone ${median(start.module).toFixed(0)} ms`);
 console.log(`  page / module alone: ${median(start.ratio).toFixed(2)} times (target: at most 1.5)`);

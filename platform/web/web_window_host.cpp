@@ -110,6 +110,13 @@ std::string WebWindowHost::ControlJson(const Control& control) const {
       .Text("accessibleName", control.AccessibleName());
   const auto value = control.AccessibleValue();
   json.Raw("accessibleValue", value ? JsonString(*value) : "null");
+  if (const auto& mark = control.Marks(); mark && mark->text != nullptr) {
+    json.Raw("marks", JsonObject()
+                          .Text("text", mark->text->Name())
+                          .Text("part", mark->part)
+                          .Text("place", mark->place == TextMark::Place::Over ? "over" : "after")
+                          .Done());
+  }
   if (control.AnnouncesChanges()) {
     json.Text("announce", control.ChildrenText());
   }

@@ -352,6 +352,20 @@ describe("the captions", () => {
           .map((element) => element.dataset.name)
       );
       assert.deepEqual(overflowing, [], query);
+      // The badge over the help text's "f(x)=" stands where the browser
+      // draws that part of the text.
+      const [badge, part] = await page.evaluate(() => {
+        const text = document.querySelector('[data-name="LHelp3"] > .text').firstChild;
+        const at = text.textContent.indexOf("f(x)=");
+        const range = document.createRange();
+        range.setStart(text, at);
+        range.setEnd(text, at + 1);
+        return [
+          document.querySelector('[data-name="plHelp0"]').getBoundingClientRect().left,
+          range.getBoundingClientRect().left,
+        ];
+      });
+      assert.ok(Math.abs(badge - part) <= 1, `${query}: the badge at ${badge}, the part at ${part}`);
       await context.close();
     }
   });

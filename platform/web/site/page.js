@@ -12,6 +12,14 @@
     17, 11,
   ]);
   const variant = WebAssembly.validate(simdProbe) ? "simd" : "scalar";
+  // The module is fetched and compiled from the start, while its glue code
+  // still loads.
+  const wasmFile = `klangvirke-${variant}.wasm`;
+  const compiled = WebAssembly.compileStreaming(fetch(wasmFile)).catch(() =>
+    fetch(wasmFile)
+      .then((response) => response.arrayBuffer())
+      .then((bytes) => WebAssembly.compile(bytes))
+  );
 
   const client = document.getElementById("client");
   const canvas = document.getElementById("surface");
@@ -253,6 +261,7 @@
         applyControl(control, entry);
       }
     }
+    placeTextMarks(newState.controls);
     showFigures(newState.figures);
     announce(newState.announcements);
     // One stop of the Tab chain takes the browser's Tab too: the focused
@@ -293,6 +302,39 @@
       setTimeout(() => (announcer.textContent = text), 50);
     } else {
       announcer.textContent = text;
+    }
+  }
+
+  // A control that marks a part of another's text (a badge over a
+  // placeholder, an index after its letter) goes across to where the
+  // browser draws that part, as the desktop moves it for its own face.
+  function placeTextMarks(controls) {
+    for (const control of controls) {
+      if (!control.marks || !control.visible) {
+        continue;
+      }
+      const marker = shown.get(control.name);
+      const text = shown.get(control.marks.text);
+      const span = text && text.element.querySelector(":scope > .text");
+      const node = span && span.firstChild;
+      const at = node ? node.textContent.indexOf(control.marks.part) : -1;
+      if (at < 0 || !marker.element.parentElement || span.offsetParent === null) {
+        continue;
+      }
+      const range = document.createRange();
+      let x;
+      if (control.marks.place === "over") {
+        range.setStart(node, at);
+        range.setEnd(node, at + 1);
+        x = range.getBoundingClientRect().left;
+      } else {
+        const last = at + control.marks.part.length - 1;
+        range.setStart(node, last);
+        range.setEnd(node, last + 1);
+        x = Math.ceil(range.getBoundingClientRect().right) + 1;
+      }
+      const parent = marker.element.parentElement.getBoundingClientRect();
+      marker.element.style.left = px(Math.round(x - parent.left));
     }
   }
 
@@ -756,6 +798,12 @@
   window.Module = {
     page: { update, paint, picture, playSamples, showMessage, download },
     locateFile: (file) => file,
+    instantiateWasm: (imports, receive) => {
+      compiled
+        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((error) => console.error("Klangvirke's module did not start:", error));
+      return {};
+    },
     preRun: [
       () => {
         Module.FS.mkdir("/lektioner");
