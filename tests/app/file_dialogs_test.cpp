@@ -169,6 +169,21 @@ TEST_F(FileDialogs, SavingALessonAddsItsExtensionAndOpeningItGivesItBack) {
   EXPECT_EQ(CurrentLesson(form), saved);
 }
 
+// "Gem lektion…" during a preset's sequence: once the file is chosen, the
+// window lets the sequence and its sound run, and saves where they leave it.
+TEST_F(FileDialogs, SavingALessonDuringAPresetsSequenceWaitsForIt) {
+  form.SBLength.SetPosition(100);
+  form.PresetClick(form.BtKlaver);
+  ASSERT_TRUE(form.EksempelTimer.Enabled());
+  AnswerDialogWith((dir / "klaver.klangvirke").string());
+  AskAndSaveLesson(host.ClientArea(), form);
+  EXPECT_FALSE(form.EksempelTimer.Enabled());
+  EXPECT_FALSE(form.LydTimer.Enabled());
+  const auto saved = lesson::LoadLesson((dir / "klaver.klangvirke").string());
+  ASSERT_TRUE(std::holds_alternative<lesson::Lesson>(saved));
+  EXPECT_EQ(std::get<lesson::Lesson>(saved), CurrentLesson(form));
+}
+
 TEST_F(FileDialogs, OpenWideWithWholeColumnsAndRememberTheirSizeAndFolder) {
   const fs::path other = dir / "andet";
   fs::create_directories(other);
