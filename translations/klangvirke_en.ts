@@ -1218,6 +1218,22 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
         <source>ingen lyd, for ingen lydenhed kunne åbnes (%1)</source>
         <translation>no sound, since no sound device could be opened (%1)</translation>
     </message>
+    <message>
+        <source>Der kommer ingen lyd, for ingen lydenhed kunne åbnes.</source>
+        <translation>There is no sound, because no sound device could be opened.</translation>
+    </message>
+    <message>
+        <source>Der kommer ingen lyd, for ingen lydenhed kunne åbnes (%1).</source>
+        <translation>There is no sound, because no sound device could be opened (%1).</translation>
+    </message>
+    <message>
+        <source>Lyden holdt op, for lydenheden holdt op med at virke.</source>
+        <translation>The sound stopped, because the sound device stopped working.</translation>
+    </message>
+    <message>
+        <source>Lyden holdt op, for lydenheden holdt op med at virke (%1).</source>
+        <translation>The sound stopped, because the sound device stopped working (%1).</translation>
+    </message>
 </context>
 <context>
     <name>SoundPicture</name>

@@ -20,6 +20,7 @@
 #include "tutorial/formula_placement.h"
 #include "tutorial/tutorial_curves.h"
 #include "window/play_sequence.h"
+#include "window/sound_problem_notice.h"
 
 namespace klangvirke {
 
@@ -350,6 +351,8 @@ class TForm1 {
   struct PlayState {
     int Step = 0;
     int MaxOverlap = 0;
+    // A sound that could not be heard is told once (sound_problem_notice.h).
+    SoundProblemNotice Notice;
   } Play;
 
   // The switch between the simple and the extended model.

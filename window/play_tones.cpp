@@ -6,14 +6,15 @@
 
 namespace klangvirke {
 
-void PlayTones(const ToneSettings& settings, const PlayToneArgs& args,
-               platform::MessageBox& messages, platform::SoundService& sound) {
+platform::SoundProblem PlayTones(const ToneSettings& settings, const PlayToneArgs& args,
+                                 platform::MessageBox& messages, platform::SoundService& sound) {
   const auto image = ImageToPlay(settings, args);
   if (const auto* refusal = std::get_if<std::string>(&image)) {
     messages.Show(*refusal);
-    return;
+    return {};
   }
   sound.PlayWaveImage(std::get<WaveImage>(image));
+  return sound.LastProblem();
 }
 
 }  // namespace klangvirke

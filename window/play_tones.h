@@ -10,9 +10,9 @@
 namespace klangvirke {
 
 // A frequency of tone 1 or 2 above 0.6 times the sample rate is refused with
-// a message and nothing is played. Whether the sound service managed to play
-// is not examined.
-void PlayTones(const ToneSettings& settings, const PlayToneArgs& args,
-               platform::MessageBox& messages, platform::SoundService& sound);
+// a message and nothing is played. What kept the sound from being heard is
+// returned (the sound service's LastProblem), for the window to tell.
+platform::SoundProblem PlayTones(const ToneSettings& settings, const PlayToneArgs& args,
+                                 platform::MessageBox& messages, platform::SoundService& sound);
 
 }  // namespace klangvirke

@@ -47,7 +47,9 @@ PlaySequence TForm1::MakePlaySequence() {
   steps.applyLock = [this] { BtnDeElAktiverValgClick(); };
   steps.play = [this] {
     const std::uint8_t factor = VolumeFactor(Settings.ToneCount, Play.MaxOverlap);
-    PlayTones(Settings, PlayArgumentsFor(Settings, factor), Services.messages, Services.sound);
+    Play.Notice.After(
+        PlayTones(Settings, PlayArgumentsFor(Settings, factor), Services.messages, Services.sound),
+        Services.messages, Services.texts);
   };
   steps.afterEveryTick = [this] { Help.TopicOpen.fill(true); };
   return PlaySequence(LydTimer, Play.Step, std::move(steps));

@@ -48,6 +48,7 @@ Loaded Load() {
                      Find(library, "SDL_ClearQueuedAudio", f.ClearQueuedAudio) &&
                      Find(library, "SDL_PauseAudioDevice", f.PauseAudioDevice) &&
                      Find(library, "SDL_DequeueAudio", f.DequeueAudio) &&
+                     Find(library, "SDL_GetAudioDeviceStatus", f.GetAudioDeviceStatus) &&
                      Find(library, "SDL_Delay", f.Delay);
   if (!found) {
     loaded.problem = std::string(kLibraryName) + " lacks an audio function";

@@ -23,6 +23,7 @@ struct SdlAudioLibrary {
   decltype(&SDL_ClearQueuedAudio) ClearQueuedAudio;
   decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
   decltype(&SDL_DequeueAudio) DequeueAudio;  // from a capture device
+  decltype(&SDL_GetAudioDeviceStatus) GetAudioDeviceStatus;
   decltype(&SDL_Delay) Delay;
 };
 

@@ -16,18 +16,24 @@ constexpr Uint32 kWaitStepMs = 10;
 
 // Sleeps until the device has played what is queued, in steps no longer than
 // the time the queue still holds, so the wait costs no processor time.
-// keepPlaying is asked before every step; false ends the wait early.
-// keepPlaying is told how many samples are still queued.
+// keepPlaying is asked before every step, and told how many samples are
+// still queued; false ends the wait early. A device that stops working
+// (unplugged, its server gone) no longer plays its queue.
+enum class Drained { Played, Stopped, DeviceFailed };
+
 template <typename KeepPlaying>
-bool WaitUntilQueueDrained(const SdlAudioLibrary& sdl, SDL_AudioDeviceID device, int sampleRate,
-                           Uint32 longestStep, KeepPlaying keepPlaying) {
+Drained WaitUntilQueueDrained(const SdlAudioLibrary& sdl, SDL_AudioDeviceID device, int sampleRate,
+                              Uint32 longestStep, KeepPlaying keepPlaying) {
   for (;;) {
     const Uint32 queued = sdl.GetQueuedAudioSize(device);
     if (queued == 0) {
-      return true;
+      return Drained::Played;
+    }
+    if (sdl.GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) {
+      return Drained::DeviceFailed;
     }
     if (!keepPlaying(queued)) {
-      return false;
+      return Drained::Stopped;
     }
     const Uint32 ms = static_cast<Uint32>(std::uint64_t{queued} * 1000 / sampleRate);
     sdl.Delay(std::clamp<Uint32>(ms, 1, longestStep));
@@ -63,8 +69,7 @@ std::optional<std::string> SdlSoundService::TryStartAudio() {
 
 bool SdlSoundService::StartAudio() {
   if (const auto why = TryStartAudio()) {
-    ReportSilence(why->c_str());
-    return false;
+    return Failed(SoundProblem::Kind::NoDevice, why->c_str());
   }
   return true;
 }
@@ -85,6 +90,14 @@ void SdlSoundService::Prepare() {
   }
 }
 
+bool SdlSoundService::Failed(SoundProblem::Kind kind, const char* reason) {
+  problem_ = {kind, reason != nullptr ? reason : ""};
+  if (kind == SoundProblem::Kind::NoDevice) {
+    ReportSilence(reason);
+  }
+  return false;
+}
+
 void SdlSoundService::ReportSilence(const char* reason) {
   if (!silenceReported_) {
     if (report_) {
@@ -102,8 +115,9 @@ bool SdlSoundService::PlayWaveImage(const std::vector<std::uint8_t>& image) {
     return false;
   }
   if (pcm->samples.empty()) {
-    return true;
+    return true;  // no device tried: the last problem stands
   }
+  problem_ = {};
   if (!StartAudio()) {
     return false;
   }
@@ -117,11 +131,13 @@ bool SdlSoundService::PlayWaveImage(const std::vector<std::uint8_t>& image) {
   // queue holds exactly our bytes.
   const SDL_AudioDeviceID device = sdl_->OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
   if (device == 0) {
-    ReportSilence(sdl_->GetError());
-    return false;
+    return Failed(SoundProblem::Kind::NoDevice, sdl_->GetError());
   }
   const bool queued =
       sdl_->QueueAudio(device, pcm->samples.data(), static_cast<Uint32>(pcm->samples.size())) == 0;
+  if (!queued) {
+    Failed(SoundProblem::Kind::DeviceFailed, sdl_->GetError());
+  }
   if (queued) {
     // Started at once: a paused device plays silence meanwhile.
     sdl_->PauseAudioDevice(device, 0);
@@ -130,7 +146,9 @@ bool SdlSoundService::PlayWaveImage(const std::vector<std::uint8_t>& image) {
     }
     const auto deviceMs =
         static_cast<int>(std::uint64_t{obtained.samples} * 1000 / std::max(1, obtained.freq) + 1);
-    PlayQueued(device, pcm->sampleRate, deviceMs, static_cast<long>(pcm->samples.size()));
+    if (!PlayQueued(device, pcm->sampleRate, deviceMs, static_cast<long>(pcm->samples.size()))) {
+      Failed(SoundProblem::Kind::DeviceFailed, sdl_->GetError());
+    }
     if (wait_ != nullptr) {
       wait_->End();
     }
@@ -151,14 +169,15 @@ bool SdlSoundService::PlayQueued(unsigned device, int sampleRate, int deviceMs, 
     return wait_->KeepPlaying();
   };
   const Uint32 step = wait_ != nullptr ? kWaitStepMs : 100;
-  if (!WaitUntilQueueDrained(*sdl_, device, sampleRate, step, keepPlaying)) {
+  const Drained drained = WaitUntilQueueDrained(*sdl_, device, sampleRate, step, keepPlaying);
+  if (drained != Drained::Played) {
     sdl_->PauseAudioDevice(device, 1);
     sdl_->ClearQueuedAudio(device);
-    return false;
+    return drained != Drained::DeviceFailed;
   }
   for (int left = deviceMs; left > 0; left -= static_cast<int>(step)) {
     if (!keepPlaying(0)) {
-      return false;
+      return true;
     }
     sdl_->Delay(std::min(step, static_cast<Uint32>(left)));
   }

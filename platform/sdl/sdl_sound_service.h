@@ -2,6 +2,8 @@
 // SDL_AUDIODRIVER chooses the driver, so tests can use "dummy" or "disk".
 // SDL itself is loaded with the first sound (sdl_audio_library.h); without
 // it the service reports once that there is no sound, like without a device.
+// What kept a sound from being heard (no device, or one that stopped working
+// while it played) is kept for LastProblem.
 #pragma once
 
 #include <functional>
@@ -23,6 +25,7 @@ class SdlSoundService final : public SoundService {
   SdlSoundService& operator=(const SdlSoundService&) = delete;
 
   bool PlayWaveImage(const std::vector<std::uint8_t>& image) override;
+  SoundProblem LastProblem() const override { return problem_; }
 
   // Does beforehand what the first sound would otherwise wait for: loads
   // SDL, starts its audio and opens and closes the sound device once (the
@@ -41,16 +44,19 @@ class SdlSoundService final : public SoundService {
   }
 
  private:
+  // False when the device stopped working before the end.
   bool PlayQueued(unsigned device, int sampleRate, int deviceMs, long total);
 
   bool StartAudio();
   // Nothing, or why SDL's audio cannot start.
   std::optional<std::string> TryStartAudio();
   void ReportSilence(const char* reason);
+  bool Failed(SoundProblem::Kind kind, const char* reason);
 
   const SdlAudioLibrary* sdl_ = nullptr;  // loaded with the first sound
   bool audioStarted_ = false;
   bool silenceReported_ = false;
+  SoundProblem problem_;
   PlaybackWait* wait_ = nullptr;
   std::function<void(const std::string& reason)> report_;
 };

@@ -2,8 +2,8 @@
 # The real program under Xvfb, driven with xdotool as a person would: LYD
 # plays exactly the engine's image for the start settings (through SDL's disk
 # driver), a typed tone length reaches the next sound, without any sound
-# device the program still runs its sequence and says once that it is
-# silent, the window carries the program's icon and the window class its
+# device the program still runs its sequence and says once (in a message
+# box, and on the terminal) that it is silent, the window carries the program's icon and the window class its
 # desktop file names, a lesson file named at start is opened, and the menu bar
 # above the client area opens by keyboard and Ctrl+Q ends the program.
 #
@@ -123,12 +123,27 @@ played_matches "lesson file given at start"
 stop
 program_args=()
 
-# 3. Without a sound device the sequence still runs and nothing hangs.
+# 3. Without a sound device the sequence still runs and nothing hangs; the
+#    first LYD says so in a message box over the window, the next ones do
+#    not.
+shown_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 start SDL_AUDIODRIVER=no-such-driver
 click "${lyd[@]}"
+for _ in $(seq 60); do [ "$(shown_windows)" -ge 2 ] && break; sleep 0.05; done
+[ "$(shown_windows)" -ge 2 ] || fail "LYD without a sound device showed no message box"
+box=$(xdotool search --onlyvisible --pid "$pid" | grep -v "^$window$" | head -1)
+sleep 0.5
+# The box is gone before the key is released (see the Om Klangvirke box
+# below): the key is let go here.
+xdotool key --window "$box" Return 2>/dev/null || true
+xdotool keyup Return
+for _ in $(seq 60); do [ "$(shown_windows)" = 1 ] && break; sleep 0.05; done
+[ "$(shown_windows)" = 1 ] || fail "Enter did not close the message box"
 sleep 1
+xdotool windowfocus --sync "$window"
 click "${lyd[@]}"
-sleep 1
+sleep 1.5
+[ "$(shown_windows)" = 1 ] || fail "a second message box about the missing sound device"
 kill -0 "$pid" 2>/dev/null || fail "the program ended without a sound device"
 xdotool search --onlyvisible --name Klangvirke >/dev/null || fail "the window went away"
 said=$(grep -c "ingen lyd" "$work/stderr" || true)

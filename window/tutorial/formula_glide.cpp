@@ -100,7 +100,8 @@ void PlayExampleTone(TForm1& f) {
   const int userVibDepth = f.Settings.VibDepth;
   const int userVibRate = f.Settings.VibRate;
   if (const auto args = PrepareExampleTone(f.Settings, f.Tutorial.CurCurve)) {
-    PlayTones(f.Settings, *args, f.Services.messages, f.Services.sound);
+    f.Play.Notice.After(PlayTones(f.Settings, *args, f.Services.messages, f.Services.sound),
+                        f.Services.messages, f.Services.texts);
   }
   if (tutorialClosed) {
     f.Settings.VibDepth = userVibDepth;
