@@ -22,6 +22,7 @@ class SoundPictureFeed final : public platform::SoundService {
     }
     return inner_.PlayWaveImage(image);
   }
+  platform::SoundProblem LastProblem() const override { return inner_.LastProblem(); }
 
   // The last image played; empty before the first sound.
   const std::vector<std::uint8_t>& Last() const { return last_; }

@@ -24,7 +24,8 @@ class SoundService {
   virtual ~SoundService() = default;
   // False when the sound could not be played; callers may ignore it.
   virtual bool PlayWaveImage(const std::vector<std::uint8_t>& image) = 0;
-  // What kept the last sound from being heard.
+  // What kept the last sound from being heard (a service that passes
+  // sounds on to another passes this on too).
   virtual SoundProblem LastProblem() const { return {}; }
 };
 
