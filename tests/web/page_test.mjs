@@ -166,18 +166,36 @@ describe("the canvas", () => {
 describe("LYD", () => {
   it("hands WebAudio exactly the image's samples and locks the choices until the sound has ended", async () => {
     const { context, page } = await openPage();
+    let downloads = 0;
+    page.on("download", () => ++downloads);
     const started = Date.now();
     await control(page, "Button1").click();
     await page.waitForFunction(() => klangvirkePage.sounds.length === 1);
-    // While it plays, the choices are locked.
+    // While it plays, the choices and the menus are locked, and what the
+    // user does meanwhile is dropped.
     assert.equal(await control(page, "Button1").isDisabled(), true);
     assert.equal(await control(page, "RBToToner").locator("input").isDisabled(), true);
+    assert.equal(
+      await page.locator('[data-command="saveSound"]').getAttribute("aria-disabled"),
+      "true"
+    );
+    await page.evaluate(() => document.querySelector('[data-name="BtKlaver"]').click());
+    await page.keyboard.press("Control+s");
     await page.waitForFunction(
       () => !document.querySelector('[data-name="Button1"]').disabled,
       null,
       { timeout: 10000 }
     );
     const lockedFor = Date.now() - started;
+    await settle(page, 300);
+    // The piano's click and Ctrl+S came while the sound played: neither did
+    // anything.
+    assert.equal(await page.evaluate(() => klangvirkePage.sounds.length), 1);
+    assert.equal(downloads, 0);
+    assert.equal(
+      await page.locator('[data-command="saveSound"]').getAttribute("aria-disabled"),
+      "false"
+    );
     const image = nativeSound([]);
     const sound = await page.evaluate(() => ({
       rate: klangvirkePage.sounds[0].rate,
