@@ -9,8 +9,11 @@
 namespace klangvirke::platform {
 void DrawFocusFrame(QWidget& widget) {
   QPainter painter(&widget);
+  DrawFocusFrame(painter, widget.rect());
+}
+
+void DrawFocusFrame(QPainter& painter, const QRect& r) {
   const QColor color = ToQColor(kFocusFrameColor);
-  const QRect r = widget.rect();
   const int w = std::min({kFocusFrameWidth, r.width() / 2, r.height() / 2});
   painter.fillRect(QRect(r.left(), r.top(), r.width(), w), color);
   painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), color);

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -23,8 +24,10 @@ namespace klangvirke::platform {
 constexpr Color kFocusFrameColor = 0x000099;
 constexpr int kFocusFrameWidth = 2;
 
-// Draws the focus frame on widget (from its paint event).
+// Draws the focus frame on widget (from its paint event), or with painter
+// just inside rect.
 void DrawFocusFrame(QWidget& widget);
+void DrawFocusFrame(QPainter& painter, const QRect& rect);
 
 // A widget of kind Base that shows the keyboard focus with the focus frame
 // only; Option is the style option Base paints with.

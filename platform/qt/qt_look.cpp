@@ -5,12 +5,13 @@
 #include <QStyleFactory>
 
 #include "platform/qt/qt_colors.h"
+#include "platform/qt/qt_focus_style.h"
 
 namespace klangvirke::platform {
 
 void ApplyClassicLook(QApplication& application) {
   if (QStyle* fusion = QStyleFactory::create("Fusion")) {
-    QApplication::setStyle(fusion);
+    QApplication::setStyle(new QtFocusStyle(fusion));
   }
   // Fusion's own palette is light whatever the desktop's theme is.
   QPalette palette = QApplication::style()->standardPalette();

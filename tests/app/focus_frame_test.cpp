@@ -6,6 +6,10 @@
 // edit.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -100,6 +104,50 @@ TEST_F(FocusFrameTest, TheValueEntrysEdit) {
   QApplication::processEvents();
   ASSERT_TRUE(form.EdNySinCos.Shown());
   ExpectOneFrame(form.EdNySinCos);
+}
+
+// The buttons Qt makes itself (a message box's OK, a file dialog's
+// buttons and check boxes) show the same frame under the application's
+// style, and none of Fusion's own marks.
+TEST(QtMadeControls, ShowTheSameFocusFrame) {
+  QWidget top;
+  top.resize(300, 120);
+  QPushButton button("OK", &top);
+  button.setGeometry(10, 10, 90, 26);
+  QCheckBox check("Vis skjulte filer", &top);
+  check.setGeometry(10, 50, 200, 22);
+  QRadioButton radio("Detaljer", &top);
+  radio.setGeometry(10, 80, 200, 22);
+  top.show();
+  top.setAttribute(Qt::WA_KeyboardFocusChange);
+  QApplication::setActiveWindow(&top);
+  const QRgb color = 0xFF000000u | platform::kFocusFrameColor;
+  for (QWidget* widget : std::initializer_list<QWidget*>{&button, &check, &radio}) {
+    SCOPED_TRACE(widget->metaObject()->className());
+    widget->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(widget->hasFocus());
+    const QImage focused = widget->grab().toImage();
+    widget->clearFocus();
+    QApplication::processEvents();
+    const QImage unfocused = widget->grab().toImage();
+    int wrong = 0;
+    int changedInside = 0;
+    const int ring = platform::kFocusFrameWidth;
+    for (int y = 0; y < focused.height(); ++y) {
+      for (int x = 0; x < focused.width(); ++x) {
+        const bool onRing =
+            x < ring || y < ring || x >= focused.width() - ring || y >= focused.height() - ring;
+        if (onRing) {
+          wrong += focused.pixel(x, y) == color ? 0 : 1;
+        } else {
+          changedInside += focused.pixel(x, y) == unfocused.pixel(x, y) ? 0 : 1;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(changedInside, 0);
+  }
 }
 
 }  // namespace
