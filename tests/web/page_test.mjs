@@ -341,6 +341,11 @@ describe("the accessibility tree", () => {
     const said = await page.evaluate(() => klangvirkePage.announcements);
     assert.equal(said.filter((text) => text.startsWith("Hjælp: ")).length, 1, said.join(" | "));
 
+    // A button covered all over by another (the envelope's own lies under
+    // the one that also opens its help) is not offered either.
+    assert.equal(named(nodes, "BtnSkiftBaereFunk").length, 0);
+    assert.equal(named(nodes, "Skift Vol.-forløb").filter((node) => role(node) === "button").length, 1);
+
     // The extended model's sliders are hidden: not offered.
     assert.equal(named(nodes, "Sinus, partialtone 1").length, 0);
     await context.close();
