@@ -20,6 +20,33 @@
 namespace klangvirke {
 namespace {
 
+// A control's pixels with the focus against those without it: the ring's
+// pixels not in the focus colour, and the pixels inside it that differ.
+struct FrameCount {
+  int ringPixels = 0;
+  int wrongOnRing = 0;
+  int changedInside = 0;
+};
+
+FrameCount CountFrame(const QImage& focused, const QImage& unfocused) {
+  const int ring = platform::kFocusFrameWidth;
+  const QRgb color = 0xFF000000u | platform::kFocusFrameColor;
+  FrameCount count;
+  for (int y = 0; y < focused.height(); ++y) {
+    for (int x = 0; x < focused.width(); ++x) {
+      const bool onRing =
+          x < ring || y < ring || x >= focused.width() - ring || y >= focused.height() - ring;
+      if (onRing) {
+        ++count.ringPixels;
+        count.wrongOnRing += focused.pixel(x, y) == color ? 0 : 1;
+      } else {
+        count.changedInside += focused.pixel(x, y) == unfocused.pixel(x, y) ? 0 : 1;
+      }
+    }
+  }
+  return count;
+}
+
 class FocusFrameTest : public testing::RealWindowFixture {
  protected:
   // The control's place, its pixels, with and without the focus.
@@ -47,27 +74,13 @@ class FocusFrameTest : public testing::RealWindowFixture {
     SCOPED_TRACE(control.Name());
     ASSERT_TRUE(host.WidgetOf(control) != nullptr);
     const Looks looks = LooksOf(control);
-    const int ring = platform::kFocusFrameWidth;
     const QRgb color = 0xFF000000u | platform::kFocusFrameColor;
-    int wrong = 0;
-    int changedInside = 0;
-    int ringPixels = 0;
-    for (int y = 0; y < looks.place.height(); ++y) {
-      for (int x = 0; x < looks.place.width(); ++x) {
-        const bool onRing = x < ring || y < ring || x >= looks.place.width() - ring ||
-                            y >= looks.place.height() - ring;
-        if (onRing) {
-          ++ringPixels;
-          wrong += looks.focused.pixel(x, y) == color ? 0 : 1;
-        } else {
-          changedInside += looks.focused.pixel(x, y) == looks.unfocused.pixel(x, y) ? 0 : 1;
-        }
-      }
-    }
-    EXPECT_GT(ringPixels, 0);
-    EXPECT_EQ(wrong, 0) << "ring pixels not in the focus colour, of " << ringPixels;
+    const FrameCount count = CountFrame(looks.focused, looks.unfocused);
+    EXPECT_GT(count.ringPixels, 0);
+    EXPECT_EQ(count.wrongOnRing, 0)
+        << "ring pixels not in the focus colour, of " << count.ringPixels;
     if (control.Kind() != platform::ControlKind::Edit) {
-      EXPECT_EQ(changedInside, 0) << "pixels inside the ring that the focus changed";
+      EXPECT_EQ(count.changedInside, 0) << "pixels inside the ring that the focus changed";
     }
     // Without the focus there is no frame.
     int frameLeft = 0;
@@ -121,7 +134,6 @@ TEST(QtMadeControls, ShowTheSameFocusFrame) {
   top.show();
   top.setAttribute(Qt::WA_KeyboardFocusChange);
   QApplication::setActiveWindow(&top);
-  const QRgb color = 0xFF000000u | platform::kFocusFrameColor;
   for (QWidget* widget : std::initializer_list<QWidget*>{&button, &check, &radio}) {
     SCOPED_TRACE(widget->metaObject()->className());
     widget->setFocus(Qt::TabFocusReason);
@@ -131,22 +143,9 @@ TEST(QtMadeControls, ShowTheSameFocusFrame) {
     widget->clearFocus();
     QApplication::processEvents();
     const QImage unfocused = widget->grab().toImage();
-    int wrong = 0;
-    int changedInside = 0;
-    const int ring = platform::kFocusFrameWidth;
-    for (int y = 0; y < focused.height(); ++y) {
-      for (int x = 0; x < focused.width(); ++x) {
-        const bool onRing =
-            x < ring || y < ring || x >= focused.width() - ring || y >= focused.height() - ring;
-        if (onRing) {
-          wrong += focused.pixel(x, y) == color ? 0 : 1;
-        } else {
-          changedInside += focused.pixel(x, y) == unfocused.pixel(x, y) ? 0 : 1;
-        }
-      }
-    }
-    EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(changedInside, 0);
+    const FrameCount count = CountFrame(focused, unfocused);
+    EXPECT_EQ(count.wrongOnRing, 0);
+    EXPECT_EQ(count.changedInside, 0);
   }
 }
 
