@@ -8,6 +8,7 @@ namespace klangvirke {
 TForm1::TForm1(FormServices services) : Services(std::move(services)) {
   Compose();
   WireEvents();
+  AddChoicesToLock();
   NameForScreenReaders(*this);
 }
 

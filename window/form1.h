@@ -19,6 +19,7 @@
 #include "platform/window.h"
 #include "tutorial/formula_placement.h"
 #include "tutorial/tutorial_curves.h"
+#include "window/partials/choice_lock.h"
 #include "window/play_sequence.h"
 #include "window/sound_problem_notice.h"
 
@@ -342,10 +343,8 @@ class TForm1 {
     std::string OldText;  // the text the edit was last opened with
   } Entry;
 
-  // The choice lock.
-  struct ChoiceState {
-    bool Enabled = false;
-  } Choices;
+  // The choice lock, with the lockable controls of every subsystem.
+  ChoiceLock Choices{[this] { return Entry.Kind == kSinCosLevel; }};
 
   // The LYD button's play sequence.
   struct PlayState {
@@ -508,6 +507,18 @@ class TForm1 {
   void Compose();
   // Binds the controls' events to the handlers (window/form1.cpp).
   void WireEvents();
+  // Gives the choice lock each subsystem's lockable controls
+  // (window/partials/window_choices.cpp and each subsystem's own file).
+  void AddChoicesToLock();
+  void AddStartChoicesToLock();
+  void AddTutorialChoicesToLock();
+  void AddExampleChoicesToLock();
+  void AddPresetChoicesToLock();
+  void AddHelpChoicesToLock();
+  void AddSoundChoicesToLock();
+  void AddToneChoicesToLock();
+  void AddModelChoicesToLock();
+  void AddCurveChoicesToLock();
 };
 
 }  // namespace klangvirke

@@ -101,13 +101,16 @@ void TForm1::StopPendingSequences() {
   if (LydTimer.Enabled() && Play.Step < PlaySequence::kPlayTick) {
     LydTimer.SetEnabled(false);
     if (Play.Step >= PlaySequence::kLockTick) {  // the choices were taken; give them back
-      Choices.Enabled = true;
-      BtnDeElAktiverValgClick();
+      Choices.Reset();
     }
   }
   KurveGlid.SetEnabled(false);
   TimerFormelglid.SetEnabled(false);
   Tutorial.FormulaStep = 0;
+}
+
+void TForm1::AddStartChoicesToLock() {
+  Choices.Add(BtReset);
 }
 
 }  // namespace klangvirke

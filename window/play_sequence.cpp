@@ -17,7 +17,7 @@ void PlaySequence::Tick() {
       steps_.showHelp();
       break;
     case kLockTick:
-      steps_.setChoicesEnabled(false);
+      steps_.takeChoicesAtNextApply();
       break;
     case kApplyLockTick:
       steps_.applyLock();
@@ -26,8 +26,7 @@ void PlaySequence::Tick() {
       steps_.play();
       break;
     case kReleaseTick:
-      steps_.setChoicesEnabled(true);
-      steps_.applyLock();
+      steps_.releaseChoices();
       break;
     case kStopTick:
       timer_.SetEnabled(false);

@@ -22,11 +22,12 @@ class PlaySequence {
   static constexpr int kStopTick = 11;
 
   struct Steps {
-    std::function<void()> showHelp;               // kShowHelpTick
-    std::function<void(bool)> setChoicesEnabled;  // kLockTick (false), kReleaseTick (true)
-    std::function<void()> applyLock;              // kApplyLockTick and kReleaseTick
-    std::function<void()> play;                   // kPlayTick; returns when the sound has ended
-    std::function<void()> afterEveryTick;         // opens every help topic
+    std::function<void()> showHelp;                // kShowHelpTick
+    std::function<void()> takeChoicesAtNextApply;  // kLockTick
+    std::function<void()> applyLock;               // kApplyLockTick
+    std::function<void()> releaseChoices;          // kReleaseTick
+    std::function<void()> play;                    // kPlayTick; returns when the sound has ended
+    std::function<void()> afterEveryTick;          // opens every help topic
   };
 
   // step is the window's tick counter, 0 before the first tick.

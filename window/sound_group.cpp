@@ -1,4 +1,6 @@
 // The sound group: volume, tone length, sample rate and the LYD button.
+#include <initializer_list>
+
 #include "engine/overlap.h"
 #include "help/help_topic_numbers.h"
 #include "partials/entry_kind.h"
@@ -43,8 +45,9 @@ void TForm1::BtnSamplerateClick() {
 PlaySequence TForm1::MakePlaySequence() {
   PlaySequence::Steps steps;
   steps.showHelp = [this] { BtHelpClick(); };
-  steps.setChoicesEnabled = [this](bool enabled) { Choices.Enabled = enabled; };
+  steps.takeChoicesAtNextApply = [this] { Choices.TakeAtNextApply(); };
   steps.applyLock = [this] { BtnDeElAktiverValgClick(); };
+  steps.releaseChoices = [this] { Choices.Release(); };
   steps.play = [this] {
     const std::uint8_t factor = VolumeFactor(Settings.ToneCount, Play.MaxOverlap);
     Play.Notice.After(
@@ -63,6 +66,13 @@ void TForm1::Button1Click() {
 
 void TForm1::LydTimerTimer() {
   Sequence.Tick();
+}
+
+void TForm1::AddSoundChoicesToLock() {
+  for (platform::Control* control : std::initializer_list<platform::Control*>{
+           &LbSek, &SBVol, &SBLength, &BtnSamplerate, &Button1}) {
+    Choices.Add(*control);
+  }
 }
 
 }  // namespace klangvirke

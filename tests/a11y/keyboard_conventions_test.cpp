@@ -116,8 +116,7 @@ TEST_F(KeyboardConventions, ArrowsMoveTheToneCountAndTabLeavesTheGroup) {
   EXPECT_EQ(FocusedName(), "LbSek");
 
   // The lock holds against the arrows as against a click.
-  form.Choices.Enabled = false;
-  form.BtnDeElAktiverValgClick();
+  form.Choices.Take();
   form.Form1.SetFocus(&form.RBFireToner);
   keys.Press(Key::Down);
   EXPECT_EQ(form.Settings.ToneCount, 4);

@@ -191,20 +191,17 @@ TEST_F(QtAccessibility, SettingAndSteppingAValueDoWhatTheKeysDo) {
   EXPECT_EQ(form.LabelVibratodybde.Caption(), "2.5 Hz");
 
   // The choice lock holds against the tree as against the keys.
-  form.Choices.Enabled = false;
-  form.BtnDeElAktiverValgClick();
+  form.Choices.Take();
   ValueOf(form.SBVol).setCurrentValue(10.0);
   Do(form.SBVol, Action::decreaseAction());
   EXPECT_EQ(form.Settings.Volume, 100);
 }
 
 TEST_F(QtAccessibility, PressingAValuePanelOpensTheEntryUnderTheLock) {
-  form.Choices.Enabled = false;
-  form.BtnDeElAktiverValgClick();
+  form.Choices.Take();
   Do(form.LabelVibratodybde, Action::pressAction());
   EXPECT_FALSE(form.PlAngivVaerdi.Shown());
-  form.Choices.Enabled = true;
-  form.BtnDeElAktiverValgClick();
+  form.Choices.Release();
   Do(form.LabelVibratodybde, Action::pressAction());
   ASSERT_TRUE(form.PlAngivVaerdi.Shown());
   EXPECT_EQ(form.Entry.Kind, 4);

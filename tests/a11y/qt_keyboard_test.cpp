@@ -110,8 +110,7 @@ TEST_F(QtKeyboard, ArrowPageHomeAndEndMoveTheFocusedSliderOnly) {
 
 TEST_F(QtKeyboard, ALockedControlTakesNoKey) {
   ASSERT_TRUE(form.Form1.SetFocus(&form.SBVol));
-  form.Choices.Enabled = false;
-  form.BtnDeElAktiverValgClick();
+  form.Choices.Take();
   ASSERT_FALSE(WidgetOf(form.SBVol).isEnabled());
   // Qt's event filters see keys even on a disabled widget; the model refuses them.
   auto sendTo = [](QWidget& widget, int key) {
@@ -151,11 +150,9 @@ TEST_F(QtKeyboard, TheEntryOpensSelectedAndEscapeLeavesIt) {
 // brings it back when the lock of the sound is released.
 TEST_F(QtKeyboard, TheFocusComesBackAfterTheSound) {
   ASSERT_TRUE(form.Form1.SetFocus(&form.BtKlaver));
-  form.Choices.Enabled = false;
-  form.BtnDeElAktiverValgClick();
+  form.Choices.Take();
   EXPECT_NE(host.ClientArea().focusWidget(), &WidgetOf(form.BtKlaver));
-  form.Choices.Enabled = true;
-  form.BtnDeElAktiverValgClick();
+  form.Choices.Release();
   ExpectFocusOn(form.BtKlaver);
   // The focus frame shows without a Tab first.
   EXPECT_TRUE(host.TopLevel().testAttribute(Qt::WA_KeyboardFocusChange));

@@ -292,8 +292,7 @@ TEST_F(WindowKeyboard, TheKeysPageStepLeavesTheTroughsStep) {
 // The choice lock, as the value-entry panel and the play sequence apply it.
 TEST_F(WindowKeyboard, ALockedControlTakesNoKeyAndLeavesTheChain) {
   form.Form1.SetFocus(&form.SBVol);
-  form.Choices.Enabled = false;
-  form.BtnDeElAktiverValgClick();
+  form.Choices.Take();
   keys.Press(Key::Home);
   EXPECT_EQ(form.SBVol.Position(), 100);
   ASSERT_TRUE(form.BtHelp1.Shown());
@@ -308,8 +307,7 @@ TEST_F(WindowKeyboard, ALockedControlTakesNoKeyAndLeavesTheChain) {
   // A control that had the focus before the lock gets no click from it.
   testing::HeadlessForm other{"."};
   ASSERT_TRUE(other.form.Form1.SetFocus(&other.form.BtHelp1));
-  other.form.Choices.Enabled = false;
-  other.form.BtnDeElAktiverValgClick();
+  other.form.Choices.Take();
   platform::Keyboard(other.form.Form1).Press(Key::Space);
   EXPECT_EQ(other.form.Help.Topic, 0);
 }

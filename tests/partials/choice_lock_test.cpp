@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/headless_form.h"
+#include "window/partials/choice_lock.h"
 
 namespace klangvirke {
 namespace {
@@ -16,8 +17,11 @@ class ChoiceLock : public ::testing::Test {
   TForm1& form = window.form;
 
   void Apply(bool enabled) {
-    form.Choices.Enabled = enabled;
-    form.BtnDeElAktiverValgClick();
+    if (enabled) {
+      form.Choices.Release();
+    } else {
+      form.Choices.Take();
+    }
   }
 };
 
@@ -59,6 +63,12 @@ TEST_F(ChoiceLock, DisablesExactlyItsSetAndReleasesEveryControl) {
   // clang-format on
 
   ASSERT_EQ(lockSet.size(), 45u);
+  std::multiset<std::string> added;
+  for (const platform::Control* c : form.Choices.LockSet()) {
+    added.insert(c->Name());
+  }
+  EXPECT_EQ(added, std::multiset<std::string>(lockSet.begin(), lockSet.end()))
+      << "each control is added once, and only these";
   std::map<std::string, bool> before;
   for (const platform::Control* c : form.Form1.AllControls()) {
     before[c->Name()] = c->Enabled();
@@ -94,6 +104,69 @@ TEST_F(ChoiceLock, HidesTheEnvelopeAndVibratoGroupsOnlyInTheExtendedModel) {
   Apply(true);
   EXPECT_TRUE(form.GbIndhyldning.Visible());
   EXPECT_TRUE(form.BtnSkiftVibratoFunk.Visible());
+}
+
+// The lock on a few controls of its own: the flag and the controls' state
+// move together, except for the play sequence's take, which waits for its
+// application, and a reset gives back what a fresh lock has.
+class ChoiceLockAlone : public ::testing::Test {
+ protected:
+  platform::Window window{"W"};
+  platform::PushButton locked{"Locked", &window};
+  platform::PushButton free{"Free", &window};
+  platform::GroupBox beneath{"Beneath", &window};
+  bool extended = false;
+  klangvirke::ChoiceLock lock{[this] { return extended; }};
+
+  ChoiceLockAlone() {
+    lock.Add(locked);
+    lock.AddHiddenInExtendedModel(beneath);
+  }
+
+  void ExpectState(bool flag, bool lockedEnabled, bool beneathVisible, bool pending) {
+    EXPECT_EQ(lock.Enabled(), flag);
+    EXPECT_EQ(locked.Enabled(), lockedEnabled);
+    EXPECT_TRUE(free.Enabled());
+    EXPECT_EQ(beneath.Visible(), beneathVisible);
+    EXPECT_EQ(lock.Pending(), pending);
+  }
+};
+
+TEST_F(ChoiceLockAlone, TakeAndReleaseSetTheFlagAndTheControlsTogether) {
+  ExpectState(false, true, true, false);  // as made: flag down, nothing applied
+  lock.Take();
+  ExpectState(false, false, true, false);
+  lock.Release();
+  ExpectState(true, true, true, false);
+  extended = true;
+  lock.Take();
+  ExpectState(false, false, false, false);
+  lock.Release();
+  ExpectState(true, true, true, false);
+}
+
+TEST_F(ChoiceLockAlone, ATakeAtTheNextApplyWaitsForIt) {
+  lock.Release();
+  lock.TakeAtNextApply();
+  ExpectState(false, true, true, true);
+  lock.Apply();
+  ExpectState(false, false, true, false);
+  lock.Apply();  // a second application changes nothing
+  ExpectState(false, false, true, false);
+}
+
+TEST_F(ChoiceLockAlone, ResetGivesBackAFreshLock) {
+  for (bool applied : {false, true}) {
+    SCOPED_TRACE(applied ? "taken" : "take pending");
+    extended = true;
+    lock.Release();
+    lock.TakeAtNextApply();
+    if (applied) {
+      lock.Apply();
+    }
+    lock.Reset();
+    ExpectState(false, true, true, false);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/headless_form.h"
 
@@ -71,6 +72,14 @@ class ResetDuringSequence : public ::testing::Test {
     }
     EXPECT_TRUE(form.Button1.TakesInput()) << "the choices are free";
     EXPECT_TRUE(form.BtKlaver.TakesInput());
+    EXPECT_EQ(form.Choices.Enabled(), fresh.form.Choices.Enabled()) << "the lock's flag";
+    EXPECT_FALSE(form.Choices.Pending()) << "an application of the lock is still due";
+    const std::vector<platform::Control*> controls = form.Form1.AllControls();
+    const std::vector<platform::Control*> freshControls = fresh.form.Form1.AllControls();
+    ASSERT_EQ(controls.size(), freshControls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      EXPECT_EQ(controls[i]->Enabled(), freshControls[i]->Enabled()) << controls[i]->Name();
+    }
     const RasterDifference d = Compare(window.surface, fresh.surface);
     EXPECT_EQ(d.count, 0) << "the drawing differs from a fresh start's, first at (" << d.firstX
                           << ", " << d.firstY << ")";

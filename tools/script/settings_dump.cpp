@@ -60,7 +60,7 @@ void WriteProgramState(JsonWriter& json, const TForm1& form) {
   json.Key("EntryKind").Int(form.Entry.Kind);
   json.Key("EntryIndex").Int(form.Entry.Index);
   json.Key("EntryRow").Int(form.Entry.Row);
-  json.Key("ChoicesEnabled").Bool(form.Choices.Enabled);
+  json.Key("ChoicesEnabled").Bool(form.Choices.Enabled());
   json.Key("PlayStep").Int(form.Play.Step);
   json.Key("MaxOverlap").Int(form.Play.MaxOverlap);
   json.Key("SimpleModelLocked").Bool(form.Model.SimpleLocked);

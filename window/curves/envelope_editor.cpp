@@ -1,5 +1,7 @@
 // The envelope curve: stepping it by number, drawing it, and the timer that
 // redraws both curves shortly after a request.
+#include <initializer_list>
+
 #include "curves/plot_curve.h"
 #include "engine/curves.h"
 #include "help/help_topic_numbers.h"
@@ -60,6 +62,20 @@ void TForm1::TimerOpdaterIndhyldTimer() {
 
 void TForm1::GroupBoxClick() {
   BtOpdaterIndhyldningClick();
+}
+
+// In the extended model the envelope and vibrato groups lie under the
+// sine/cosine group; they are hidden while the lock holds.
+void TForm1::AddCurveChoicesToLock() {
+  for (platform::Control* control : std::initializer_list<platform::Control*>{
+           &BtnSkiftBaereFunkMBesked, &BtnSkiftVibratoFunk, &SBVibratoDybde, &SBVibratoFrekvens,
+           &LabelVibratodybde, &LabelVibratofrekvens}) {
+    Choices.Add(*control);
+  }
+  for (platform::Control* control : std::initializer_list<platform::Control*>{
+           &GbIndhyldning, &GbVibrato, &BtnSkiftBaereFunk, &BtnSkiftVibratoFunk}) {
+    Choices.AddHiddenInExtendedModel(*control);
+  }
 }
 
 }  // namespace klangvirke

@@ -1,5 +1,7 @@
 // The help panel along the window's lower edge. A topic is shown only while
 // it is open and only if it is not already on the panel.
+#include <initializer_list>
+
 #include "help/help_topic_numbers.h"
 #include "help/help_topics.h"
 #include "window/form1.h"
@@ -102,6 +104,13 @@ void TForm1::SayHelpTopic() {
 void TForm1::BtHelpButtonClick(int topic) {
   Help.Topic = topic;
   BtHelpClick();
+}
+
+void TForm1::AddHelpChoicesToLock() {
+  for (platform::Control* button : std::initializer_list<platform::Control*>{
+           &BtHelp1, &BtHelp2, &BtHelp3, &BtHelp4, &BtHelp5, &BtHelp6, &BtHelp7}) {
+    Choices.Add(*button);
+  }
 }
 
 }  // namespace klangvirke

@@ -112,4 +112,9 @@ void TForm1::EksempelTimerTimer() {
   }
 }
 
+void TForm1::AddExampleChoicesToLock() {
+  Choices.Add(BtEksempel1);
+  Choices.Add(BtEksempel2);
+}
+
 }  // namespace klangvirke

@@ -191,4 +191,9 @@ void TForm1::SinCosPanelClick(int row, int n) {
   BtAngivVaerdiClick();
 }
 
+// The model switch; the sine/cosine sliders and panels stay usable.
+void TForm1::AddModelChoicesToLock() {
+  Choices.Add(Button2);
+}
+
 }  // namespace klangvirke

@@ -1,4 +1,6 @@
 // How many tones sound, their frequencies and their start times.
+#include <initializer_list>
+
 #include <array>
 
 #include "help/help_topic_numbers.h"
@@ -98,6 +100,20 @@ void TForm1::SetToneStart(int tone, int ms) {
   }
   for (int t = 2; t <= 4; ++t) {
     StartPanel(t).SetCaption(std::to_string(start[t]));
+  }
+}
+
+// The frequencies and the tone count; the start-time panels stay usable.
+void TForm1::AddToneChoicesToLock() {
+  for (int tone = 1; tone <= 4; ++tone) {
+    Choices.Add(TonePanel(tone));
+  }
+  for (platform::Control* count : std::initializer_list<platform::Control*>{
+           &RBEnToner, &RBToToner, &RBTreToner, &RBFireToner}) {
+    Choices.Add(*count);
+  }
+  for (int tone = 1; tone <= 4; ++tone) {
+    Choices.Add(ToneSlider(tone));
   }
 }
 

@@ -198,8 +198,7 @@ std::string RangeMessage(const TForm1& f) {
 }
 
 void ReleaseChoices(TForm1& f) {
-  f.Choices.Enabled = true;
-  f.BtnDeElAktiverValgClick();
+  f.Choices.Release();
 }
 
 void FocusEdit(TForm1& f) {
@@ -330,8 +329,7 @@ void TForm1::BtAngivVaerdiClick() {
   Form1.SetFocus(&EdNySinCos);
   Entry.OldText = prompt->text;
   EdNySinCos.SetText(Entry.OldText);
-  Choices.Enabled = false;
-  BtnDeElAktiverValgClick();
+  Choices.Take();
   FocusEdit(*this);
 }
 

@@ -1,6 +1,8 @@
 // The instrument and wave-shape presets: every button sets the twelve
 // partials of the view shown, prepares the curve numbers, keeps only its own
 // help topic open and lets the example sequence redraw the curves and play.
+#include <initializer_list>
+
 #include "engine/curves.h"
 #include "presets/preset_table.h"
 #include "window/example_sequence.h"
@@ -78,6 +80,15 @@ void TForm1::BtLukBeskedClick() {
   Help.TopicOpen.fill(false);
   if (Help.Topic >= 0 && Help.Topic < static_cast<int>(Help.TopicOpen.size())) {
     Help.TopicOpen[Help.Topic] = true;
+  }
+}
+
+// BtDefault never shows, yet its enabled state follows the lock.
+void TForm1::AddPresetChoicesToLock() {
+  for (platform::Control* preset : std::initializer_list<platform::Control*>{
+           &BtSinus, &BtTrompet, &BtCla, &BtFlute, &BtKlaver, &BtSavtak, &BtTrekant, &BtFirkant,
+           &BtDefault, &BtViolin}) {
+    Choices.Add(*preset);
   }
 }
 

@@ -19,8 +19,7 @@ void AbandonValueEntry(TForm1& f) {
   f.PlAngivVaerdi.SetVisible(false);
   f.PlAngivVaerdi2.SetVisible(false);
   f.Entry.Kind = f.GbSinCos.Visible() ? kSinCosLevel : kSimpleLevel;
-  f.Choices.Enabled = true;
-  f.BtnDeElAktiverValgClick();
+  f.Choices.Release();
 }
 
 // Everything of an opening but the note that asks for the tone kind first.
@@ -97,6 +96,10 @@ void TForm1::BtTilbageClick() {
   Form1.SetAnnouncing(true);
   // Back where the user left the main screen.
   platform::FocusOrFirst(Form1, &BtVisFormler);
+}
+
+void TForm1::AddTutorialChoicesToLock() {
+  Choices.Add(BtVisFormler);
 }
 
 }  // namespace klangvirke

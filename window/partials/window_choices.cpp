@@ -1,0 +1,23 @@
+// The window's side of the choice lock: the lock set gathered from the
+// subsystems, and the handler that applies the lock as its flag stands.
+#include "window/form1.h"
+
+namespace klangvirke {
+
+void TForm1::AddChoicesToLock() {
+  AddStartChoicesToLock();
+  AddTutorialChoicesToLock();
+  AddExampleChoicesToLock();
+  AddPresetChoicesToLock();
+  AddHelpChoicesToLock();
+  AddSoundChoicesToLock();
+  AddToneChoicesToLock();
+  AddModelChoicesToLock();
+  AddCurveChoicesToLock();
+}
+
+void TForm1::BtnDeElAktiverValgClick() {
+  Choices.Apply();
+}
+
+}  // namespace klangvirke
