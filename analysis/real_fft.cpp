@@ -1,8 +1,8 @@
 #include "analysis/real_fft.h"
 
-#include <fftw3.h>
-
 #include <mutex>
+
+#include "analysis/fft_library.h"
 
 namespace klangvirke::analysis {
 namespace {
@@ -20,20 +20,22 @@ fftw_complex* AsFftw(std::complex<double>* bins) {
 }  // namespace
 
 RealFft::RealFft(int size) : size_(size) {
+  const FftLibrary& fftw = LoadFftLibrary();
   const std::lock_guard hold(PlannerLock());
-  input_ = fftw_alloc_real(static_cast<std::size_t>(size));
+  input_ = fftw.AllocReal(static_cast<std::size_t>(size));
   output_ = reinterpret_cast<std::complex<double>*>(
-      fftw_alloc_complex(static_cast<std::size_t>(size / 2 + 1)));
-  forward_ = fftw_plan_dft_r2c_1d(size, input_, AsFftw(output_), FFTW_ESTIMATE);
-  backward_ = fftw_plan_dft_c2r_1d(size, AsFftw(output_), input_, FFTW_ESTIMATE);
+      fftw.AllocComplex(static_cast<std::size_t>(size / 2 + 1)));
+  forward_ = fftw.PlanForward(size, input_, AsFftw(output_), FFTW_ESTIMATE);
+  backward_ = fftw.PlanBackward(size, AsFftw(output_), input_, FFTW_ESTIMATE);
 }
 
 RealFft::~RealFft() {
+  const FftLibrary& fftw = LoadFftLibrary();
   const std::lock_guard hold(PlannerLock());
-  fftw_destroy_plan(static_cast<fftw_plan>(forward_));
-  fftw_destroy_plan(static_cast<fftw_plan>(backward_));
-  fftw_free(input_);
-  fftw_free(output_);
+  fftw.DestroyPlan(static_cast<fftw_plan>(forward_));
+  fftw.DestroyPlan(static_cast<fftw_plan>(backward_));
+  fftw.Free(input_);
+  fftw.Free(output_);
 }
 
 std::span<double> RealFft::Input() {
@@ -45,12 +47,12 @@ std::span<std::complex<double>> RealFft::Output() {
 }
 
 std::span<const std::complex<double>> RealFft::Forward() {
-  fftw_execute(static_cast<fftw_plan>(forward_));
+  LoadFftLibrary().Execute(static_cast<fftw_plan>(forward_));
   return Output();
 }
 
 void RealFft::Backward() {
-  fftw_execute(static_cast<fftw_plan>(backward_));
+  LoadFftLibrary().Execute(static_cast<fftw_plan>(backward_));
 }
 
 int PowerOfTwoAtLeast(int n) {

@@ -1,7 +1,6 @@
 #include "analysis/sound_file_reader.h"
 
 #include <fcntl.h>
-#include <sndfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,11 +10,14 @@
 #include <memory>
 #include <numeric>
 
+#include "analysis/sound_file_library.h"
+
 namespace klangvirke::analysis {
 namespace {
 
 struct SoundFileCloser {
-  void operator()(SNDFILE* file) const { sf_close(file); }
+  const SoundFileLibrary* sf;
+  void operator()(SNDFILE* file) const { sf->Close(file); }
 };
 using SoundFile = std::unique_ptr<SNDFILE, SoundFileCloser>;
 
@@ -67,11 +69,11 @@ std::vector<double> UntruncatedEightBit(std::vector<double> steps) {
   return steps;
 }
 
-std::variant<Recording, SoundFileError> ReadOpenFile(int fd) {
+std::variant<Recording, SoundFileError> ReadOpenFile(const SoundFileLibrary& sf, int fd) {
   SF_INFO info{};
-  SoundFile file(sf_open_fd(fd, SFM_READ, &info, SF_TRUE));
+  SoundFile file(sf.OpenFd(fd, SFM_READ, &info, SF_TRUE), SoundFileCloser{&sf});
   if (!file) {
-    return SoundFileError{sf_strerror(nullptr)};
+    return SoundFileError{sf.ErrorText(nullptr)};
   }
   if (info.channels < 1 || info.samplerate < 1) {
     return SoundFileError{"the file holds no samples"};
@@ -83,16 +85,16 @@ std::variant<Recording, SoundFileError> ReadOpenFile(int fd) {
   recording.sampleRate = info.samplerate;
   if (IsEightBit(info)) {
     // As whole steps: libsndfile gives an 8-bit sample in the top byte.
-    auto steps = MixedFrames<int>(file.get(), info, sf_readf_int);
+    auto steps = MixedFrames<int>(file.get(), info, sf.ReadFramesInt);
     for (double& s : steps) {
       s = std::ldexp(s, -24);
     }
     recording.samples = UntruncatedEightBit(std::move(steps));
   } else {
-    recording.samples = MixedFrames<double>(file.get(), info, sf_readf_double);
+    recording.samples = MixedFrames<double>(file.get(), info, sf.ReadFramesDouble);
   }
-  if (sf_error(file.get()) != SF_ERR_NO_ERROR) {
-    return SoundFileError{sf_strerror(file.get())};
+  if (sf.Error(file.get()) != SF_ERR_NO_ERROR) {
+    return SoundFileError{sf.ErrorText(file.get())};
   }
   if (recording.samples.empty()) {
     return SoundFileError{"the file holds no samples"};
@@ -103,6 +105,11 @@ std::variant<Recording, SoundFileError> ReadOpenFile(int fd) {
 }  // namespace
 
 std::variant<Recording, SoundFileError> ReadSoundFile(const std::string& path) {
+  std::string unloaded;
+  const SoundFileLibrary* sf = LoadSoundFileLibrary(&unloaded);
+  if (sf == nullptr) {
+    return SoundFileError{unloaded};
+  }
   // Not blocking: a FIFO with no writer is refused below instead of waited for.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -114,7 +121,7 @@ std::variant<Recording, SoundFileError> ReadSoundFile(const std::string& path) {
     return SoundFileError{"not a regular file"};
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return ReadOpenFile(fd);  // libsndfile closes fd
+  return ReadOpenFile(*sf, fd);  // libsndfile closes fd
 }
 
 }  // namespace klangvirke::analysis

@@ -1,10 +1,10 @@
 #include "analysis/sound_file_writer.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include "analysis/sound_file_library.h"
 
 namespace klangvirke::analysis {
 namespace {
@@ -66,7 +66,8 @@ int FormatCode(SoundFormat format, int bits) {
 }
 
 // Writes the samples of values in blocks; false when libsndfile stops short.
-bool WriteSamples(SNDFILE* file, std::span<const double> values, SoundFormat format, int bits) {
+bool WriteSamples(const SoundFileLibrary& sf, SNDFILE* file, std::span<const double> values,
+                  SoundFormat format, int bits) {
   constexpr std::size_t kBlock = 4096;
   std::vector<int> wide(kBlock);
   std::vector<double> scaled(kBlock);
@@ -77,14 +78,14 @@ bool WriteSamples(SNDFILE* file, std::span<const double> values, SoundFormat for
       for (std::size_t i = 0; i < count; ++i) {
         scaled[i] = std::clamp(values[at + i] / 128, -1.0, 1.0);
       }
-      written = sf_write_double(file, scaled.data(), static_cast<sf_count_t>(count));
+      written = sf.WriteDouble(file, scaled.data(), static_cast<sf_count_t>(count));
     } else {
       // libsndfile takes int samples left-justified in 32 bits.
       for (std::size_t i = 0; i < count; ++i) {
         wide[i] = static_cast<int>(static_cast<std::uint32_t>(WideSample(values[at + i], bits))
                                    << (32 - bits));
       }
-      written = sf_write_int(file, wide.data(), static_cast<sf_count_t>(count));
+      written = sf.WriteInt(file, wide.data(), static_cast<sf_count_t>(count));
     }
     if (written != static_cast<sf_count_t>(count)) {
       return false;
@@ -108,19 +109,24 @@ std::int32_t WideSample(double value, int bits) {
 std::variant<std::vector<std::uint8_t>, std::string> EncodeSoundFile(std::span<const double> values,
                                                                      int sampleRate,
                                                                      SoundFormat format, int bits) {
+  std::string unloaded;
+  const SoundFileLibrary* sf = LoadSoundFileLibrary(&unloaded);
+  if (sf == nullptr) {
+    return "cannot make the sound file: " + unloaded;
+  }
   MemoryFile memory;
   SF_VIRTUAL_IO io = MemoryIo();
   SF_INFO info{};
   info.samplerate = sampleRate;
   info.channels = 1;
   info.format = FormatCode(format, bits);
-  SNDFILE* file = sf_open_virtual(&io, SFM_WRITE, &info, &memory);
+  SNDFILE* file = sf->OpenVirtual(&io, SFM_WRITE, &info, &memory);
   if (file == nullptr) {
-    return std::string("cannot make the sound file: ") + sf_strerror(nullptr);
+    return std::string("cannot make the sound file: ") + sf->ErrorText(nullptr);
   }
-  const bool complete = WriteSamples(file, values, format, bits);
-  const std::string problem = complete ? "" : sf_strerror(file);
-  if (sf_close(file) != 0 || !complete) {
+  const bool complete = WriteSamples(*sf, file, values, format, bits);
+  const std::string problem = complete ? "" : sf->ErrorText(file);
+  if (sf->Close(file) != 0 || !complete) {
     return "cannot make the sound file: " + problem;
   }
   return std::move(memory.bytes);

@@ -405,6 +405,35 @@ TEST_F(WavToolRun, LoadsSdlOnlyToPlay) {
   EXPECT_EQ(ReadAll(Path("played.wav")), ReadAll(Path("quiet.wav")));
 }
 
+// The sound file library (with the codecs it pulls in) is loaded only for a
+// sound file that is not the program's own 8-bit WAVE, and the transforms'
+// library only for an analysis, as the loader's account shows.
+TEST_F(WavToolRun, LoadsTheSoundFileAndTransformLibrariesOnlyForTheirWork) {
+  ASSERT_EQ(Run({"--length", "300", "--format", "flac", "-o", Path("tone.flac")}).status, 0);
+  struct Case {
+    std::vector<std::string> args;
+    bool soundFiles;
+    bool transforms;
+  };
+  const Case cases[] = {
+      {{"--length", "100", "-o", Path("own.wav")}, false, false},
+      {{"--length", "100", "--format", "flac", "-o", Path("made.flac")}, true, false},
+      {{"--length", "100", "--bits", "16", "-o", Path("wide.wav")}, true, false},
+      {{"--analyse", Path("tone.flac")}, true, true},
+  };
+  setenv("LD_DEBUG", "files", 1);
+  for (const Case& c : cases) {
+    const RunResult run = Run(c.args);
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("libstdc++"), std::string::npos);  // the account was given
+    EXPECT_EQ(run.err.find("libsndfile") != std::string::npos, c.soundFiles);
+    EXPECT_EQ(run.err.find("libFLAC") != std::string::npos, c.soundFiles);
+    EXPECT_EQ(run.err.find("libfftw3") != std::string::npos, c.transforms);
+  }
+  unsetenv("LD_DEBUG");
+}
+
 }  // namespace
 }  // namespace klangvirke::wav
 

@@ -1,0 +1,50 @@
+#include "analysis/fft_library.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/shared_library.h"
+
+namespace klangvirke::analysis {
+namespace {
+
+// The name the FFTW3 runtime package installs the library under.
+constexpr const char* kLibraryName = "libfftw3.so.3";
+
+struct Loaded {
+  FftLibrary functions{};
+  std::string problem;  // empty when every function was found
+};
+
+Loaded Load() {
+  using platform::FindFunction;
+  Loaded loaded;
+  void* library = platform::OpenSharedLibrary(kLibraryName, &loaded.problem);
+  if (library == nullptr) {
+    return loaded;
+  }
+  FftLibrary& f = loaded.functions;
+  const bool found = FindFunction(library, "fftw_alloc_real", f.AllocReal) &&
+                     FindFunction(library, "fftw_alloc_complex", f.AllocComplex) &&
+                     FindFunction(library, "fftw_free", f.Free) &&
+                     FindFunction(library, "fftw_plan_dft_r2c_1d", f.PlanForward) &&
+                     FindFunction(library, "fftw_plan_dft_c2r_1d", f.PlanBackward) &&
+                     FindFunction(library, "fftw_execute", f.Execute) &&
+                     FindFunction(library, "fftw_destroy_plan", f.DestroyPlan);
+  if (!found) {
+    loaded.problem = std::string(kLibraryName) + " lacks a transform function";
+  }
+  return loaded;
+}
+
+}  // namespace
+
+const FftLibrary& LoadFftLibrary() {
+  static const Loaded loaded = Load();
+  if (!loaded.problem.empty()) {
+    throw std::runtime_error(loaded.problem);
+  }
+  return loaded.functions;
+}
+
+}  // namespace klangvirke::analysis
