@@ -45,7 +45,7 @@ ToneSettings SettingsFor(const AnalysedTone& tone, int recordingRate) {
     s.VibDepth = 0;
     s.VibRate = 0;
   }
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   return s;
 }
 

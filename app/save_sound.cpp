@@ -107,7 +107,7 @@ std::optional<std::string> SaveLydSound(const ToneSettings& settings, const std:
   }
   if (const auto failure = platform::WriteOutputFile(path, bytes)) {
     return texts.Translate(kTextContext, kCouldNotSave,
-                           {platform::DanishLine(*failure, texts) + "."});
+                           {platform::LineInLanguage(*failure, texts) + "."});
   }
   return std::nullopt;
 }

@@ -151,7 +151,7 @@ std::optional<std::string> SoundPictureWindow::SavePng(const std::string& path) 
           platform::WriteOutputFile(path, {png, static_cast<std::size_t>(bytes.size())})) {
     return texts_.Translate(kTextContext,
                             KLANGVIRKE_TEXT("SoundPicture", "Billedet kunne ikke gemmes: %1"),
-                            {platform::DanishLine(*failure, texts_) + "."});
+                            {platform::LineInLanguage(*failure, texts_) + "."});
   }
   return std::nullopt;
 }

@@ -6,7 +6,7 @@
 namespace klangvirke {
 
 LydSound LydSoundFor(ToneSettings settings, std::optional<std::uint8_t> factor) {
-  BtnJusterParClick(settings);
+  NormalisePartials(settings);
   const std::uint8_t volume =
       factor.value_or(VolumeFactor(settings.ToneCount, MaxOverlap(settings)));
   const PlayToneArgs args = PlayArgumentsFor(settings, volume);

@@ -18,11 +18,11 @@ ToneSettings StartToneSettings() {
   s.VibCurveNo = 1;
   s.VibDepth = 0;
   s.VibRate = 0;
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   return s;
 }
 
-void BtnJusterParClick(ToneSettings& s) {
+void NormalisePartials(ToneSettings& s) {
   s.CoefTotal = 0;
   for (int k = 1; k <= kPartialCount; ++k) {
     const int sine = s.PartialLevel[kSineRow][k];

@@ -39,6 +39,6 @@ struct ToneSettings {
 ToneSettings StartToneSettings();
 
 // Recomputes CoefTotal and all 24 PartialCoef values from PartialLevel.
-void BtnJusterParClick(ToneSettings& settings);
+void NormalisePartials(ToneSettings& settings);
 
 }  // namespace klangvirke

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "engine/curves.h"
 #include "engine/tone_settings.h"
@@ -38,6 +39,17 @@ constexpr bool IsSampleRate(int rate) {
     }
   }
   return false;
+}
+
+// The sample rate after rate, the last followed by the first; a rate that
+// is none of them stays.
+constexpr int NextSampleRate(int rate) {
+  for (std::size_t i = 0; i < kSampleRates.size(); ++i) {
+    if (kSampleRates[i] == rate) {
+      return kSampleRates[(i + 1) % kSampleRates.size()];
+    }
+  }
+  return rate;
 }
 
 }  // namespace klangvirke

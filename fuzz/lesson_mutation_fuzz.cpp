@@ -117,7 +117,7 @@ bool PlaceLiesInside(std::string_view text, const JsonError& error) {
 
 void CheckRefusal(const LessonError& error, std::string_view text) {
   for (const std::string& message :
-       {DanishMessage(error, "f.klangvirke"), EnglishMessage(error, "f.klangvirke")}) {
+       {MessageInLanguage(error, "f.klangvirke"), EnglishMessage(error, "f.klangvirke")}) {
     Require(message.find('\n') == std::string::npos, "a message runs over two lines", text);
     Require(message.find("\"f.klangvirke\"") != std::string::npos, "a message names no file", text);
   }

@@ -219,7 +219,7 @@ std::variant<Lesson, LessonError> ParseLesson(std::string_view text) {
       }
     }
   }
-  BtnJusterParClick(lesson.settings);
+  NormalisePartials(lesson.settings);
   return lesson;
 }
 
@@ -288,8 +288,8 @@ std::string LessonText(const Lesson& lesson) {
   return text + "\n}\n";
 }
 
-std::string DanishMessage(const LessonError& error, std::string_view path,
-                          const platform::Texts& texts) {
+std::string MessageInLanguage(const LessonError& error, std::string_view path,
+                              const platform::Texts& texts) {
   const std::string file = Quoted(path);
   const auto fill = [&texts](const char* source, std::initializer_list<std::string> args) {
     return texts.Translate(kTextContext, source, args);

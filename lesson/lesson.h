@@ -66,8 +66,8 @@ std::string LessonText(const Lesson& lesson);
 
 // One line for the user, naming the file, the key and what it accepts; the
 // Danish one in the language of texts.
-std::string DanishMessage(const LessonError& error, std::string_view path,
-                          const platform::Texts& texts = platform::SourceTexts());
+std::string MessageInLanguage(const LessonError& error, std::string_view path,
+                              const platform::Texts& texts = platform::SourceTexts());
 std::string EnglishMessage(const LessonError& error, std::string_view path);
 
 }  // namespace klangvirke::lesson

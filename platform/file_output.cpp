@@ -298,7 +298,7 @@ std::string EnglishLine(const WriteFailure& failure) {
   return std::string(what) + " " + Quoted(failure.path) + ": " + std::strerror(failure.error);
 }
 
-std::string DanishLine(const WriteFailure& failure, const Texts& texts) {
+std::string LineInLanguage(const WriteFailure& failure, const Texts& texts) {
   const std::string path = Quoted(failure.path);
   const std::string reason = DanishReason(failure.error, texts);
   const auto line = [&](const char* source) {

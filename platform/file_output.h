@@ -52,7 +52,7 @@ std::string EnglishLine(const WriteFailure& failure);
 // The same in Danish for the window's messages, without a full stop:
 // "\"a.wav\" kan ikke skrives: disken er fuld" and the like; in the
 // language of texts.
-std::string DanishLine(const WriteFailure& failure, const Texts& texts = SourceTexts());
+std::string LineInLanguage(const WriteFailure& failure, const Texts& texts = SourceTexts());
 
 // Writes the bytes to standard output and flushes it; on failure a line
 // saying so. A reader that leaves ends the program by SIGPIPE, as it ends

@@ -160,8 +160,6 @@ void TForm1::WireEvents() {
   TimerFormelglid.OnTimer = [this] { TimerFormelglidTimer(); };
 
   BtReset.OnClick = [this] { BtResetClick(); };
-  Form1.OnClick = [this] { FormClick(); };
-  Form1.OnMouseMove = [this] { FormMouseMove(); };
 }
 
 }  // namespace klangvirke

@@ -411,8 +411,6 @@ class TForm1 {
   void StartTones();            // frequencies and start times
   void BtnGivNavnClick();
   void BtnGivPladsClick();
-  void FormClick() {}
-  void FormMouseMove() {}
 
   // --- Help panel (window/help/) ----------------------------------------
   void BtHelpClick();
@@ -429,6 +427,7 @@ class TForm1 {
   void BtnSamplerateClick();
 
   // --- Tone parameters (window/partials/) -------------------------------
+  void BtnJusterParClick();         // normalises the partial coefficients of Settings
   void PartialSliderChange(int n);  // SB1Change .. Sb12Change
   void PartialPanelClick(int n);    // P1Click .. P12Click
   void RBEnTonerClick();

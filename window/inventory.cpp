@@ -347,7 +347,7 @@ void TForm1::Compose() {
   // Scroll bars: ranges, arrow and page steps, positions. The tone and
   // partial sliders stand at 0 as designed, so that start-up's first setting
   // of them runs their change handlers.
-  // A partial slider's position is 100 - its level, a sine or cosine
+  // A partial slider's position is 100 - its level (partials/simple_slider.h), a sine or cosine
   // slider's the negated level, so both ranges are those of the levels.
   const BarRow bars[] = {
       {&SBVol, kVolumeRange, 1, 10, 100},

@@ -3,6 +3,7 @@
 #include <span>
 #include <variant>
 
+#include "partials/simple_slider.h"
 #include "platform/file_output.h"
 
 namespace klangvirke {
@@ -71,7 +72,7 @@ void ApplyLevelsAndView(TForm1& f, const Lesson& lesson) {
   if (lesson.view == LessonView::Simple && SimpleViewShows(s)) {
     for (int k = 1; k <= kPartialCount; ++k) {
       f.PartialSlider.With(k, [&](platform::ScrollBar& slider) {
-        slider.SetPosition(100 - s.PartialLevel[kSineRow][k]);
+        slider.SetPosition(SimpleSliderPosition(s.PartialLevel[kSineRow][k]));
       });
     }
     return;
@@ -88,7 +89,7 @@ void ApplyLevelsAndView(TForm1& f, const Lesson& lesson) {
 Lesson CurrentLesson(const TForm1& form) {
   Lesson lesson;
   lesson.settings = form.Settings;
-  BtnJusterParClick(lesson.settings);
+  NormalisePartials(lesson.settings);
   lesson.view = form.GbSinCos.Visible() ? LessonView::Extended : LessonView::Simple;
   return lesson;
 }
@@ -99,7 +100,7 @@ void ApplyLesson(TForm1& form, const Lesson& lesson) {
   ApplyTones(form, lesson.settings);
   ApplyVibratoAndCurves(form, lesson.settings);
   ApplyLevelsAndView(form, lesson);
-  BtnJusterParClick(form.Settings);
+  form.BtnJusterParClick();
   form.BtOpdaterIndhyldningClick();
   form.Help.Topic = kTopicProgram;
   form.Help.LastTopic = -1;
@@ -147,7 +148,7 @@ bool OpenLesson(TForm1& form, const std::string& path) {
   }
   const auto loaded = lesson::LoadLesson(path);
   if (const auto* error = std::get_if<lesson::LessonError>(&loaded)) {
-    form.Services.messages.Show(lesson::DanishMessage(*error, path, form.Services.texts));
+    form.Services.messages.Show(lesson::MessageInLanguage(*error, path, form.Services.texts));
     return false;
   }
   ApplyLesson(form, std::get<Lesson>(loaded));
@@ -180,7 +181,7 @@ bool SaveLesson(TForm1& form, const std::string& path, const LetTimePass& letTim
   if (const auto failure = platform::WriteOutputFile(path, data)) {
     form.Services.messages.Show(form.Services.texts.Translate(
         kLessonTextContext, KLANGVIRKE_TEXT("Lesson", "Lektionen kunne ikke gemmes: %1."),
-        {platform::DanishLine(*failure, form.Services.texts)}));
+        {platform::LineInLanguage(*failure, form.Services.texts)}));
     return false;
   }
   return true;

@@ -2,6 +2,7 @@
 #include <initializer_list>
 
 #include "engine/overlap.h"
+#include "engine/value_ranges.h"
 #include "help/help_topic_numbers.h"
 #include "partials/entry_kind.h"
 #include "window/form1.h"
@@ -26,19 +27,7 @@ void TForm1::LbSekClick() {
 void TForm1::BtnSamplerateClick() {
   Help.Topic = kTopicSampleRate;
   BtHelpClick();
-  switch (Settings.SampleRate) {
-    case 11025:
-      Settings.SampleRate = 22050;
-      break;
-    case 22050:
-      Settings.SampleRate = 44100;
-      break;
-    case 44100:
-      Settings.SampleRate = 11025;
-      break;
-    default:
-      break;
-  }
+  Settings.SampleRate = NextSampleRate(Settings.SampleRate);
   LbSamplerate.SetCaption(std::to_string(Settings.SampleRate));
 }
 
@@ -59,7 +48,7 @@ PlaySequence TForm1::MakePlaySequence() {
 }
 
 void TForm1::Button1Click() {
-  BtnJusterParClick(Settings);
+  BtnJusterParClick();
   Play.MaxOverlap = klangvirke::MaxOverlap(Settings);
   Sequence.Start();
 }

@@ -30,7 +30,7 @@ analysis::Recording FiveSecondTone() {
   s.VibDepth = 14;
   s.VibRate = 6;
   s.VibCurveNo = 2;
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   analysis::Recording recording{44100, ComputeMixValues(s, PlayArgumentsFor(s, 50))};
   for (double& v : recording.samples) {
     v /= 128;
@@ -44,7 +44,7 @@ std::vector<double> LongestSound() {
   s.ToneCount = 4;
   s.ToneStart = {0, 0, 1000, 3000, 5000};
   s.ToneLength = 5000;
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   const LydSound sound = LydSoundFor(s, std::nullopt);
   return analysis::SamplesOfImage(BuildWaveImage(sound.settings, sound.args));
 }

@@ -83,7 +83,7 @@ ToneSettings HeaviestSound() {
   s.VibRate = 5;
   s.VolCurveNo = 9;
   s.VibCurveNo = 10;
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   return s;
 }
 

@@ -47,7 +47,7 @@ class TemporaryFile {
 };
 
 inline ToneSettings Normalised(ToneSettings settings) {
-  BtnJusterParClick(settings);
+  NormalisePartials(settings);
   return settings;
 }
 

@@ -76,7 +76,7 @@ ToneSettings Busy() {
   s.VolCurveNo = 8;
   s.VibDepth = 55;
   s.VibRate = 6;
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   return s;
 }
 

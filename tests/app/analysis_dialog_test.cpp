@@ -33,7 +33,7 @@ ToneSettings Flute() {
   s.VibDepth = 20;
   s.VibRate = 6;
   s.VibCurveNo = 2;
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   return s;
 }
 

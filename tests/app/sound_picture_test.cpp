@@ -29,7 +29,7 @@ class NoMessages final : public platform::MessageBox {
 };
 
 std::vector<std::uint8_t> ImageOf(ToneSettings s) {
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   const LydSound sound = LydSoundFor(s);
   return BuildWaveImage(sound.settings, sound.args);
 }

@@ -30,7 +30,7 @@ ToneSettings Base(int rate, int tones, int length) {
 std::vector<Variation> Variations() {
   std::vector<Variation> v;
   const auto add = [&v](std::string name, ToneSettings s, int factor) {
-    BtnJusterParClick(s);
+    NormalisePartials(s);
     v.push_back({std::move(name), s, static_cast<std::uint8_t>(factor)});
   };
   for (int rate : {11025, 22050, 44100}) {

@@ -126,7 +126,7 @@ ToneSettings HeavySound() {
   s.VibCurveNo = 10;
   s.VibDepth = 100;
   s.VibRate = 5;
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   return s;
 }
 

@@ -49,7 +49,7 @@ TEST(PartialPolynomials, EqualTheSumOfSinesAndCosines) {
     ToneSettings s = StartToneSettings();
     s.PartialLevel[kSineRow] = levels.sine;
     s.PartialLevel[kCosineRow] = levels.cosine;
-    BtnJusterParClick(s);
+    NormalisePartials(s);
     const PartialPolynomials p = PartialPolynomialsFor(s);
     double largest = 0;
     // Angles over several turns, with the ends of the cosine's range (t = 0,
@@ -70,7 +70,7 @@ TEST(PartialPolynomials, EqualTheSumOfSinesAndCosines) {
 TEST(PartialPolynomials, NoLevelsGiveZeroPolynomials) {
   ToneSettings s = StartToneSettings();
   s.PartialLevel = {};
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   const PartialPolynomials p = PartialPolynomialsFor(s);
   for (int i = 0; i <= kPartialCount; ++i) {
     EXPECT_EQ(p.sine[i], 0) << i;

@@ -38,7 +38,7 @@ TEST_P(NormalisationTest, DividesEveryLevelByTheTotalAmplitudePlusAHundredth) {
   ToneSettings s = StartToneSettings();
   s.PartialLevel[kSineRow] = GetParam().sine;
   s.PartialLevel[kCosineRow] = GetParam().cosine;
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   EXPECT_DOUBLE_EQ(s.CoefTotal, GetParam().total);
   for (int k = 1; k <= kPartialCount; ++k) {
     EXPECT_EQ(s.PartialCoef[kSineRow][k], GetParam().sine[k] / (GetParam().total + 0.01)) << k;
@@ -58,10 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                       12 * 141.42135623730950}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(BtnJusterParClick, AllZeroLevelsGiveZeroCoefficientsWithoutDividingByZero) {
+TEST(NormalisePartials, AllZeroLevelsGiveZeroCoefficientsWithoutDividingByZero) {
   ToneSettings s = StartToneSettings();
   s.PartialLevel = {};
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   for (int row = 1; row <= 2; ++row) {
     for (int k = 1; k <= kPartialCount; ++k) {
       EXPECT_EQ(s.PartialCoef[row][k], 0.0);
@@ -69,12 +69,12 @@ TEST(BtnJusterParClick, AllZeroLevelsGiveZeroCoefficientsWithoutDividingByZero) 
   }
 }
 
-TEST(BtnJusterParClick, IsIdempotent) {
+TEST(NormalisePartials, IsIdempotent) {
   ToneSettings s = StartToneSettings();
   s.PartialLevel[kCosineRow][4] = -37;
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   const ToneSettings once = s;
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   EXPECT_EQ(s.PartialCoef, once.PartialCoef);
   EXPECT_EQ(s.CoefTotal, once.CoefTotal);
 }

@@ -61,7 +61,7 @@ TEST_P(EveryBuilder, DefaultToneHasTheKnownHeaderAndSamples) {
 TEST_P(EveryBuilder, AllLevelsZeroIsSilence) {
   ToneSettings s = StartToneSettings();
   s.PartialLevel = {};
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   const std::vector<int> samples = Samples(Build(s));
   ASSERT_EQ(samples.size(), 55125u);
   EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](int v) { return v == 127; }));
@@ -78,7 +78,7 @@ TEST_P(EveryBuilder, SecondToneStartsOneSampleAfterItsStartPoint) {
   s.ToneFreq[2] = 4400;
   s.ToneStart[2] = 0;
   s.PartialLevel[kSineRow] = {0, 100};
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   const std::vector<int> samples = Samples(Build(s, 100));
   const int r = 100 * 11025 / 1000;
   ASSERT_EQ(samples.size(), static_cast<std::size_t>(r));  // N = r with delay 0
@@ -100,7 +100,7 @@ TEST_P(EveryBuilder, LoudMixIsHeldAtTheEndsOfTheByte) {
   s.ToneFreq[1] = 4410;  // 50 samples a period at 22050
   s.PartialLevel[kSineRow] = {};
   s.PartialLevel[kCosineRow] = {0, 100};
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   const std::vector<int> samples = Samples(Build(s, 255));
   EXPECT_EQ(samples[0], 255);  // cos 0 = 1: 254.97 + 127 would wrap to 125
   EXPECT_EQ(samples[25], 0);   // cos pi = -1: -254.97 + 127 would wrap to 129

@@ -33,7 +33,7 @@ Coefficients CoefficientsOf(const std::vector<Level>& levels) {
   for (const Level& l : levels) {
     s.PartialLevel[l.row][l.partial] = l.level;
   }
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   return s.PartialCoef;
 }
 

@@ -27,7 +27,7 @@ constexpr std::string_view kExample =
 Lesson ParseGood(std::string_view text) {
   auto parsed = ParseLesson(text);
   if (const auto* error = std::get_if<LessonError>(&parsed)) {
-    ADD_FAILURE() << DanishMessage(*error, "test") << "\n" << text;
+    ADD_FAILURE() << MessageInLanguage(*error, "test") << "\n" << text;
     return {};
   }
   return std::get<Lesson>(parsed);
@@ -58,7 +58,7 @@ Lesson EveryKeyChanged() {
   s.VibCurveNo = 4;
   s.VibDepth = 2000;
   s.VibRate = 440;
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   lesson.view = LessonView::Extended;
   return lesson;
 }
@@ -127,7 +127,7 @@ TEST_P(LessonRefusal, NamesTheKeyAndWhatItAccepts) {
     EXPECT_EQ(error.key, c.key);
     EXPECT_EQ(error.element, c.element);
   }
-  const std::string danish = DanishMessage(error, "uge3.klangvirke");
+  const std::string danish = MessageInLanguage(error, "uge3.klangvirke");
   EXPECT_NE(danish.find(c.danish), std::string::npos) << danish;
   EXPECT_NE(danish.find("\"uge3.klangvirke\""), std::string::npos) << danish;
   EXPECT_EQ(danish.find('\n'), std::string::npos) << danish;
@@ -143,7 +143,7 @@ using K = LessonError::Kind;
 TEST(LessonRefusal, NotJsonSaysWhyInBothLanguages) {
   const LessonError error = ParseBad("{\"format\": \"klangvirke\", \"rate\": 1, \"rate\": 2}");
   ASSERT_EQ(error.kind, K::NotJson);
-  EXPECT_EQ(DanishMessage(error, "u.klangvirke"),
+  EXPECT_EQ(MessageInLanguage(error, "u.klangvirke"),
             "Filen \"u.klangvirke\" er ikke en lektion: den er ikke gyldig JSON (linje 1, tegn "
             "37: nøglen \"rate\" står to gange i samme objekt).");
   EXPECT_EQ(EnglishMessage(error, "u.klangvirke"),
@@ -234,7 +234,7 @@ TEST(LessonFile, TakesTheEndsOfEveryRange) {
 
 TEST(LessonFile, APathWithANewlineStaysOnOneLineOfTheMessage) {
   const LessonError error = ParseBad("[]");
-  const std::string danish = DanishMessage(error, "a\nb.klangvirke");
+  const std::string danish = MessageInLanguage(error, "a\nb.klangvirke");
   EXPECT_EQ(danish.find('\n'), std::string::npos);
   EXPECT_NE(danish.find("\"a\\x0ab.klangvirke\""), std::string::npos) << danish;
 }
@@ -284,9 +284,9 @@ TEST_F(LessonLoading, SaysWhyAFileCannotBeRead) {
     const LessonError& error = std::get<LessonError>(loaded);
     EXPECT_EQ(error.kind, LessonError::Kind::Unreadable);
     EXPECT_EQ(error.errorNumber, c.error) << c.path;
-    EXPECT_NE(DanishMessage(error, c.path).find(c.danish), std::string::npos)
-        << DanishMessage(error, c.path);
-    EXPECT_NE(DanishMessage(error, c.path).find(platform::Quoted(c.path)), std::string::npos);
+    EXPECT_NE(MessageInLanguage(error, c.path).find(c.danish), std::string::npos)
+        << MessageInLanguage(error, c.path);
+    EXPECT_NE(MessageInLanguage(error, c.path).find(platform::Quoted(c.path)), std::string::npos);
     EXPECT_NE(EnglishMessage(error, c.path).find(platform::Quoted(c.path)), std::string::npos);
   }
 }

@@ -51,7 +51,7 @@ TEST(LessonMutation, ADamagedLessonIsReadWholeOrRefusedWhole) {
     const std::string text = Damaged(original, random);
     const auto parsed = ParseLesson(text);
     if (const auto* error = std::get_if<LessonError>(&parsed)) {
-      const std::string message = DanishMessage(*error, "x.klangvirke");
+      const std::string message = MessageInLanguage(*error, "x.klangvirke");
       ASSERT_EQ(message.find('\n'), std::string::npos) << text;
       ASSERT_EQ(EnglishMessage(*error, "x.klangvirke").find('\n'), std::string::npos) << text;
       continue;

@@ -35,7 +35,7 @@ Lesson ExtendedWithEveryKeyChanged() {
   s.VibCurveNo = 4;
   s.VibDepth = 55;
   s.VibRate = 6;
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   lesson.view = LessonView::Extended;
   return lesson;
 }
@@ -49,7 +49,7 @@ Lesson SimpleFourTones() {
   s.SampleRate = 44100;
   s.PartialLevel[kSineRow] = {0, 61, 100, 72, 26, 39, 12, 12, 18, 6, 0, 0, 0};
   s.VolCurveNo = 3;
-  BtnJusterParClick(s);
+  NormalisePartials(s);
   return lesson;
 }
 
@@ -179,7 +179,7 @@ TEST_F(LessonWindow, SavingWhatTheUserDidKeepsIt) {
   const Lesson& saved = std::get<Lesson>(loaded);
   EXPECT_EQ(saved.view, LessonView::Simple);
   ToneSettings expected = f.Settings;
-  BtnJusterParClick(expected);
+  NormalisePartials(expected);
   EXPECT_EQ(saved.settings, expected);
   EXPECT_EQ(saved.settings.PartialLevel[kCosineRow][1], -20);
   EXPECT_EQ(saved.settings.SampleRate, 44100);

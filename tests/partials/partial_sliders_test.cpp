@@ -63,7 +63,7 @@ TEST_P(PartialSliders, LevelIsAHundredMinusThePositionAndTheCoefficientsFollow) 
   EXPECT_EQ(form.Settings.PartialLevel[kSineRow][1], 0);
   EXPECT_EQ(form.P1.Caption(), "0");
   ToneSettings expected = form.Settings;
-  BtnJusterParClick(expected);
+  NormalisePartials(expected);
   EXPECT_EQ(form.Settings.PartialCoef, expected.PartialCoef);
   EXPECT_DOUBLE_EQ(form.Settings.CoefTotal, 0 + 50 + 100 + 25 + 20 + 10);
 }

@@ -404,18 +404,18 @@ TEST(FileOutputLines, APathStaysOnOneLineInBothLanguages) {
   const WriteFailure failure{WriteFailure::Step::CreateTemporary, "/tmp/a\nb \"c\"", ENOENT};
   EXPECT_EQ(EnglishLine(failure),
             R"(cannot create a file in "/tmp/a\x0ab \"c\"": No such file or directory)");
-  EXPECT_EQ(DanishLine(failure),
+  EXPECT_EQ(LineInLanguage(failure),
             R"(der kan ikke laves en fil i mappen "/tmp/a\x0ab \"c\"": filen eller mappen )"
             "findes ikke");
   const WriteFailure full{WriteFailure::Step::Write, "lyd.wav", ENOSPC};
-  EXPECT_EQ(DanishLine(full), R"("lyd.wav" kan ikke skrives: disken er fuld)");
+  EXPECT_EQ(LineInLanguage(full), R"("lyd.wav" kan ikke skrives: disken er fuld)");
   const WriteFailure refused{WriteFailure::Step::NotWritable, "lyd.wav", EACCES};
-  EXPECT_EQ(DanishLine(refused), R"(du har ikke lov til at skrive i "lyd.wav")");
+  EXPECT_EQ(LineInLanguage(refused), R"(du har ikke lov til at skrive i "lyd.wav")");
   const WriteFailure planted{WriteFailure::Step::UnsafeLink, "/tmp/lyd.wav", EACCES};
   EXPECT_EQ(EnglishLine(planted),
             R"(will not follow the symbolic link "/tmp/lyd.wav": another user put it in a )"
             "shared folder that anyone may write to");
-  EXPECT_EQ(DanishLine(planted),
+  EXPECT_EQ(LineInLanguage(planted),
             R"(det symbolske link "/tmp/lyd.wav" følges ikke: en anden bruger har lagt det i )"
             "en fælles mappe, som alle må skrive i");
 }

@@ -16,7 +16,7 @@ namespace klangvirke::testing {
 // What the window is expected to play: the settings normalised as LYD
 // normalises them, built by the engine.
 inline WaveImage ExpectedImage(ToneSettings settings, std::uint8_t factor = 50) {
-  BtnJusterParClick(settings);
+  NormalisePartials(settings);
   return BuildWaveImage(settings, PlayArgumentsFor(settings, factor));
 }
 

@@ -40,7 +40,7 @@ void WriteText(const fs::path& path, const std::string& text) {
 
 // The image PlayTones would build, from settings written out here by hand.
 std::string ExpectedImage(ToneSettings settings, std::uint8_t factor) {
-  BtnJusterParClick(settings);
+  NormalisePartials(settings);
   return AsText(BuildWaveImage(settings, PlayArgumentsFor(settings, factor)));
 }
 

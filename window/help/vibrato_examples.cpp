@@ -4,6 +4,7 @@
 #include <array>
 
 #include "help/help_topic_numbers.h"
+#include "partials/simple_slider.h"
 #include "window/example_sequence.h"
 #include "window/form1.h"
 
@@ -42,7 +43,7 @@ void ClearSimpleModelLock(TForm1& form) {
   }
   form.Model.SimpleLocked = false;
   for (int n = 10; n <= kPartialCount; ++n) {
-    form.SimpleSlider(n).SetPosition(100 - form.Settings.PartialLevel[kSineRow][n]);
+    form.SimpleSlider(n).SetPosition(SimpleSliderPosition(form.Settings.PartialLevel[kSineRow][n]));
     form.PartialSliderChange(n);
   }
 }

@@ -15,6 +15,7 @@
 #include "partials/entry_kind.h"
 #include "partials/number_reader.h"
 #include "partials/number_text.h"
+#include "partials/simple_slider.h"
 #include "platform/focus_order.h"
 #include "window/form1.h"
 
@@ -159,7 +160,7 @@ std::optional<Prompt> PromptFor(TForm1& f) {
   switch (f.Entry.Kind) {
     case kSimpleLevel:
       return SliderPrompt(f, EnteredSimpleSlider(f), kSimpleLevelRange.low, kSimpleLevelRange.high,
-                          [](int p) { return 100 - p; });
+                          SimpleSliderLevel);
     case kSinCosLevel:
       return SliderPrompt(f, EnteredSinCosSlider(f), kPartialLevelRange.low,
                           kPartialLevelRange.high, [](int p) { return -p; });
@@ -284,7 +285,7 @@ void StoreToneStart(TForm1& f, double x) {
 void StoreEntry(TForm1& f, double x) {
   switch (f.Entry.Kind) {
     case kSimpleLevel:
-      SetPosition(EnteredSimpleSlider(f), 100 - RoundHalfEven(x));
+      SetPosition(EnteredSimpleSlider(f), SimpleSliderPosition(RoundHalfEven(x)));
       ReleaseChoices(f);
       break;
     case kSinCosLevel:

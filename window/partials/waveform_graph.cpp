@@ -23,7 +23,7 @@ void TForm1::BtTegnGrafClick() {
   s.SetPen(platform::kBlack, 1);
   const int height = Form1.Height();
   DrawFrame(s, Plots.GraphFrame, height);
-  BtnJusterParClick(Settings);
+  BtnJusterParClick();
   const GraphPoints points = WaveformPoints(Settings.PartialCoef, Plots.GraphFrame, height);
   s.MoveTo(points.front().x, points.front().y);
   for (std::size_t i = 1; i < points.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "engine/curves.h"
+#include "partials/simple_slider.h"
 #include "presets/preset_table.h"
 #include "window/example_sequence.h"
 #include "window/form1.h"
@@ -23,7 +24,8 @@ void ApplyLevels(TForm1& form, const OneBased<int, kPartialCount>& levels) {
                                        [&](platform::ScrollBar& s) { s.SetPosition(-levels[k]); });
       form.SinCosSlider[kCosineRow].With(k, [](platform::ScrollBar& s) { s.SetPosition(0); });
     } else {
-      form.PartialSlider.With(k, [&](platform::ScrollBar& s) { s.SetPosition(100 - levels[k]); });
+      form.PartialSlider.With(
+          k, [&](platform::ScrollBar& s) { s.SetPosition(SimpleSliderPosition(levels[k])); });
     }
   }
 }
