@@ -14,8 +14,9 @@ PieceRole RoleOf(const FormulaPlacement& placement, int p, int q, int k) {
 }
 
 int GlidingLeft(int s, int fromLeft, int toLeft) {
-  return RoundHalfEven((kLastGlideStep - s) * fromLeft / 15.0 +
-                       (s - (kFirstGlideStep - 1)) * toLeft / 15.0);
+  constexpr double kGlideLength = kLastGlideStep - (kFirstGlideStep - 1);
+  return RoundHalfEven((kLastGlideStep - s) * fromLeft / kGlideLength +
+                       (s - (kFirstGlideStep - 1)) * toLeft / kGlideLength);
 }
 
 bool TakesShortGlide(int p, int q) {
@@ -24,17 +25,13 @@ bool TakesShortGlide(int p, int q) {
 }
 
 int ShortGlideSkip(int s) {
-  switch (s) {
-    case 16:
-    case 19:
-    case 22:
-    case 25:
-      return 2;
-    case 28:
-      return 1;
-    default:
-      return 0;
+  constexpr int kSkipEvery = 3;
+  constexpr int kLastLongSkip = kFirstGlideStep + 3 * kSkipEvery;  // 25
+  constexpr int kShortSkip = kLastLongSkip + kSkipEvery;           // 28
+  if (s >= kFirstGlideStep && s <= kLastLongSkip && (s - kFirstGlideStep) % kSkipEvery == 0) {
+    return 2;
   }
+  return s == kShortSkip ? 1 : 0;
 }
 
 }  // namespace klangvirke

@@ -16,9 +16,20 @@ enum class PieceRole {
 
 PieceRole RoleOf(const FormulaPlacement& placement, int p, int q, int k);
 
+// The steps of the sequence, one a tick of its timer; the steps between
+// do nothing.
+constexpr int kFadeLeavingToBlackStep = 1;
+constexpr int kFadeLeavingToGreyStep = 5;
+constexpr int kFadeLeavingToSilverStep = 7;
+constexpr int kHideLeavingStep = 9;
+constexpr int kHideLeavingAgainStep = 15;
 // The steps between which staying pieces glide from P's places to Q's.
 constexpr int kFirstGlideStep = 16;
 constexpr int kLastGlideStep = 30;
+constexpr int kShowNewFormulaStep = 33;  // complete, its new pieces in silver
+constexpr int kGreyNewStep = 35;
+constexpr int kBlackenNewFormulaStep = 37;
+constexpr int kFinishStep = 40;  // stops and plays the example tone
 
 // The left edge of a piece at glide step s (16..30), on the straight way
 // from fromLeft (at step 15) to toLeft (at step 30).
@@ -29,8 +40,9 @@ int GlidingLeft(int s, int fromLeft, int toLeft);
 // is switched on.
 bool TakesShortGlide(int p, int q);
 
-// What the short-glide test at step s adds to the step: 2 after steps 16,
-// 19, 22 and 25, 1 after 28, nothing at other steps.
+// What the short-glide test at step s adds to the step: 2 after the glide's
+// first step and every third after it (16, 19, 22 and 25), 1 after 28,
+// nothing at other steps.
 int ShortGlideSkip(int s);
 
 }  // namespace klangvirke

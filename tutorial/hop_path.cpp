@@ -7,12 +7,27 @@
 
 namespace klangvirke {
 
+namespace {
+
+constexpr HopPlace kHome = {595, 395};
+constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr double kSteps = kLastHopStep;  // the path from step 0 to its last: one sideways swing
+
+// The loop's reach: it grows and shrinks with (kLastHopStep - k) * k, an
+// integer product, to its widest half-way.
+double Reach(int k) {
+  return (kLastHopStep - k) * k / 80.0 * 20;
+}
+
+}  // namespace
+
 HopPlace HopPlaceAt(int k) {
-  constexpr double kTwoPi = 2 * std::numbers::pi;
-  // The loop's reach grows and shrinks with (30 - k) * k, an integer product.
-  const double reach = (kLastHopStep - k) * k / 80.0 * 20;
-  const double sideways = std::sin(kTwoPi * k / 60) * reach + std::sin(kTwoPi * k / 30) * 90;
-  return {595 - RoundHalfEven(sideways), RoundHalfEven(std::sin(kTwoPi * k / 15) * 20) + 395};
+  constexpr double kSwing = 90;   // pixels sideways at the widest swing
+  constexpr double kBounce = 20;  // pixels up and down
+  const double sideways =
+      std::sin(kTwoPi * k / (2 * kSteps)) * Reach(k) + std::sin(kTwoPi * k / kSteps) * kSwing;
+  return {kHome.left - RoundHalfEven(sideways),
+          RoundHalfEven(std::sin(kTwoPi * k / (kSteps / 2)) * kBounce) + kHome.top};
 }
 
 }  // namespace klangvirke

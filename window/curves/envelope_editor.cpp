@@ -34,17 +34,22 @@ void TForm1::BtOpdaterIndhyldningClick() {
   TimerOpdaterIndhyld.SetEnabled(true);
 }
 
+// The curve redraw's ticks, on TimerOpdaterIndhyld.
+constexpr int kRedrawEnvelopeTick = 1;
+constexpr int kRedrawDampingTick = 2;
+constexpr int kRedrawStopTick = 3;
+
 void TForm1::TimerOpdaterIndhyldTimer() {
   ++Plots.RedrawStep;
-  if (Plots.RedrawStep == 1) {
+  if (Plots.RedrawStep == kRedrawEnvelopeTick) {
     // Stepping from one below redraws the curve under its own number.
     --Settings.VolCurveNo;
     BtnSkiftBaereFunkClick();
-  } else if (Plots.RedrawStep == 2) {
+  } else if (Plots.RedrawStep == kRedrawDampingTick) {
     Plots.VibZeroWarning = false;
     --Settings.VibCurveNo;
     BtnSkiftVibratoFunkClick();
-  } else if (Plots.RedrawStep == 3) {
+  } else if (Plots.RedrawStep == kRedrawStopTick) {
     Help.TopicOpen[kTopicEnvelopeCurve] = true;
     TimerOpdaterIndhyld.SetEnabled(false);
   }

@@ -125,29 +125,29 @@ void FinishSequence(TForm1& f) {
 
 void RunFormulaStep(TForm1& f, int s) {
   switch (s) {
-    case 1:
+    case kFadeLeavingToBlackStep:
       FadeLeaving(f, platform::kBlack);
       break;
-    case 5:
+    case kFadeLeavingToGreyStep:
       FadeLeaving(f, kPieceGrey);
       break;
-    case 7:
+    case kFadeLeavingToSilverStep:
       FadeLeaving(f, kPieceSilver);
       break;
-    case 9:
-    case 15:
+    case kHideLeavingStep:
+    case kHideLeavingAgainStep:
       HideLeaving(f);
       break;
-    case 33:
+    case kShowNewFormulaStep:
       ShowNewFormula(f);
       break;
-    case 35:
+    case kGreyNewStep:
       GreyNew(f);
       break;
-    case 37:
+    case kBlackenNewFormulaStep:
       BlackenNewFormula(f);
       break;
-    case 40:
+    case kFinishStep:
       FinishSequence(f);
       break;
     default:

@@ -4,6 +4,7 @@
 #include "help/help_topic_numbers.h"
 #include "partials/entry_kind.h"
 #include "platform/focus_order.h"
+#include "tutorial/formula_sequence.h"
 #include "window/form1.h"
 
 namespace klangvirke {
@@ -27,7 +28,7 @@ void OpenTutorial(TForm1& f) {
   AbandonValueEntry(f);
   f.Help.Topic = kTopicTutorial;
   f.BtHelpClick();
-  f.Tutorial.FormulaStep = 30;  // the first formula only fades in
+  f.Tutorial.FormulaStep = kLastGlideStep;  // the first formula only fades in
   f.Tutorial.SavedVibRate = f.Settings.VibRate;
   f.Tutorial.SavedVibDepth = f.Settings.VibDepth;
   f.BtVisFormler.SetVisible(false);
