@@ -24,6 +24,11 @@ struct ScaleCase {
   double step;  // of a small change of 1
 };
 
+// What the case is, for GoogleTest's names of its cases.
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+  *os << "position " << c.position << " of " << c.min << ".." << c.max << " reads " << c.number;
+}
+
 class Scales : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(Scales, MapPositionRangeAndStep) {
@@ -33,10 +38,10 @@ TEST_P(Scales, MapPositionRangeAndStep) {
   bar.SetRange(c.min, c.max);
   bar.SetScale(c.scale);
   bar.SetPosition(c.position);
-  EXPECT_DOUBLE_EQ(AccessibleNumber(bar), c.number);
-  EXPECT_DOUBLE_EQ(AccessibleMinimum(bar), c.minimum);
-  EXPECT_DOUBLE_EQ(AccessibleMaximum(bar), c.maximum);
-  EXPECT_DOUBLE_EQ(AccessibleStep(bar), c.step);
+  EXPECT_EQ(AccessibleNumber(bar), c.number);
+  EXPECT_EQ(AccessibleMinimum(bar), c.minimum);
+  EXPECT_EQ(AccessibleMaximum(bar), c.maximum);
+  EXPECT_EQ(AccessibleStep(bar), c.step);
   // Setting the number it reads puts the bar where it is.
   bar.UserScroll(c.min);
   UserSetAccessibleNumber(bar, c.number);
@@ -82,15 +87,15 @@ TEST(AccessibleValue, SteppingUpRaisesTheNumberAsAnArrowKeyDoes) {
   EXPECT_EQ(form.Settings.PartialLevel[kSineRow][3], 31);
   UserStepAccessibleNumber(form.SBToneEn, false);
   EXPECT_EQ(form.Settings.ToneFreq[1], 4399);
-  EXPECT_DOUBLE_EQ(AccessibleNumber(form.SBToneEn), 439.9);
+  EXPECT_EQ(AccessibleNumber(form.SBToneEn), 439.9);
   // Every slider of the window reads the number its value panel shows.
   form.Button2Click();
   form.SbSinCos23.UserScroll(-45);
-  EXPECT_DOUBLE_EQ(AccessibleNumber(form.SbSinCos23), 0.45);
+  EXPECT_EQ(AccessibleNumber(form.SbSinCos23), 0.45);
   EXPECT_EQ(form.PSinCos23.Caption(), "0.45");
   form.SBVibratoDybde.UserScroll(25);
-  EXPECT_DOUBLE_EQ(AccessibleNumber(form.SBVibratoDybde), 2.5);
-  EXPECT_DOUBLE_EQ(AccessibleNumber(form.SBVibratoFrekvens), 0);
+  EXPECT_EQ(AccessibleNumber(form.SBVibratoDybde), 2.5);
+  EXPECT_EQ(AccessibleNumber(form.SBVibratoFrekvens), 0);
 }
 
 }  // namespace

@@ -94,10 +94,10 @@ TEST_F(QtAccessibility, SlidersReadTheirValueRangeAndStepInTheWindowsUnits) {
     EXPECT_EQ(accessible.text(QAccessible::Name), s.name) << s.control.Name();
     EXPECT_EQ(accessible.text(QAccessible::Description), s.shown) << s.control.Name();
     EXPECT_EQ(accessible.text(QAccessible::Value), s.shown) << s.control.Name();
-    EXPECT_DOUBLE_EQ(Number(s.control), s.value) << s.control.Name();
-    EXPECT_DOUBLE_EQ(ValueOf(s.control).minimumValue().toDouble(), s.minimum) << s.control.Name();
-    EXPECT_DOUBLE_EQ(ValueOf(s.control).maximumValue().toDouble(), s.maximum) << s.control.Name();
-    EXPECT_DOUBLE_EQ(ValueOf(s.control).minimumStepSize().toDouble(), s.step) << s.control.Name();
+    EXPECT_EQ(Number(s.control), s.value) << s.control.Name();
+    EXPECT_EQ(ValueOf(s.control).minimumValue().toDouble(), s.minimum) << s.control.Name();
+    EXPECT_EQ(ValueOf(s.control).maximumValue().toDouble(), s.maximum) << s.control.Name();
+    EXPECT_EQ(ValueOf(s.control).minimumStepSize().toDouble(), s.step) << s.control.Name();
     EXPECT_EQ(
         ActionsOf(accessible),
         (QStringList{Action::increaseAction(), Action::decreaseAction(), Action::setFocusAction()}))
@@ -170,7 +170,7 @@ TEST_F(QtAccessibility, SettingAndSteppingAValueDoWhatTheKeysDo) {
   ValueOf(form.SBToneEn).setCurrentValue(220.5);
   EXPECT_EQ(form.Settings.ToneFreq[1], 2205);
   EXPECT_EQ(form.LblToneEn.Caption(), "220.5 Hz");
-  EXPECT_DOUBLE_EQ(Number(form.SBToneEn), 220.5);
+  EXPECT_EQ(Number(form.SBToneEn), 220.5);
   Do(form.SBToneEn, Action::increaseAction());
   EXPECT_EQ(form.Settings.ToneFreq[1], 2206);
 
@@ -180,7 +180,7 @@ TEST_F(QtAccessibility, SettingAndSteppingAValueDoWhatTheKeysDo) {
   Do(form.SB3, Action::decreaseAction());
   Do(form.SB3, Action::decreaseAction());
   EXPECT_EQ(form.Settings.PartialLevel[kSineRow][3], 29);
-  EXPECT_DOUBLE_EQ(Number(form.SB3), 0.29);
+  EXPECT_EQ(Number(form.SB3), 0.29);
   ValueOf(form.SB3).setCurrentValue(0.75);
   EXPECT_EQ(form.Settings.PartialLevel[kSineRow][3], 75);
   ValueOf(form.SB3).setCurrentValue(5.0);  // beyond the end: the end
@@ -350,12 +350,12 @@ class QtDanishAccessibility : public QtAccessibility {
 
 // With a comma as decimal separator the numbers still read as numbers.
 TEST_F(QtDanishAccessibility, FractionalValuesReadAsNumbers) {
-  EXPECT_DOUBLE_EQ(Number(form.SB2), 0.5);
+  EXPECT_EQ(Number(form.SB2), 0.5);
   EXPECT_EQ(InterfaceOf(form.SB2).text(QAccessible::Description), "0,5");
-  EXPECT_DOUBLE_EQ(Number(form.SBToneEn), 440);
+  EXPECT_EQ(Number(form.SBToneEn), 440);
   EXPECT_EQ(InterfaceOf(form.LblToneEn).text(QAccessible::Name), "Tone 1, frekvens: 440,0 Hz");
   ValueOf(form.SBVibratoDybde).setCurrentValue(1.5);
-  EXPECT_DOUBLE_EQ(Number(form.SBVibratoDybde), 1.5);
+  EXPECT_EQ(Number(form.SBVibratoDybde), 1.5);
   EXPECT_EQ(InterfaceOf(form.SBVibratoDybde).text(QAccessible::Description), "1,5 Hz");
 }
 

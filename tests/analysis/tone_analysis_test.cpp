@@ -26,6 +26,11 @@ struct KnownTone {
   ToneSettings settings;
 };
 
+// What the case is, for GoogleTest's names of its cases.
+void PrintTo(const KnownTone& c, std::ostream* os) {
+  *os << c.name;
+}
+
 ToneSettings Preset(const PresetRow& row) {
   ToneSettings s = StartToneSettings();
   ApplyPresetOutcome(row, s);
@@ -151,6 +156,11 @@ struct NotATone {
   Recording recording;
   Refusal refusal;
 };
+
+// What the case is, for GoogleTest's names of its cases.
+void PrintTo(const NotATone& c, std::ostream* os) {
+  *os << c.name;
+}
 
 ToneSettings TwoTones(int second, int startMs, int lengthMs) {
   ToneSettings s = StartToneSettings();

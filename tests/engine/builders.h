@@ -18,6 +18,11 @@ struct NamedBuilder {
   Builder build;
 };
 
+// What the case is, for GoogleTest's names of its cases.
+inline void PrintTo(const NamedBuilder& c, std::ostream* os) {
+  *os << c.name;
+}
+
 inline std::vector<NamedBuilder> FastBuilders() {
   std::vector<NamedBuilder> builders = {{"production", BuildWaveImage}};
   for (const FastVariant& v : RunnableFastVariants()) {

@@ -23,6 +23,11 @@ struct OverlapCase {
   int factor;
 };
 
+// What the case is, for GoogleTest's names of its cases.
+void PrintTo(const OverlapCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class MaxOverlapTest : public ::testing::TestWithParam<OverlapCase> {};
 
 TEST_P(MaxOverlapTest, CountsTonesOnTheHundredMillisecondGrid) {

@@ -25,6 +25,12 @@ struct Split {
   bool shared;  // whether more than the calling thread may take part
 };
 
+// What the case is, for GoogleTest's names of its cases.
+void PrintTo(const Split& c, std::ostream* os) {
+  *os << c.count << " samples in blocks of " << c.block << ", at least " << c.minimumBlocks
+      << " blocks, " << c.threads << " threads" << (c.shared ? ", shared" : "");
+}
+
 class ParallelBlocksTest : public ::testing::TestWithParam<Split> {};
 
 TEST_P(ParallelBlocksTest, RunsOfWholeBlocksCoverEverySampleOnce) {

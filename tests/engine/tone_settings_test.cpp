@@ -32,6 +32,11 @@ struct Normalisation {
   double total;
 };
 
+// What the case is, for GoogleTest's names of its cases.
+void PrintTo(const Normalisation& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class NormalisationTest : public ::testing::TestWithParam<Normalisation> {};
 
 TEST_P(NormalisationTest, DividesEveryLevelByTheTotalAmplitudePlusAHundredth) {

@@ -137,6 +137,11 @@ struct LayoutCase {
   int toneSamples, lastStart, sampleCount;
 };
 
+// What the case is, for GoogleTest's names of its cases.
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class WaveLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(WaveLayoutTest, CountsSamplesFromMilliseconds) {

@@ -11,6 +11,11 @@ struct NumberCase {
   std::optional<std::int64_t> expected;
 };
 
+// What the case is, for GoogleTest's names of its cases.
+void PrintTo(const NumberCase& c, std::ostream* os) {
+  *os << '"' << c.text << "\" with " << c.decimals << " decimals";
+}
+
 class ScaledWholeCase : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(ScaledWholeCase, IsExact) {

@@ -58,6 +58,11 @@ struct BadCase {
   int column;
 };
 
+// What the case is, for GoogleTest's names of its cases.
+void PrintTo(const BadCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 // An object of count keys "k0", "k1", ..., one a line, then last.
 std::string ManyKeysThen(int count, std::string_view last) {
   std::string text = "{";

@@ -113,6 +113,11 @@ struct RefusalCase {
   std::string danish;  // a part of the Danish message
 };
 
+// What the case is, for GoogleTest's names of its cases.
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 std::string WithKey(const std::string& member) {
   return R"({"format": "klangvirke", "version": 1, )" + member + "}";
 }

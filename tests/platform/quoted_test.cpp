@@ -16,6 +16,11 @@ struct Quoting {
   std::string quoted;
 };
 
+// What the case is, for GoogleTest's names of its cases.
+void PrintTo(const Quoting& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class QuotedText : public testing::TestWithParam<Quoting> {};
 
 TEST_P(QuotedText, StaysOneLineAndReadable) {

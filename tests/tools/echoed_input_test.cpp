@@ -38,6 +38,11 @@ struct Echo {
   std::string shown;  // must stand in the message, in double quotes
 };
 
+// What the case is, for GoogleTest's names of its cases.
+void PrintTo(const Echo& c, std::ostream* os) {
+  *os << c.what;
+}
+
 const char* PathOf(Program program) {
   switch (program) {
     case Program::Window:

@@ -24,6 +24,22 @@ namespace fs = std::filesystem;
 
 enum class Writer { WavOutput, ScriptSave, ScriptDumpSounds };
 
+const char* WriterText(Writer w) {
+  switch (w) {
+    case Writer::WavOutput:
+      return "klangvirke-wav --output";
+    case Writer::ScriptSave:
+      return "klangvirke-script save";
+    case Writer::ScriptDumpSounds:
+      return "klangvirke-script --dump-sounds";
+  }
+  return "?";
+}
+
+void PrintTo(Writer w, std::ostream* os) {
+  *os << WriterText(w);
+}
+
 struct WriterRun {
   int status = -1;
   std::string err;

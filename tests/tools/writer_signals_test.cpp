@@ -28,10 +28,27 @@ namespace fs = std::filesystem;
 
 enum class Writer { WavOutput, ScriptSave, ScriptDumpSounds };
 
+const char* WriterText(Writer w) {
+  switch (w) {
+    case Writer::WavOutput:
+      return "klangvirke-wav --output";
+    case Writer::ScriptSave:
+      return "klangvirke-script save";
+    case Writer::ScriptDumpSounds:
+      return "klangvirke-script --dump-sounds";
+  }
+  return "?";
+}
+
 struct HeldWrite {
   Writer writer;
   int signal;
 };
+
+// What the case is, for GoogleTest's names of its cases.
+void PrintTo(const HeldWrite& c, std::ostream* os) {
+  *os << WriterText(c.writer) << ", signal " << c.signal;
+}
 
 // A sanitized program refuses a library loaded before its runtime unless
 // told not to check; the options the tests run with are kept.

@@ -22,6 +22,11 @@ struct DesktopCase {
   const char* language;
 };
 
+// What the case is, for GoogleTest's names of its cases.
+void PrintTo(const DesktopCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class DesktopLanguageTest : public ::testing::TestWithParam<DesktopCase> {};
 
 TEST_P(DesktopLanguageTest, FollowsTheDesktopsSettings) {

@@ -15,6 +15,11 @@ struct Quoting {
   std::string json;
 };
 
+// What the case is, for GoogleTest's names of its cases.
+void PrintTo(const Quoting& c, std::ostream* os) {
+  *os << c.json;
+}
+
 class JsonQuoting : public testing::TestWithParam<Quoting> {};
 
 TEST_P(JsonQuoting, EscapesWhatJsonRequires) {

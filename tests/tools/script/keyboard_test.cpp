@@ -121,6 +121,11 @@ struct BarKey {
   int expected;
 };
 
+// What the case is, for GoogleTest's names of its cases.
+void PrintTo(const BarKey& c, std::ostream* os) {
+  *os << "key " << static_cast<int>(c.key) << " to " << c.expected;
+}
+
 class ScrollBarKeys : public KeyboardTest, public testing::WithParamInterface<BarKey> {};
 
 TEST_P(ScrollBarKeys, MoveTheFocusedBar) {

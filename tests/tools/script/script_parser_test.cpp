@@ -22,6 +22,11 @@ struct GoodLine {
   Action expected;
 };
 
+// What the case is, for GoogleTest's names of its cases.
+void PrintTo(const GoodLine& c, std::ostream* os) {
+  *os << '"' << c.line << '"';
+}
+
 class GoodLines : public testing::TestWithParam<GoodLine> {};
 
 TEST_P(GoodLines, ParseToTheirAction) {
@@ -75,6 +80,11 @@ struct BadLine {
   const char* line;
   const char* message;
 };
+
+// What the case is, for GoogleTest's names of its cases.
+void PrintTo(const BadLine& c, std::ostream* os) {
+  *os << '"' << c.line << '"';
+}
 
 class BadLines : public testing::TestWithParam<BadLine> {};
 
