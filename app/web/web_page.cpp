@@ -118,6 +118,7 @@ class Page {
   platform::VirtualClock& Clock() { return clock_; }
   platform::Keyboard& Keys() { return keyboard_; }
   void Show() { host_.Flush(); }
+  void SetPixelRatio(double ratio) { host_.SetPixelRatio(ratio); }
   const platform::Texts& Texts() const { return *texts_; }
   platform::MessageBox& Messages() { return messages_; }
 
@@ -181,8 +182,10 @@ using klangvirke::Page;
 extern "C" {
 
 // Makes the window, in the language asked for (may be empty) or else the
-// first of the browser's that the program has; returns that language.
-EMSCRIPTEN_KEEPALIVE const char* klangvirke_start(const char* asked, const char* browserLanguages) {
+// first of the browser's that the program has, for a page at the device
+// pixel ratio ratio; returns that language.
+EMSCRIPTEN_KEEPALIVE const char* klangvirke_start(const char* asked, const char* browserLanguages,
+                                                  double ratio) {
   static std::string language;
   language = klangvirke::ChosenLanguage(asked, browserLanguages);
   static Page page(language);
@@ -190,6 +193,7 @@ EMSCRIPTEN_KEEPALIVE const char* klangvirke_start(const char* asked, const char*
   // The focus frame shows from the start, on the first control of the Tab
   // chain, as in the desktop's window.
   klangvirke::platform::FocusFirstInTabChain(page.Form().Form1);
+  page.SetPixelRatio(ratio);
   page.Show();
   return language.c_str();
 }
@@ -241,6 +245,12 @@ EMSCRIPTEN_KEEPALIVE void klangvirke_focus(const char* name) {
       page.Form().Form1.SetFocus(control);
     }
   });
+}
+
+// The page's device pixel ratio changed (the browser's zoom, another
+// screen): the drawing is shown again at the new one.
+EMSCRIPTEN_KEEPALIVE void klangvirke_set_pixel_ratio(double ratio) {
+  Act([ratio](Page& page) { page.SetPixelRatio(ratio); });
 }
 
 // ms milliseconds of real time have passed; due timers tick.

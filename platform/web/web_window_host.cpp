@@ -21,6 +21,14 @@ EM_JS(void, klangvirke_page_paint, (const std::uint32_t* pixels, int width, int 
                        height);
 });
 
+EM_JS(void, klangvirke_page_draw,
+      (const double* commands, int count, int deviceWidth, int deviceHeight, int width, int height,
+       int whole),
+      {
+        Module["page"].draw(HEAPF64.subarray(commands >> 3, (commands >> 3) + count), deviceWidth,
+                            deviceHeight, width, height, whole != 0);
+      });
+
 EM_JS(void, klangvirke_page_picture,
       (const char* name, const std::uint32_t* pixels, int width, int height), {
         Module["page"].picture(UTF8ToString(name),
@@ -69,7 +77,10 @@ std::string JsonList(const std::vector<Item>& items, Write write) {
 }  // namespace
 
 WebWindowHost::WebWindowHost(Window& window, RecordingSurface& surface)
-    : window_(window), surface_(surface), tracked_(surface, drawn_) {
+    : window_(window),
+      surface_(surface),
+      sharp_(surface.RasterWidth(), surface.RasterHeight(), window.GetColor()),
+      tracked_(surface, sharp_, drawn_) {
   window_.SetObserver(this);
   for (Control* control : window_.AllControls()) {
     if (control->Kind() != ControlKind::Timer) {
@@ -204,8 +215,7 @@ void WebWindowHost::Flush() {
   }
   if (drawn) {
     drawn_ = false;
-    klangvirke_page_paint(surface_.Raster().data(), surface_.RasterWidth(),
-                          surface_.RasterHeight());
+    Paint();
   }
   // After the update, so that the page has the buttons' elements.
   for (const Control* control : newPictures_) {
@@ -217,6 +227,30 @@ void WebWindowHost::Flush() {
     }
   }
   newPictures_.clear();
+}
+
+void WebWindowHost::SetPixelRatio(double ratio) {
+  if (ratio > 0 && ratio != ratio_) {
+    ratio_ = ratio;
+    wholeDrawing_ = true;
+    drawn_ = true;
+  }
+}
+
+void WebWindowHost::Paint() {
+  if (ratio_ == 1) {
+    // At 100 % the page shows the headless raster itself.
+    klangvirke_page_paint(surface_.Raster().data(), surface_.RasterWidth(),
+                          surface_.RasterHeight());
+    // Going back to another ratio draws everything again.
+    wholeDrawing_ = true;
+    return;
+  }
+  const std::vector<double> commands = sharp_.Commands(ratio_, wholeDrawing_);
+  klangvirke_page_draw(commands.data(), static_cast<int>(commands.size()),
+                       sharp_.DeviceWidth(ratio_), sharp_.DeviceHeight(ratio_),
+                       surface_.RasterWidth(), surface_.RasterHeight(), wholeDrawing_ ? 1 : 0);
+  wholeDrawing_ = false;
 }
 
 }  // namespace klangvirke::platform

@@ -8,8 +8,10 @@
 // shows their font, accessible name and value in the units shown, whether
 // the mouse can reach it, the Tab chain, the drawings' descriptions, what
 // the window announced for a screen reader since), and hands it the
-// surface's raster when something was drawn. Everything the
-// page does with that is showing it; every rule stays here and below.
+// surface's raster when something was drawn (at a device pixel ratio of 1;
+// at any other the drawing itself, as canvas commands at that ratio,
+// web_sharp_drawing.h). Everything the page does with that is showing it;
+// every rule stays here and below.
 #pragma once
 
 #include <functional>
@@ -20,6 +22,7 @@
 #include "platform/control.h"
 #include "platform/headless/recording_surface.h"
 #include "platform/surface.h"
+#include "platform/web/web_sharp_drawing.h"
 #include "platform/window.h"
 
 namespace klangvirke::platform {
@@ -39,6 +42,9 @@ class WebWindowHost final : public ControlObserver {
   // Tells the page what changed since the last time; the first time,
   // everything.
   void Flush();
+  // The page's device pixel ratio, now and from now on: at 1 the page gets
+  // the raster, at any other the drawing as canvas commands.
+  void SetPixelRatio(double ratio);
   // The whole state as the page is told it.
   std::string StateJson() const;
 
@@ -46,22 +52,42 @@ class WebWindowHost final : public ControlObserver {
   // Draws through to the recording surface and notes that it did.
   class TrackedSurface final : public Surface {
    public:
-    TrackedSurface(RecordingSurface& surface, bool& drawn) : surface_(surface), drawn_(drawn) {}
-    void SetPen(Color color, int width) override { surface_.SetPen(color, width); }
-    void MoveTo(int x, int y) override { surface_.MoveTo(x, y); }
+    TrackedSurface(RecordingSurface& surface, WebSharpDrawing& sharp, bool& drawn)
+        : surface_(surface), sharp_(sharp), drawn_(drawn) {}
+    void SetPen(Color color, int width) override {
+      surface_.SetPen(color, width);
+      penColor_ = color;
+      penWidth_ = width;
+    }
+    void MoveTo(int x, int y) override {
+      surface_.MoveTo(x, y);
+      penX_ = x;
+      penY_ = y;
+    }
     void LineTo(int x, int y) override {
       surface_.LineTo(x, y);
+      sharp_.AddLine(penX_, penY_, x, y, penColor_, penWidth_);
+      penX_ = x;
+      penY_ = y;
       drawn_ = true;
     }
     void Clear(int left, int top, int width, int height) override {
       surface_.Clear(left, top, width, height);
+      sharp_.AddClear(left, top, width, height);
       drawn_ = true;
     }
 
    private:
     RecordingSurface& surface_;
+    WebSharpDrawing& sharp_;
     bool& drawn_;
+    Color penColor_ = kBlack;
+    int penWidth_ = 1;
+    int penX_ = 0;
+    int penY_ = 0;
   };
+
+  void Paint();
 
   std::string ControlJson(const Control& control) const;
 
@@ -70,6 +96,10 @@ class WebWindowHost final : public ControlObserver {
   bool drawn_ = true;
   bool changed_ = true;
   bool shownOnce_ = false;
+  double ratio_ = 1;
+  // Whether the page is to draw the whole drawing anew (a new ratio).
+  bool wholeDrawing_ = true;
+  WebSharpDrawing sharp_;
   TrackedSurface tracked_;
   std::set<const Control*> newPictures_;
   // What the window announced since the page was last told, oldest first.

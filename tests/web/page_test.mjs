@@ -163,6 +163,95 @@ describe("the canvas", () => {
   }
 });
 
+describe("the canvas at a device pixel ratio of 2", () => {
+  it("draws the window's drawing sharp from what it is: frames exactly, the curve one smooth line", async () => {
+    const { context, page, problems } = await openPage({ context: { deviceScaleFactor: 2 } });
+    await settle(page, 1000);
+    await control(page, "Button2").click();
+    await page.mouse.move(895, 755);
+    await settle(page, 1500);
+    const [width, height] = await clientSize(page);
+    const [native] = nativeDumps(`wait 1000\nclick Button2\nwait 1500\ndump pixels 0 0 ${width} ${height}\n`);
+    const raster = native.rows.map((row) => row.split(" "));
+    const canvas = await page.evaluate(() => {
+      const element = document.getElementById("surface");
+      const box = element.getBoundingClientRect();
+      return { width: element.width, height: element.height, cssWidth: box.width, cssHeight: box.height };
+    });
+    assert.deepEqual(canvas, { width: 2 * width, height: 2 * height, cssWidth: width, cssHeight: height });
+    const device = await canvasRows(page, 0, 0, 2 * width, 2 * height);
+    const at = (x, y) => device[y].slice(8 * x, 8 * x + 7);
+
+    // Wherever the raster shows one colour all around a pixel, the canvas
+    // has that colour on all four of its device pixels: the frames, axes
+    // and cleared areas lie just where they lie at 1x, edge for edge.
+    const misplaced = [];
+    for (let y = 1; y + 1 < height; ++y) {
+      for (let x = 1; x + 1 < width; ++x) {
+        const colour = raster[y][x];
+        let even = true;
+        for (let dy = -1; dy <= 1 && even; ++dy) {
+          for (let dx = -1; dx <= 1 && even; ++dx) {
+            even = raster[y + dy][x + dx] === colour;
+          }
+        }
+        if (even && [at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1), at(2 * x + 1, 2 * y + 1)].some((c) => c !== colour)) {
+          misplaced.push(`${x},${y}`);
+        }
+      }
+    }
+    assert.deepEqual(misplaced.slice(0, 10), [], `${misplaced.length} pixels differ from the raster's`);
+
+    // The waveform's curve inside its frame: drawn at the device's pixels,
+    // not the raster's pixels made twice as big (aligned 2x2 blocks all of
+    // one colour), smoothed at its edges, and one connected line.
+    const figure = (await page.evaluate(() => klangvirkePage.lastState.figures)).find((f) =>
+      f.name.startsWith("Svingningsgraf")
+    );
+    assert.ok(figure && figure.shown, "no waveform graph shown");
+    const dark = (colour) => parseInt(colour.slice(1, 3), 16) < 128;
+    let inkedBlocks = 0;
+    let evenBlocks = 0;
+    let smoothed = 0;
+    const inked = new Set();
+    for (let y = 2 * figure.top + 4; y < 2 * (figure.top + figure.height) - 4; y += 2) {
+      for (let x = 2 * figure.left + 4; x < 2 * (figure.left + figure.width) - 4; x += 2) {
+        const block = [at(x, y), at(x + 1, y), at(x, y + 1), at(x + 1, y + 1)];
+        if (block.some(dark)) {
+          ++inkedBlocks;
+          evenBlocks += block.every((c) => c === block[0]) ? 1 : 0;
+        }
+        smoothed += block.filter((c) => c !== "#000000" && c !== raster[figure.top + 1][figure.left + 1]).length;
+        [[x, y], [x + 1, y], [x, y + 1], [x + 1, y + 1]].forEach(([px, py]) => {
+          if (dark(at(px, py))) inked.add(`${px},${py}`);
+        });
+      }
+    }
+    assert.ok(inkedBlocks > 200, `only ${inkedBlocks} blocks of the curve`);
+    assert.ok(evenBlocks < inkedBlocks / 2, `${evenBlocks} of ${inkedBlocks} blocks are whole raster pixels`);
+    assert.ok(smoothed > 100, `only ${smoothed} smoothed device pixels`);
+    // One 8-connected line (the curve runs across the whole graph).
+    const [first] = inked;
+    const reached = new Set([first]);
+    const queue = [first];
+    while (queue.length > 0) {
+      const [x, y] = queue.pop().split(",").map(Number);
+      for (let dy = -1; dy <= 1; ++dy) {
+        for (let dx = -1; dx <= 1; ++dx) {
+          const next = `${x + dx},${y + dy}`;
+          if (inked.has(next) && !reached.has(next)) {
+            reached.add(next);
+            queue.push(next);
+          }
+        }
+      }
+    }
+    assert.equal(reached.size, inked.size, "the curve falls apart");
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+});
+
 describe("LYD", () => {
   it("hands WebAudio exactly the image's samples and locks the choices until the sound has ended", async () => {
     const { context, page } = await openPage();

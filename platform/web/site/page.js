@@ -359,30 +359,66 @@
     });
   }
 
-  // The surface at the device's pixel ratio: at 100 % its pixels are the
-  // raster's own.
-  const raster = document.createElement("canvas");
-  function paint(pixels, width, height) {
-    raster.width = width;
-    raster.height = height;
-    const context = raster.getContext("2d");
-    const image = context.createImageData(width, height);
-    for (let i = 0; i < pixels.length; ++i) {
-      const rgb = pixels[i];
-      image.data[4 * i] = (rgb >>> 16) & 255;
-      image.data[4 * i + 1] = (rgb >>> 8) & 255;
-      image.data[4 * i + 2] = rgb & 255;
-      image.data[4 * i + 3] = 255;
-    }
-    context.putImageData(image, 0, 0);
-    const ratio = window.devicePixelRatio || 1;
+  // The surface. At a device pixel ratio of 1 the module hands over its
+  // raster, shown pixel for pixel; at any other ratio the drawing itself as
+  // canvas commands in device pixels (rectangles, and curves as paths), so
+  // that lines and curves stay sharp.
+  let shownRatio = 1;
+  function sizeCanvas(deviceWidth, deviceHeight, width, height) {
     canvas.style.width = px(width);
     canvas.style.height = px(height);
-    canvas.width = Math.round(width * ratio);
-    canvas.height = Math.round(height * ratio);
-    const shownContext = canvas.getContext("2d");
-    shownContext.imageSmoothingEnabled = false;
-    shownContext.drawImage(raster, 0, 0, canvas.width, canvas.height);
+    if (canvas.width !== deviceWidth || canvas.height !== deviceHeight) {
+      canvas.width = deviceWidth;
+      canvas.height = deviceHeight;
+    }
+    return canvas.getContext("2d", { alpha: false });
+  }
+
+  function cssColor(rgb) {
+    return "#" + rgb.toString(16).padStart(6, "0");
+  }
+
+  function paint(pixels, width, height) {
+    const context = sizeCanvas(width, height, width, height);
+    const image = context.createImageData(width, height);
+    const data = new Uint32Array(image.data.buffer);
+    // 0xRRGGBB to the canvas's bytes R, G, B, A (little-endian words).
+    for (let i = 0; i < pixels.length; ++i) {
+      const rgb = pixels[i];
+      data[i] = 0xff000000 | ((rgb & 255) << 16) | (rgb & 0xff00) | ((rgb >>> 16) & 255);
+    }
+    context.putImageData(image, 0, 0);
+  }
+
+  function draw(commands, deviceWidth, deviceHeight, width, height, whole) {
+    const context = sizeCanvas(deviceWidth, deviceHeight, width, height);
+    context.lineCap = "round";
+    context.lineJoin = "round";
+    let i = 0;
+    while (i < commands.length) {
+      const color = cssColor(commands[i + 1]);
+      if (commands[i] === 0) {
+        context.fillStyle = color;
+        context.fillRect(commands[i + 2], commands[i + 3], commands[i + 4], commands[i + 5]);
+        i += 6;
+      } else {
+        const count = commands[i + 3];
+        context.strokeStyle = color;
+        context.lineWidth = commands[i + 2];
+        context.beginPath();
+        context.moveTo(commands[i + 4], commands[i + 5]);
+        for (let k = 1; k < count; ++k) {
+          context.lineTo(commands[i + 4 + 2 * k], commands[i + 5 + 2 * k]);
+        }
+        context.stroke();
+        i += 4 + 2 * count;
+      }
+    }
+    observed.wholeDrawings = (observed.wholeDrawings || 0) + (whole ? 1 : 0);
+  }
+
+  function pixelRatio() {
+    return window.devicePixelRatio || 1;
   }
 
   function picture(name, pixels, width, height) {
@@ -782,6 +818,12 @@
     if (busy || !observed.ready) {
       return;
     }
+    // The browser's zoom or another screen: the drawing at the new ratio.
+    if (pixelRatio() !== shownRatio) {
+      shownRatio = pixelRatio();
+      call("klangvirke_set_pixel_ratio", null, ["number"], [shownRatio]);
+      return;
+    }
     const now = performance.now();
     const elapsed = Math.floor(now - lastTick);
     if (elapsed > 0) {
@@ -796,7 +838,7 @@
   }
 
   window.Module = {
-    page: { update, paint, picture, playSamples, showMessage, download },
+    page: { update, paint, draw, picture, playSamples, showMessage, download },
     locateFile: (file) => file,
     instantiateWasm: (imports, receive) => {
       compiled
@@ -812,11 +854,12 @@
     ],
     onRuntimeInitialized: () => {
       const languages = (navigator.languages || [navigator.language || ""]).join(":");
+      shownRatio = pixelRatio();
       const language = Module.ccall(
         "klangvirke_start",
         "string",
-        ["string", "string"],
-        [askedLanguage(), languages]
+        ["string", "string", "number"],
+        [askedLanguage(), languages, shownRatio]
       );
       observed.language = language;
       observed.ready = true;
