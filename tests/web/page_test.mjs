@@ -375,6 +375,87 @@ describe("the keyboard alone", () => {
   });
 });
 
+describe("Escape, F10 and the menus' letters", () => {
+  const focusedElement = (page) =>
+    page.evaluate(() => document.activeElement.closest(".control")?.dataset.name ?? null);
+  const activeText = (page) => page.evaluate(() => document.activeElement.textContent);
+
+  it("Escape closes the value entry from each of its parts and stores nothing, as on the desktop", async () => {
+    const { context, page } = await openPage();
+    // From the edit, over a typed value; and from its LUK button.
+    const cases = [
+      { from: "the edit", keys: [], script: "" },
+      { from: "LUK", keys: ["Tab"], script: "key Tab\n" },
+    ];
+    for (const { from, keys, script } of cases) {
+      await control(page, "LblToneEn").click();
+      await page.waitForFunction(() => klangvirkePage.lastState.focused === "EdNySinCos");
+      await page.keyboard.type("999");
+      for (const key of keys) {
+        await page.keyboard.press(key);
+      }
+      await page.keyboard.press("Escape");
+      const [focus, panel, entry] = nativeDumps(
+        `click LblToneEn\ntype 999\n${script}key Escape\ndump focus\ndump LblToneEn\ndump PlAngivVaerdi\n`
+      );
+      assert.equal(entry.visible, false, `${from}: the native entry stays open`);
+      await page.waitForFunction(
+        () => !klangvirkePage.lastState.controls.find((c) => c.name === "PlAngivVaerdi").visible
+      );
+      await page.waitForFunction((name) => klangvirkePage.lastState.focused === name, focus.name);
+      assert.equal(await focusedElement(page), focus.name, from);
+      assert.equal(await control(page, "LblToneEn").textContent(), panel.caption, from);
+      assert.equal(panel.caption, "440,0 Hz", from);
+    }
+    await context.close();
+  });
+
+  it("Alt+F and Alt+H open their menus, the arrows walk them, Escape closes them, Enter runs an entry", async () => {
+    const { context, page } = await openPage();
+    const start = await focusedElement(page);
+    assert.ok(start, "no control holds the focus at start");
+    const menuShown = (title) =>
+      page.evaluate(
+        (wanted) =>
+          Array.from(document.querySelectorAll("#menubar .menu"))
+            .filter((menu) => !menu.querySelector("[role=menu]").hidden)
+            .map((menu) => menu.firstChild.textContent)
+            .join() === wanted,
+        title
+      );
+    const cases = [
+      { keys: "Alt+f", menu: "Filer", first: "Åbn lektion…", down: "Gem lektion…" },
+      { keys: "Alt+h", menu: "Hjælp", first: "Tastatur", down: "Om Klangvirke" },
+      { keys: "F10", menu: "Filer", first: "Åbn lektion…", down: "Gem lektion…" },
+    ];
+    for (const { keys, menu, first, down } of cases) {
+      await page.keyboard.press(keys);
+      assert.ok(await menuShown(menu), `${keys} does not open ${menu} alone`);
+      assert.equal(
+        await page.locator(`#menubar button:has-text("${menu}")`).getAttribute("aria-expanded"),
+        "true"
+      );
+      assert.ok((await activeText(page)).startsWith(first), `${keys}: ${await activeText(page)}`);
+      await page.keyboard.press("ArrowDown");
+      assert.ok((await activeText(page)).startsWith(down), `${keys}, Down: ${await activeText(page)}`);
+      await page.keyboard.press("Escape");
+      assert.ok(await menuShown(""), `Escape leaves ${menu} open`);
+      // The focus is back where it was in the window.
+      assert.equal(await focusedElement(page), start, `after Escape in ${menu}`);
+    }
+    // Alt+H, Enter: the keyboard's help in the window's message box.
+    await page.keyboard.press("Alt+h");
+    await page.keyboard.press("Enter");
+    await page.locator("#message").waitFor({ state: "visible" });
+    assert.equal(await page.locator("#message-title").textContent(), "Tastatur");
+    assert.match(await page.locator("#message-text").textContent(), /Tab/);
+    await page.keyboard.press("Enter");
+    await page.locator("#message").waitFor({ state: "hidden" });
+    assert.ok(await menuShown(""));
+    await context.close();
+  });
+});
+
 describe("the accessibility tree", () => {
   async function fullTree(page) {
     const session = await page.context().newCDPSession(page);
@@ -442,28 +523,61 @@ describe("the accessibility tree", () => {
 });
 
 describe("the captions", () => {
-  it("fit their controls in the browser's own metrics of the window's faces, in both languages", async () => {
+  // Whether each text shown fits as the desktop's window requires, in the
+  // browser's metrics: a button's and a panel's inside it, a radio
+  // button's and a check box's inside it beside the mark, a frame's title
+  // before its right edge, and a label (sized by its text) ending inside
+  // its parent. What a user can see only: shown, and inside the client
+  // area (the window has a button below its bottom edge that nobody
+  // reaches).
+  // The misfits, and a misfit for each of kinds that had no text measured.
+  async function misfits(page, kinds) {
+    const { found, measured } = await page.evaluate(() => {
+      const client = document.getElementById("client").getBoundingClientRect();
+      const found = [];
+      const measured = new Set();
+      for (const element of document.querySelectorAll(".control")) {
+        const box = element.getBoundingClientRect();
+        if (element.offsetParent === null || box.top >= client.bottom || box.left >= client.right) {
+          continue;
+        }
+        const kind = klangvirkePage.lastState.controls.find((c) => c.name === element.dataset.name).kind;
+        let text = element.querySelector(":scope > .text");
+        let room = box.right;
+        if (kind === "radiobutton" || kind === "checkbox") {
+          text = element.lastElementChild;
+        } else if (kind === "groupbox") {
+          text = element.querySelector(".caption");
+          room = box.right - 2;
+        } else if (kind === "label") {
+          const parent = element.parentElement;
+          const inner = parent.getBoundingClientRect();
+          room = inner.left + parent.clientLeft + parent.clientWidth;
+        }
+        if (!text || text.textContent.trim() === "") {
+          continue;
+        }
+        measured.add(kind);
+        const right = text.getBoundingClientRect().right;
+        if (right > room + 0.5) {
+          found.push(`${element.dataset.name} "${text.textContent}" ends at ${right}, room to ${room}`);
+        }
+      }
+      return { found, measured: Array.from(measured) };
+    });
+    return found.concat(kinds.filter((kind) => !measured.includes(kind)).map((kind) => `no ${kind} seen`));
+  }
+
+  it("fit their controls in the browser's own metrics of the window's faces, on every screen, in both languages", async () => {
     for (const query of ["?lang=da", "?lang=en"]) {
       const { context, page } = await openPage({ query });
       await page.evaluate(() => document.fonts.ready);
-      // What a user can see: shown and inside the client area (the window
-      // has a button below its bottom edge that nobody reaches).
-      const overflowing = await page.evaluate(() =>
-        Array.from(document.querySelectorAll("button.control, .control.panel"))
-          .filter((element) => element.offsetParent !== null)
-          .filter((element) =>
-            klangvirkePage.lastState.controls.find((c) => c.name === element.dataset.name).reach
-          )
-          .filter((element) => {
-            const text = element.querySelector(":scope > .text");
-            if (!text || text.textContent.trim() === "") {
-              return false;
-            }
-            return text.getBoundingClientRect().width > element.getBoundingClientRect().width + 0.5;
-          })
-          .map((element) => element.dataset.name)
+      await settle(page, 1000);
+      assert.deepEqual(
+        await misfits(page, ["label", "button", "panel", "groupbox", "radiobutton"]),
+        [],
+        `${query}: the start screen`
       );
-      assert.deepEqual(overflowing, [], query);
       // The badge over the help text's "f(x)=" stands where the browser
       // draws that part of the text.
       const [badge, part] = await page.evaluate(() => {
@@ -478,6 +592,19 @@ describe("the captions", () => {
         ];
       });
       assert.ok(Math.abs(badge - part) <= 1, `${query}: the badge at ${badge}, the part at ${part}`);
+      await control(page, "Button2").click();
+      await page.mouse.move(895, 755);
+      await settle(page, 1500);
+      assert.deepEqual(await misfits(page, ["label", "button", "panel"]), [], `${query}: the extended model`);
+      await control(page, "Button2").click();
+      await settle(page, 500);
+      // The tutorial, once its button has stopped hopping, with its check
+      // box and the choices' labels.
+      await control(page, "BtVisFormler").click();
+      await page.mouse.move(895, 755);
+      await settle(page, 6000);
+      assert.ok(await control(page, "CheckboxLyd").isVisible(), "no check box in the tutorial");
+      assert.deepEqual(await misfits(page, ["label", "checkbox", "radiobutton", "button"]), [], `${query}: the tutorial`);
       await context.close();
     }
   });

@@ -109,6 +109,7 @@
         input.type = control.kind === "radiobutton" ? "radio" : "checkbox";
         input.name = control.kind === "radiobutton" ? "radio-" + control.parent : control.name;
         element.append(input, document.createElement("span"));
+        element.lastChild.className = "text";
         break;
       case "edit":
         element = document.createElement("input");
@@ -162,12 +163,16 @@
     const disabled = !control.enabled;
     element.classList.toggle("disabled", disabled);
     switch (control.kind) {
-      case "groupbox":
-        element.lastChild.textContent = control.caption;
-        element.lastChild.style.backgroundColor = control.color;
-        element.firstChild.style.top = px(Math.round(control.font.size / 2));
+      case "groupbox": {
+        // By class: the controls inside come after the frame and caption.
+        const caption = element.querySelector(":scope > .caption");
+        caption.textContent = control.caption;
+        caption.style.backgroundColor = control.color;
+        caption.style.transform = control.font.stretch > 0 ? `scaleX(${control.font.stretch / 100})` : "";
+        element.querySelector(":scope > .frame").style.top = px(Math.round(control.font.size / 2));
         element.setAttribute("aria-label", control.accessibleName);
         break;
+      }
       case "label":
         setText(element, control.caption, control.font);
         break;
@@ -217,7 +222,7 @@
       case "checkbox":
         input.disabled = disabled;
         input.checked = control.checked;
-        element.lastChild.textContent = control.caption.replace(/&(.)/g, "$1");
+        setText(element, control.caption, control.font);
         input.setAttribute("aria-label", control.accessibleName);
         break;
       case "edit":
