@@ -55,9 +55,10 @@ int ThumbLength(const BarParts& parts) {
                     parts.trough);
 }
 
+// No bar of the window is inverted: the minimum is at the trough's start.
 int ThumbOffset(const QStyleOptionSlider& bar, const BarParts& parts) {
   return QStyle::sliderPositionFromValue(bar.minimum, bar.maximum, bar.sliderPosition,
-                                         parts.trough - ThumbLength(parts), bar.upsideDown);
+                                         parts.trough - ThumbLength(parts));
 }
 
 QRect PartRect(const QStyleOptionSlider& bar, QStyle::SubControl part) {
@@ -74,11 +75,9 @@ QRect PartRect(const QStyleOptionSlider& bar, QStyle::SubControl part) {
     case QStyle::SC_ScrollBarSlider:
       return Along(bar, parts, thumbStart, thumbEnd - thumbStart);
     case QStyle::SC_ScrollBarSubPage:
-      return bar.upsideDown ? Along(bar, parts, thumbEnd, parts.button + parts.trough - thumbEnd)
-                            : Along(bar, parts, parts.button, thumbStart - parts.button);
+      return Along(bar, parts, parts.button, thumbStart - parts.button);
     case QStyle::SC_ScrollBarAddPage:
-      return bar.upsideDown ? Along(bar, parts, parts.button, thumbStart - parts.button)
-                            : Along(bar, parts, thumbEnd, parts.button + parts.trough - thumbEnd);
+      return Along(bar, parts, thumbEnd, parts.button + parts.trough - thumbEnd);
     default:
       return {};
   }
