@@ -13,20 +13,12 @@ constexpr double kTonal = 0.9;       // the correlation of a period with the nex
 
 }  // namespace
 
-double RootMeanSquare(std::span<const double> samples, int begin, int end) {
-  double sum = 0;
-  for (int i = begin; i < end; ++i) {
-    sum += samples[i] * samples[i];
-  }
-  return end > begin ? std::sqrt(sum / (end - begin)) : 0.0;
-}
-
-std::optional<ActiveSpan> FindActiveSpan(std::span<const double> samples, int sampleRate) {
-  const int total = static_cast<int>(samples.size());
+std::optional<ActiveSpan> FindActiveSpan(const SquareSums& squares, int sampleRate) {
+  const int total = squares.Size();
   const int block = std::max(1, sampleRate / 100);
   std::vector<double> levels;
   for (int at = 0; at < total; at += block) {
-    levels.push_back(RootMeanSquare(samples, at, std::min(total, at + block)));
+    levels.push_back(squares.RootMeanSquare(at, std::min(total, at + block)));
   }
   const double loudest = levels.empty() ? 0.0 : *std::max_element(levels.begin(), levels.end());
   if (loudest < kSilence) {

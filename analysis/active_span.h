@@ -4,6 +4,8 @@
 #include <optional>
 #include <span>
 
+#include "analysis/square_sums.h"
+
 namespace klangvirke::analysis {
 
 struct ActiveSpan {
@@ -17,7 +19,7 @@ struct ActiveSpan {
 // loudest block's are quiet; the quiet blocks at either end are left out.
 // nullopt when even the loudest block is under -60 dB of full scale:
 // silence.
-std::optional<ActiveSpan> FindActiveSpan(std::span<const double> samples, int sampleRate);
+std::optional<ActiveSpan> FindActiveSpan(const SquareSums& squares, int sampleRate);
 
 // The span grown at either end over the quiet blocks that still hold the
 // tone of the given period (what a fading envelope leaves is a tone, a
@@ -26,8 +28,5 @@ std::optional<ActiveSpan> FindActiveSpan(std::span<const double> samples, int sa
 // envelope fades under its smallest step ends in such a stretch, and it is
 // part of the tone's length.
 ActiveSpan GrownOverTone(std::span<const double> samples, ActiveSpan span, double period);
-
-// The root mean square of samples[begin, end).
-double RootMeanSquare(std::span<const double> samples, int begin, int end);
 
 }  // namespace klangvirke::analysis

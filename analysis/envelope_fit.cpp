@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/curve_formulas.h"
 #include "engine/curves.h"
 
 namespace klangvirke::analysis {
 
-std::vector<double> EnvelopeOf(std::span<const double> samples, ActiveSpan span, int window,
-                               int count) {
-  const int total = static_cast<int>(samples.size());
+std::vector<double> EnvelopeOf(const SquareSums& squares, ActiveSpan span, int window, int count) {
+  const int total = squares.Size();
   std::vector<double> envelope(static_cast<std::size_t>(count));
   for (int m = 0; m < count; ++m) {
     const double x = count > 1 ? m / static_cast<double>(count - 1) : 0.0;
     const int centre = span.begin + static_cast<int>(x * (span.Length() - 1));
     const int begin = std::clamp(centre - window / 2, 0, std::max(0, total - window));
     envelope[static_cast<std::size_t>(m)] =
-        RootMeanSquare(samples, begin, std::min(total, begin + window));
+        squares.RootMeanSquare(begin, std::min(total, begin + window));
   }
   return envelope;
 }
@@ -33,7 +33,7 @@ CurveFit NearestEnvelopeCurve(std::span<const double> envelope) {
     std::vector<double> shape(envelope.size());
     for (int m = 0; m < count; ++m) {
       const double x = count > 1 ? m / static_cast<double>(count - 1) : 0.0;
-      shape[m] = CurveValue(curve, x);
+      shape[m] = curve_formulas::Curve<double>(curve, x);
       cross += shape[m] * envelope[m];
       own += shape[m] * shape[m];
     }

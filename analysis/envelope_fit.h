@@ -12,8 +12,7 @@ namespace klangvirke::analysis {
 // The amplitude (root mean square) at count evenly spaced places from the
 // span's first sample to its last, each over window samples around it
 // (within the recording).
-std::vector<double> EnvelopeOf(std::span<const double> samples, ActiveSpan span, int window,
-                               int count);
+std::vector<double> EnvelopeOf(const SquareSums& squares, ActiveSpan span, int window, int count);
 
 struct CurveFit {
   int curve = 1;

@@ -24,12 +24,16 @@ Loaded Load() {
     return loaded;
   }
   FftLibrary& f = loaded.functions;
-  const bool found = FindFunction(library, "fftw_alloc_real", f.AllocReal) &&
+  const bool found = FindFunction(library, "fftw_malloc", f.Malloc) &&
+                     FindFunction(library, "fftw_alloc_real", f.AllocReal) &&
                      FindFunction(library, "fftw_alloc_complex", f.AllocComplex) &&
                      FindFunction(library, "fftw_free", f.Free) &&
                      FindFunction(library, "fftw_plan_dft_r2c_1d", f.PlanForward) &&
                      FindFunction(library, "fftw_plan_dft_c2r_1d", f.PlanBackward) &&
-                     FindFunction(library, "fftw_execute", f.Execute) &&
+                     FindFunction(library, "fftw_plan_dft_1d", f.PlanComplex) &&
+                     FindFunction(library, "fftw_execute_dft_r2c", f.ExecuteForward) &&
+                     FindFunction(library, "fftw_execute_dft_c2r", f.ExecuteBackward) &&
+                     FindFunction(library, "fftw_execute_dft", f.ExecuteComplex) &&
                      FindFunction(library, "fftw_destroy_plan", f.DestroyPlan);
   if (!found) {
     loaded.problem = std::string(kLibraryName) + " lacks a transform function";

@@ -8,12 +8,17 @@
 namespace klangvirke::analysis {
 
 struct FftLibrary {
+  decltype(&fftw_malloc) Malloc;
   decltype(&fftw_alloc_real) AllocReal;
   decltype(&fftw_alloc_complex) AllocComplex;
   decltype(&fftw_free) Free;
   decltype(&fftw_plan_dft_r2c_1d) PlanForward;
   decltype(&fftw_plan_dft_c2r_1d) PlanBackward;
-  decltype(&fftw_execute) Execute;
+  decltype(&fftw_plan_dft_1d) PlanComplex;
+  // A plan run on other buffers than it was made on (aligned alike).
+  decltype(&fftw_execute_dft_r2c) ExecuteForward;
+  decltype(&fftw_execute_dft_c2r) ExecuteBackward;
+  decltype(&fftw_execute_dft) ExecuteComplex;
   decltype(&fftw_destroy_plan) DestroyPlan;
 };
 

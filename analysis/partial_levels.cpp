@@ -4,6 +4,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <vector>
 
 #include "analysis/real_fft.h"
 
@@ -13,9 +14,15 @@ namespace {
 using Complex = std::complex<double>;
 
 // The frames: 50 ms, or four periods if those are longer, half overlapping;
-// the steady part is every frame at least half as loud as the loudest.
+// the steady part is every frame at least half as loud as the loudest. The
+// levels are measured in at most kMostFrames of those, spread evenly over
+// the steady part: a tone's levels are its levels all through, and more
+// frames would average the same again.
 constexpr double kFrameSeconds = 0.05;
 constexpr double kSteady = 0.5;
+constexpr int kMostFrames = 16;
+// The phase is asked every kKnot samples.
+constexpr int kKnot = 32;
 
 struct Frame {
   int begin = 0;
@@ -30,26 +37,75 @@ std::vector<double> HannWindow(int length) {
   return window;
 }
 
+// e^(-i phase) at each sample of the frame. Over each stretch of two knots
+// the phase is the parabola through its value at the stretch's start,
+// middle and end; the turn steps on by the parabola's step from one sample
+// to the next, which itself turns by a constant.
+std::vector<Complex> TurnsIn(const PhaseOfSample& phase, Frame frame) {
+  std::vector<Complex> turns(static_cast<std::size_t>(frame.length));
+  for (int start = 0; start < frame.length; start += 2 * kKnot) {
+    const int at = frame.begin + start;
+    const double p0 = phase(at);
+    const double p1 = phase(at + kKnot);
+    const double p2 = phase(at + 2 * kKnot);
+    const double bend = (p0 - 2 * p1 + p2) / (2.0 * kKnot * kKnot);
+    const double slope = (p1 - p0) / kKnot - bend * kKnot;
+    Complex turn = std::polar(1.0, -p0);
+    Complex step = std::polar(1.0, -(slope + bend));
+    const Complex stepTurn = std::polar(1.0, -2 * bend);
+    const int end = std::min(frame.length, start + 2 * kKnot);
+    for (int i = start; i < end; ++i) {
+      turns[i] = turn;
+      turn *= step;
+      step *= stepTurn;
+    }
+  }
+  return turns;
+}
+
 // The complex amplitude of each partial in one frame: for a partial a cos(k
-// phase + theta) it is a e^(i theta).
+// phase + theta) it is a e^(i theta). The powers of the turn go along the
+// frame partial by partial, four samples abreast, so that the sums do not
+// wait on one another.
 OneBased<Complex, kPartialCount> PartialsIn(std::span<const double> samples,
                                             std::span<const Complex> turns, Frame frame,
                                             const std::vector<double>& window) {
-  OneBased<Complex, kPartialCount> sums{};
+  const int n = frame.length;
+  std::vector<double> value(n), turnRe(n), turnIm(n), powerRe(n), powerIm(n);
   double weight = 0;
-  for (int i = 0; i < frame.length; ++i) {
-    const int at = frame.begin + i;
-    const Complex turn = turns[at];
-    Complex power = turn;
-    const double value = window[i] * samples[at];
-    for (int k = 1; k <= kPartialCount; ++k) {
-      sums[k] += value * power;
-      power *= turn;
-    }
+  for (int i = 0; i < n; ++i) {
+    value[i] = window[i] * samples[frame.begin + i];
+    turnRe[i] = powerRe[i] = turns[i].real();
+    turnIm[i] = powerIm[i] = turns[i].imag();
     weight += window[i];
   }
+  OneBased<Complex, kPartialCount> sums{};
+  constexpr int kAbreast = 4;
+  const int whole = n - n % kAbreast;
   for (int k = 1; k <= kPartialCount; ++k) {
-    sums[k] *= 2 / weight;
+    double re[kAbreast] = {};
+    double im[kAbreast] = {};
+    for (int i = 0; i < whole; i += kAbreast) {
+      for (int lane = 0; lane < kAbreast; ++lane) {
+        const int j = i + lane;
+        const double pr = powerRe[j];
+        const double pi = powerIm[j];
+        re[lane] += value[j] * pr;
+        im[lane] += value[j] * pi;
+        powerRe[j] = pr * turnRe[j] - pi * turnIm[j];
+        powerIm[j] = pr * turnIm[j] + pi * turnRe[j];
+      }
+    }
+    for (int j = whole; j < n; ++j) {
+      const double pr = powerRe[j];
+      const double pi = powerIm[j];
+      re[0] += value[j] * pr;
+      im[0] += value[j] * pi;
+      powerRe[j] = pr * turnRe[j] - pi * turnIm[j];
+      powerIm[j] = pr * turnIm[j] + pi * turnRe[j];
+    }
+    sums[k] = Complex((re[0] + re[1]) + (re[2] + re[3]), (im[0] + im[1]) + (im[2] + im[3])) *
+              (2 / weight);
   }
   return sums;
 }
@@ -75,10 +131,9 @@ double StrayPeak(std::span<const double> samples, std::span<const Complex> turns
     const auto input = fft.Input();
     std::fill(input.begin(), input.end(), 0.0);
     for (int i = 0; i < frame.length; ++i) {
-      const int at = frame.begin + i;
-      double value = samples[at];
+      double value = samples[frame.begin + i];
       if (rest) {
-        const Complex back = std::conj(turns[at]);
+        const Complex back = std::conj(turns[i]);
         Complex power = back;
         for (int k = 1; k <= kPartialCount; ++k) {
           value -= std::real(partials[k] * power);
@@ -89,17 +144,36 @@ double StrayPeak(std::span<const double> samples, std::span<const Complex> turns
     }
     double peak = 0;
     for (const Complex& bin : fft.Forward()) {
-      peak = std::max(peak, std::abs(bin));
+      peak = std::max(peak, std::norm(bin));
     }
-    return peak;
+    return std::sqrt(peak);
   };
   const double whole = largest(false);
   return whole > 0 ? largest(true) / whole : 0.0;
 }
 
+// At most kMostFrames of the steady frames, evenly spread.
+std::vector<std::size_t> MeasuredFrames(const std::vector<double>& powers) {
+  const double loudest = *std::max_element(powers.begin(), powers.end());
+  std::vector<std::size_t> steady;
+  for (std::size_t f = 0; f < powers.size(); ++f) {
+    if (powers[f] >= kSteady * kSteady * loudest) {
+      steady.push_back(f);
+    }
+  }
+  if (steady.size() <= kMostFrames) {
+    return steady;
+  }
+  std::vector<std::size_t> measured;
+  for (int i = 0; i < kMostFrames; ++i) {
+    measured.push_back(steady[(2 * i + 1) * steady.size() / (2 * kMostFrames)]);
+  }
+  return measured;
+}
+
 }  // namespace
 
-PartialMeasure MeasurePartials(std::span<const double> samples, std::span<const double> phase,
+PartialMeasure MeasurePartials(std::span<const double> samples, const PhaseOfSample& phase,
                                double sampleRate, double frequency) {
   const int count = static_cast<int>(samples.size());
   const int length = std::min(
@@ -115,34 +189,26 @@ PartialMeasure MeasurePartials(std::span<const double> samples, std::span<const 
   if (frames.empty()) {
     return measure;
   }
-  // e^(-i phase) at every sample, once.
-  std::vector<Complex> turns(samples.size());
-  for (int i = 0; i < count; ++i) {
-    turns[i] = std::polar(1.0, -phase[i]);
-  }
-  const auto loudest = std::max_element(powers.begin(), powers.end());
   double totalPower = 0;
   double partialPower = 0;
   OneBased<double, kPartialCount> squares{};
-  int steadyFrames = 0;
-  for (std::size_t f = 0; f < frames.size(); ++f) {
-    if (powers[f] < kSteady * kSteady * *loudest) {
-      continue;
-    }
-    const auto partials = PartialsIn(samples, turns, frames[f], window);
+  const std::vector<std::size_t> measured = MeasuredFrames(powers);
+  for (const std::size_t f : measured) {
+    const auto partials = PartialsIn(samples, TurnsIn(phase, frames[f]), frames[f], window);
     for (int k = 1; k <= kPartialCount; ++k) {
       const double square = std::norm(partials[k]);
       squares[k] += square;
       partialPower += square / 2;
     }
     totalPower += powers[f];
-    ++steadyFrames;
   }
   for (int k = 1; k <= kPartialCount; ++k) {
-    measure.amplitude[k] = std::sqrt(squares[k] / steadyFrames);
+    measure.amplitude[k] = std::sqrt(squares[k] / static_cast<double>(measured.size()));
   }
   measure.harmonicFraction = totalPower > 0 ? partialPower / totalPower : 0.0;
-  const Frame strongest = frames[static_cast<std::size_t>(loudest - powers.begin())];
+  const Frame strongest = frames[static_cast<std::size_t>(
+      std::max_element(powers.begin(), powers.end()) - powers.begin())];
+  const std::vector<Complex> turns = TurnsIn(phase, strongest);
   measure.strayPeak =
       StrayPeak(samples, turns, strongest, window, PartialsIn(samples, turns, strongest, window));
   return measure;

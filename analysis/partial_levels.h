@@ -3,9 +3,8 @@
 // k and averaging over frames, so that a vibrato moves nothing out of reach.
 #pragma once
 
-#include <array>
+#include <functional>
 #include <span>
-#include <vector>
 
 #include "engine/tone_settings.h"
 
@@ -22,9 +21,13 @@ struct PartialMeasure {
   double strayPeak = 0;
 };
 
-// samples: the tone's stretch; phase: the first partial's phase at each of
-// its samples (as cos(phase)); frequency: the tone's, for the frames' size.
-PartialMeasure MeasurePartials(std::span<const double> samples, std::span<const double> phase,
+// The first partial's phase (as cos(phase)) at a sample index of the tone;
+// asked every few samples of the frames measured, and in between taken to
+// bend no more than a parabola does.
+using PhaseOfSample = std::function<double(int)>;
+
+// samples: the tone's stretch; frequency: the tone's, for the frames' size.
+PartialMeasure MeasurePartials(std::span<const double> samples, const PhaseOfSample& phase,
                                double sampleRate, double frequency);
 
 }  // namespace klangvirke::analysis

@@ -1,41 +1,21 @@
 #include "analysis/real_fft.h"
 
-#include <mutex>
+#include <algorithm>
 
 #include "analysis/fft_library.h"
+#include "analysis/transform_tally.h"
 
 namespace klangvirke::analysis {
-namespace {
 
-// FFTW's planner is not thread-safe; the transforms themselves are.
-std::mutex& PlannerLock() {
-  static std::mutex lock;
-  return lock;
-}
-
-fftw_complex* AsFftw(std::complex<double>* bins) {
-  return reinterpret_cast<fftw_complex*>(bins);
-}
-
-}  // namespace
-
-RealFft::RealFft(int size) : size_(size) {
-  const FftLibrary& fftw = LoadFftLibrary();
-  const std::lock_guard hold(PlannerLock());
-  input_ = fftw.AllocReal(static_cast<std::size_t>(size));
-  output_ = reinterpret_cast<std::complex<double>*>(
-      fftw.AllocComplex(static_cast<std::size_t>(size / 2 + 1)));
-  forward_ = fftw.PlanForward(size, input_, AsFftw(output_), FFTW_ESTIMATE);
-  backward_ = fftw.PlanBackward(size, AsFftw(output_), input_, FFTW_ESTIMATE);
-}
+RealFft::RealFft(int size)
+    : size_(size),
+      input_(TakeReal(size)),
+      output_(TakeComplex(size / 2 + 1)),
+      forward_(PlanFor(TransformKind::RealForward, size)) {}
 
 RealFft::~RealFft() {
-  const FftLibrary& fftw = LoadFftLibrary();
-  const std::lock_guard hold(PlannerLock());
-  fftw.DestroyPlan(static_cast<fftw_plan>(forward_));
-  fftw.DestroyPlan(static_cast<fftw_plan>(backward_));
-  fftw.Free(input_);
-  fftw.Free(output_);
+  GiveBack(input_, size_);
+  GiveBack(output_, size_ / 2 + 1);
 }
 
 std::span<double> RealFft::Input() {
@@ -47,12 +27,19 @@ std::span<std::complex<double>> RealFft::Output() {
 }
 
 std::span<const std::complex<double>> RealFft::Forward() {
-  LoadFftLibrary().Execute(static_cast<fftw_plan>(forward_));
+  TallyTransform(TransformKind::RealForward, size_);
+  LoadFftLibrary().ExecuteForward(static_cast<fftw_plan>(forward_.get()), input_,
+                                  reinterpret_cast<fftw_complex*>(output_));
   return Output();
 }
 
 void RealFft::Backward() {
-  LoadFftLibrary().Execute(static_cast<fftw_plan>(backward_));
+  if (!backward_) {
+    backward_ = PlanFor(TransformKind::RealBackward, size_);
+  }
+  TallyTransform(TransformKind::RealBackward, size_);
+  LoadFftLibrary().ExecuteBackward(static_cast<fftw_plan>(backward_.get()),
+                                   reinterpret_cast<fftw_complex*>(output_), input_);
 }
 
 int PowerOfTwoAtLeast(int n) {
@@ -61,6 +48,20 @@ int PowerOfTwoAtLeast(int n) {
     size *= 2;
   }
   return size;
+}
+
+int SmoothSizeAtLeast(int n) {
+  for (int size = std::max(n, 1);; ++size) {
+    int rest = size;
+    for (const int prime : {2, 3, 5, 7}) {
+      while (rest % prime == 0) {
+        rest /= prime;
+      }
+    }
+    if (rest == 1) {
+      return size;
+    }
+  }
 }
 
 }  // namespace klangvirke::analysis

@@ -5,6 +5,8 @@
 #include <complex>
 #include <span>
 
+#include "analysis/fftw_plans.h"
+
 namespace klangvirke::analysis {
 
 class RealFft {
@@ -20,7 +22,7 @@ class RealFft {
   // bins 0 .. size / 2.
   std::span<const std::complex<double>> Forward();
   // The inverse of the bins in Output() into Input(), unscaled (size times
-  // the samples whose transform the bins are).
+  // the samples whose transform the bins are); it overwrites the bins.
   void Backward();
   std::span<std::complex<double>> Output();
 
@@ -28,11 +30,14 @@ class RealFft {
   int size_;
   double* input_;
   std::complex<double>* output_;
-  void* forward_;
-  void* backward_;
+  SharedPlan forward_;
+  SharedPlan backward_;  // asked for at the first Backward()
 };
 
 // The smallest power of two not below n.
 int PowerOfTwoAtLeast(int n);
+// The smallest size not below n whose only prime factors are 2, 3, 5 and 7,
+// which FFTW transforms about as fast as a power of two.
+int SmoothSizeAtLeast(int n);
 
 }  // namespace klangvirke::analysis

@@ -9,6 +9,7 @@
 #include "analysis/envelope_fit.h"
 #include "analysis/partial_levels.h"
 #include "analysis/phase_track.h"
+#include "analysis/square_sums.h"
 #include "analysis/vibrato_fit.h"
 #include "analysis/yin.h"
 
@@ -45,21 +46,24 @@ double Median(std::vector<double> values) {
 }
 
 // A DC offset (a microphone's, say) would count as sound; a computed sound's
-// own small mean is left as it is.
-std::vector<double> WithoutOffset(std::vector<double> samples) {
+// own small mean is left as it is, and the samples are not copied.
+std::span<const double> WithoutOffset(const std::vector<double>& samples,
+                                      std::vector<double>& shifted) {
   const double mean =
-      std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
-  if (std::abs(mean) > 1e-3) {
-    for (double& s : samples) {
-      s -= mean;
-    }
+      std::reduce(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+  if (std::abs(mean) <= 1e-3) {
+    return samples;
   }
-  return samples;
+  shifted = samples;
+  for (double& s : shifted) {
+    s -= mean;
+  }
+  return shifted;
 }
 
 // The median pitch of the voiced frames, or why there is none.
-std::variant<double, Refusal> RoughPitch(std::span<const double> samples, ActiveSpan span,
-                                         int sampleRate) {
+std::variant<double, Refusal> RoughPitch(std::span<const double> samples, const SquareSums& squares,
+                                         ActiveSpan span, int sampleRate) {
   const int window = static_cast<int>(kPitchWindowSeconds * sampleRate);
   const int hop = static_cast<int>(kPitchHopSeconds * sampleRate);
   YinDetector yin(window, sampleRate, kLowestTone * 0.6, 2000);
@@ -68,7 +72,8 @@ std::variant<double, Refusal> RoughPitch(std::span<const double> samples, Active
   for (int at = span.begin; at + frameLength <= span.end; at += hop) {
     const auto frame =
         samples.subspan(static_cast<std::size_t>(at), static_cast<std::size_t>(frameLength));
-    frames.emplace_back(RootMeanSquare(samples, at, at + window), yin.Estimate(frame));
+    frames.emplace_back(squares.RootMeanSquare(at, at + window),
+                        yin.Estimate(frame, squares.From(at, frameLength)));
   }
   if (frames.size() < 3) {
     return Refusal::TooShort;
@@ -126,16 +131,18 @@ std::variant<AnalysedTone, Refusal> AnalyseTone(const Recording& recording) {
   if (recording.samples.empty() || recording.sampleRate <= 0) {
     return Refusal::Silence;
   }
-  const std::vector<double> samples = WithoutOffset(recording.samples);
+  std::vector<double> shifted;
+  const std::span<const double> samples = WithoutOffset(recording.samples, shifted);
+  const SquareSums squares(samples);
   const int rate = recording.sampleRate;
-  const auto loud = FindActiveSpan(samples, rate);
+  const auto loud = FindActiveSpan(squares, rate);
   if (!loud) {
     return Refusal::Silence;
   }
   if (loud->Length() < rate / 10) {
     return Refusal::TooShort;
   }
-  const auto rough = RoughPitch(samples, *loud, rate);
+  const auto rough = RoughPitch(samples, squares, *loud, rate);
   if (const auto* refusal = std::get_if<Refusal>(&rough)) {
     return *refusal;
   }
@@ -144,11 +151,13 @@ std::variant<AnalysedTone, Refusal> AnalyseTone(const Recording& recording) {
     return Refusal::OutOfRange;
   }
   const ActiveSpan span = GrownOverTone(samples, *loud, rate / pitch);
-  const std::span<const double> tone(samples.data() + span.begin,
-                                     static_cast<std::size_t>(span.Length()));
+  const auto tone = samples.subspan(static_cast<std::size_t>(span.begin),
+                                    static_cast<std::size_t>(span.Length()));
   const PhaseTrack track = TrackFirstPartial(tone, rate, pitch);
-  const PhaseFit fit = FitPhase(track, rate);
-  const std::vector<double> phase = fit.misfit < kFitGood ? fit.Phases() : track.phase;
+  const PhaseFit fit = FitPhase(track, rate, span.Length());
+  const PhaseOfSample phase = fit.misfit < kFitGood
+                                  ? PhaseOfSample([&fit](int i) { return fit.PhaseAt(i); })
+                                  : PhaseOfSample([&track](int i) { return track.PhaseAt(i); });
   const PartialMeasure partials = MeasurePartials(tone, phase, rate, fit.frequency);
   if (partials.harmonicFraction < kLeastHarmonic) {
     return partials.strayPeak > kMostStray ? Refusal::SeveralNotes : Refusal::Noise;
@@ -166,7 +175,7 @@ std::variant<AnalysedTone, Refusal> AnalyseTone(const Recording& recording) {
   }
   const int window = std::max(rate / 200, static_cast<int>(4 * rate / fit.frequency));
   const CurveFit envelope =
-      NearestEnvelopeCurve(EnvelopeOf(samples, span, window, kEnvelopePoints));
+      NearestEnvelopeCurve(EnvelopeOf(squares, span, window, kEnvelopePoints));
   return ToneFrom(fit, partials, envelope.curve, span.Length() / static_cast<double>(rate));
 }
 

@@ -1,170 +1,305 @@
 #include "analysis/vibrato_fit.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <vector>
 
+#include "analysis/least_on_interval.h"
+#include "analysis/real_fft.h"
+#include "engine/curve_formulas.h"
 #include "engine/curves.h"
 #include "engine/tone_settings.h"
 
 namespace klangvirke::analysis {
 namespace {
 
+using Complex = std::complex<double>;
+
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-// The rates searched, hertz: vibrato proper, not frequency modulation.
+// The rates searched, hertz: vibrato proper, not frequency modulation; the
+// search's rates lie no further apart than kRateStep, and each curve's rate
+// is refined within kRateStep either side of the best of them, to kRateNear.
 constexpr double kLowestRate = 1.0;
 constexpr double kHighestRate = 20.0;
 constexpr double kRateStep = 0.05;
+constexpr double kRateNear = 1e-6;
+// The grid: a point about every 4 ms (fifty a period of the fastest vibrato
+// searched).
+constexpr double kGridSeconds = 0.004;
 // A vibrato is taken to be there when it explains at least half of what a
 // steady frequency leaves of the phase, and swings the phase by at least a
 // tenth of a radian somewhere.
 constexpr double kExplained = 0.5;
 constexpr double kLeastSwing = 0.1;
 
-// The phase on a grid of one point every 4 ms (fifty a period of the
-// fastest vibrato searched), with every damping curve's t R(x) at each.
+// The damping curves in double precision: the fit needs their shape, not
+// the sound's exact values, and is the faster for it.
+double Damping(int curve, double x) {
+  return curve_formulas::Curve<double>(curve, x);
+}
+
+// The phase at every grid point, with every damping curve's t R(x) there.
 struct Grid {
   std::vector<double> t, phase, weight;
   OneBased<std::vector<double>, kLastCurve> swing;  // t R(x) of curve 1..10
   double step = 0;                                  // seconds between points
 };
 
-Grid GridOf(const PhaseTrack& track, double sampleRate) {
-  const int length = static_cast<int>(track.phase.size());
-  const int step = std::max(1, static_cast<int>(sampleRate / 250));
+// The weight of a point by its place: nothing at the tone's very ends, all
+// from the track's settling on.
+double Trust(const PhaseTrack& track, double sample, int length) {
+  if (track.settling <= 0) {
+    return 1;
+  }
+  const double nearest = std::min(sample, length - 1 - sample) / track.settling;
+  const double r = std::clamp(nearest, 0.0, 1.0);
+  return r * r * (3 - 2 * r);
+}
+
+Grid GridOf(const PhaseTrack& track, double sampleRate, int length) {
+  const int every = std::max(1, static_cast<int>(kGridSeconds * sampleRate / track.step));
   Grid grid;
-  grid.step = step / sampleRate;
-  for (int i = 0; i < length; i += step) {
-    const double t = i / sampleRate;
-    const double x = length > 1 ? i / static_cast<double>(length - 1) : 0.0;
+  grid.step = every * track.step / sampleRate;
+  for (std::size_t m = 0; m < track.phase.size(); m += static_cast<std::size_t>(every)) {
+    const double sample = static_cast<double>(m) * track.step;
+    const double t = sample / sampleRate;
+    const double x = length > 1 ? std::min(1.0, sample / (length - 1)) : 0.0;
     grid.t.push_back(t);
-    grid.phase.push_back(track.phase[i]);
-    grid.weight.push_back(track.amplitude[i] * track.amplitude[i]);
+    grid.phase.push_back(track.phase[m]);
+    grid.weight.push_back(track.amplitude[m] * track.amplitude[m] * Trust(track, sample, length));
     for (int curve = kFirstCurve; curve <= kLastCurve; ++curve) {
-      grid.swing[curve].push_back(t * CurveValue(curve, x));
+      grid.swing[curve].push_back(t * Damping(curve, x));
     }
   }
   return grid;
 }
 
-// Weighted least squares of phase on up to four terms, by the normal
-// equations (the terms are few and well apart).
+// Normal equations of a weighted least squares fit on up to four terms (the
+// terms are few and well apart): the matrix, its right side, and the
+// weighted sum of squares of what is fitted.
+template <int Terms>
+struct Normal {
+  std::array<std::array<double, Terms + 1>, Terms> matrix{};  // last column: right side
+  double squares = 0;
+};
+
 template <int Terms>
 struct Solution {
   std::array<double, Terms> c{};
   double residual = 0;  // weighted sum of squares
 };
 
-template <int Terms, typename TermsAt>
-Solution<Terms> Solve(const Grid& grid, TermsAt termsAt) {
-  std::array<std::array<double, Terms + 1>, Terms> normal{};
-  const std::size_t points = grid.t.size();
-  for (std::size_t m = 0; m < points; ++m) {
-    const std::array<double, Terms> f = termsAt(m);
-    const double w = grid.weight[m];
-    for (int a = 0; a < Terms; ++a) {
-      for (int b = 0; b < Terms; ++b) {
-        normal[a][b] += w * f[a] * f[b];
-      }
-      normal[a][Terms] += w * f[a] * grid.phase[m];
+// Gaussian elimination with partial pivoting; the residual from the normal
+// equations (what is fitted, squared, less what the fit explains).
+template <int Terms>
+Solution<Terms> Solved(Normal<Terms> normal) {
+  auto& a = normal.matrix;
+  const auto rightSide = [&] {
+    std::array<double, Terms> b{};
+    for (int row = 0; row < Terms; ++row) {
+      b[row] = a[row][Terms];
     }
-  }
-  // Gaussian elimination with partial pivoting.
+    return b;
+  }();
   for (int col = 0; col < Terms; ++col) {
     int pivot = col;
     for (int row = col + 1; row < Terms; ++row) {
-      if (std::abs(normal[row][col]) > std::abs(normal[pivot][col])) {
+      if (std::abs(a[row][col]) > std::abs(a[pivot][col])) {
         pivot = row;
       }
     }
-    std::swap(normal[col], normal[pivot]);
-    if (normal[col][col] == 0) {
+    std::swap(a[col], a[pivot]);
+    if (a[col][col] == 0) {
       continue;
     }
     for (int row = col + 1; row < Terms; ++row) {
-      const double factor = normal[row][col] / normal[col][col];
+      const double factor = a[row][col] / a[col][col];
       for (int k = col; k <= Terms; ++k) {
-        normal[row][k] -= factor * normal[col][k];
+        a[row][k] -= factor * a[col][k];
       }
     }
   }
   Solution<Terms> solution;
   for (int row = Terms - 1; row >= 0; --row) {
-    double sum = normal[row][Terms];
+    double sum = a[row][Terms];
     for (int k = row + 1; k < Terms; ++k) {
-      sum -= normal[row][k] * solution.c[k];
+      sum -= a[row][k] * solution.c[k];
     }
-    solution.c[row] = normal[row][row] != 0 ? sum / normal[row][row] : 0.0;
+    solution.c[row] = a[row][row] != 0 ? sum / a[row][row] : 0.0;
   }
-  for (std::size_t m = 0; m < points; ++m) {
+  solution.residual = normal.squares;
+  for (int row = 0; row < Terms; ++row) {
+    solution.residual -= solution.c[row] * rightSide[row];
+  }
+  solution.residual = std::max(0.0, solution.residual);
+  return solution;
+}
+
+// The fit of values (at the grid's points) on the terms termsAt gives, and
+// what it leaves summed point by point.
+template <int Terms, typename TermsAt>
+Solution<Terms> Fitted(const Grid& grid, const std::vector<double>& values, TermsAt termsAt) {
+  Normal<Terms> normal;
+  for (std::size_t m = 0; m < values.size(); ++m) {
+    const std::array<double, Terms> f = termsAt(m);
+    const double w = grid.weight[m];
+    for (int a = 0; a < Terms; ++a) {
+      for (int b = 0; b < Terms; ++b) {
+        normal.matrix[a][b] += w * f[a] * f[b];
+      }
+      normal.matrix[a][Terms] += w * f[a] * values[m];
+    }
+  }
+  Solution<Terms> solution = Solved(normal);
+  solution.residual = 0;
+  for (std::size_t m = 0; m < values.size(); ++m) {
     const std::array<double, Terms> f = termsAt(m);
     double model = 0;
     for (int a = 0; a < Terms; ++a) {
       model += solution.c[a] * f[a];
     }
-    const double d = grid.phase[m] - model;
+    const double d = values[m] - model;
     solution.residual += grid.weight[m] * d * d;
   }
   return solution;
 }
 
-Solution<4> SolveVibrato(const Grid& grid, double rate, int curve) {
-  // cos and sin of 2 pi rate t on the grid, by turning one step at a time
-  // (the points lie evenly).
-  const std::size_t points = grid.t.size();
-  std::vector<std::complex<double>> turns(points);
-  const std::complex<double> step = std::polar(1.0, kTwoPi * rate * grid.step);
-  std::complex<double> turn = 1;
-  for (std::size_t m = 0; m < points; ++m) {
-    turns[m] = turn;
-    turn *= step;
-    if (m % 64 == 63) {
-      turn = std::polar(1.0, kTwoPi * rate * grid.step * static_cast<double>(m + 1));
-    }
+// The vibrato fit of rest (what the steady frequency leaves) on the terms
+// 1, t, s cos(theta), s sin(theta), s = t R(x), theta = 2 pi rate t, needs
+// beside sums that hold for every rate only these, at each rate:
+struct RateSums {
+  Complex ws;     // sum of w s e^(i theta)
+  Complex wts;    // sum of w t s e^(i theta)
+  Complex wss2;   // sum of w s^2 e^(2 i theta)
+  Complex wrest;  // sum of w rest s e^(i theta)
+};
+
+// The sums that hold for every rate, and each point's products for the
+// rate's sums, for one curve.
+struct CurveTerms {
+  std::vector<double> ws, wts, wss, wrest;
+  double w = 0, wt = 0, wtt = 0, wr = 0, wtr = 0, wrr = 0, wssTotal = 0;
+};
+
+CurveTerms TermsOf(const Grid& grid, const std::vector<double>& rest, int curve) {
+  CurveTerms terms;
+  const std::vector<double>& s = grid.swing[curve];
+  for (std::size_t m = 0; m < rest.size(); ++m) {
+    const double w = grid.weight[m];
+    const double t = grid.t[m];
+    terms.ws.push_back(w * s[m]);
+    terms.wts.push_back(w * t * s[m]);
+    terms.wss.push_back(w * s[m] * s[m]);
+    terms.wrest.push_back(w * rest[m] * s[m]);
+    terms.w += w;
+    terms.wt += w * t;
+    terms.wtt += w * t * t;
+    terms.wr += w * rest[m];
+    terms.wtr += w * t * rest[m];
+    terms.wrr += w * rest[m] * rest[m];
+    terms.wssTotal += w * s[m] * s[m];
   }
-  const std::vector<double>& swing = grid.swing[curve];
-  return Solve<4>(grid, [&](std::size_t m) {
-    return std::array<double, 4>{1.0, grid.t[m], swing[m] * turns[m].real(),
-                                 swing[m] * turns[m].imag()};
-  });
+  return terms;
 }
 
-// The rate near guess with the least residual for the curve, by golden
-// section within one search step either side.
-double RefinedRate(const Grid& grid, double guess, int curve) {
-  const double golden = (std::sqrt(5.0) - 1) / 2;
-  double low = guess - kRateStep;
-  double high = guess + kRateStep;
-  double a = high - golden * (high - low);
-  double b = low + golden * (high - low);
-  double fa = SolveVibrato(grid, a, curve).residual;
-  double fb = SolveVibrato(grid, b, curve).residual;
-  for (int i = 0; i < 24; ++i) {
-    if (fa < fb) {
-      high = b;
-      b = a;
-      fb = fa;
-      a = high - golden * (high - low);
-      fa = SolveVibrato(grid, a, curve).residual;
-    } else {
-      low = a;
-      a = b;
-      fa = fb;
-      b = low + golden * (high - low);
-      fb = SolveVibrato(grid, b, curve).residual;
-    }
-  }
-  return (low + high) / 2;
+Solution<4> VibratoFit(const CurveTerms& terms, const RateSums& sums) {
+  Normal<4> normal;
+  auto& a = normal.matrix;
+  a[0] = {terms.w, terms.wt, sums.ws.real(), sums.ws.imag(), terms.wr};
+  a[1] = {terms.wt, terms.wtt, sums.wts.real(), sums.wts.imag(), terms.wtr};
+  // cos^2 = (1 + cos 2 theta) / 2, sin^2 = (1 - cos 2 theta) / 2,
+  // cos sin = sin 2 theta / 2.
+  a[2] = {sums.ws.real(), sums.wts.real(), (terms.wssTotal + sums.wss2.real()) / 2,
+          sums.wss2.imag() / 2, sums.wrest.real()};
+  a[3] = {sums.ws.imag(), sums.wts.imag(), sums.wss2.imag() / 2,
+          (terms.wssTotal - sums.wss2.real()) / 2, sums.wrest.imag()};
+  normal.squares = terms.wrr;
+  return Solved(normal);
 }
 
-double TotalWeight(const Grid& grid) {
-  double total = 0;
-  for (const double w : grid.weight) {
-    total += w;
+// The rate's sums point by point, e^(i theta) turned on one step at a time
+// (the points lie evenly) and set afresh every 64 points.
+RateSums SumsAt(const CurveTerms& terms, double rate, double step) {
+  RateSums sums;
+  const Complex stepTurn = std::polar(1.0, kTwoPi * rate * step);
+  Complex turn = 1;
+  for (std::size_t m = 0; m < terms.ws.size(); ++m) {
+    if (m % 64 == 0) {
+      turn = std::polar(1.0, kTwoPi * rate * step * static_cast<double>(m));
+    }
+    sums.ws += terms.ws[m] * turn;
+    sums.wts += terms.wts[m] * turn;
+    sums.wss2 += terms.wss[m] * (turn * turn);
+    sums.wrest += terms.wrest[m] * turn;
+    turn *= stepTurn;
   }
-  return total;
+  return sums;
+}
+
+// The rate with the least residual for the terms among rates searched no
+// further apart than kRateStep: the rate's sums of every such rate at once,
+// as the transforms of the points' products (at rate j / (size * step),
+// the sum of u e^(i theta) is the conjugate of u's transform's bin j).
+double BestSearchedRate(const CurveTerms& terms, double step) {
+  const int points = static_cast<int>(terms.ws.size());
+  RealFft fft(
+      PowerOfTwoAtLeast(std::max(points, static_cast<int>(std::ceil(1 / (kRateStep * step))))));
+  const double binRate = 1 / (fft.Size() * step);
+  const auto transformed = [&](const std::vector<double>& products) {
+    const auto input = fft.Input();
+    std::copy(products.begin(), products.end(), input.begin());
+    std::fill(input.begin() + points, input.end(), 0.0);
+    const auto bins = fft.Forward();
+    return std::vector<Complex>(bins.begin(), bins.end());
+  };
+  const auto ws = transformed(terms.ws);
+  const auto wts = transformed(terms.wts);
+  const auto wss = transformed(terms.wss);
+  const auto wrest = transformed(terms.wrest);
+  const int first = static_cast<int>(std::ceil(kLowestRate / binRate));
+  const int last = std::min(static_cast<int>(kHighestRate / binRate), fft.Size() / 4);
+  double best = kLowestRate;
+  double least = terms.wrr;
+  for (int j = first; j <= last; ++j) {
+    const RateSums sums{std::conj(ws[j]), std::conj(wts[j]), std::conj(wss[2 * j]),
+                        std::conj(wrest[j])};
+    const double residual = VibratoFit(terms, sums).residual;
+    if (residual < least) {
+      least = residual;
+      best = j * binRate;
+    }
+  }
+  return best;
+}
+
+struct CurveChoice {
+  int curve = kFirstCurve;
+  double rate = 0;
+  double residual = 0;
+};
+
+// Each curve's rate refined near the searched one; the curve that leaves
+// the least.
+CurveChoice BestCurve(const Grid& grid, const std::vector<double>& rest, double searched,
+                      double steadyResidual) {
+  CurveChoice best{kFirstCurve, 0, steadyResidual};
+  for (int curve = kFirstCurve; curve <= kLastCurve; ++curve) {
+    const CurveTerms terms = TermsOf(grid, rest, curve);
+    const auto residualAt = [&](double rate) {
+      return VibratoFit(terms, SumsAt(terms, rate, grid.step)).residual;
+    };
+    const double rate =
+        LeastOnInterval(searched - kRateStep, searched + kRateStep, kRateNear, residualAt);
+    const double residual = residualAt(rate);
+    if (residual < best.residual) {
+      best = {curve, rate, residual};
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -175,43 +310,24 @@ double PhaseFit::PhaseAt(int i) const {
   if (vibrato) {
     const double x = length > 1 ? i / static_cast<double>(length - 1) : 0.0;
     const double angle = kTwoPi * rate * t;
-    phase += t * CurveValue(dampingCurve, x) * (cosine * std::cos(angle) + sine * std::sin(angle));
+    phase += t * Damping(dampingCurve, x) * (cosine * std::cos(angle) + sine * std::sin(angle));
   }
   return phase;
 }
 
-std::vector<double> PhaseFit::Phases() const {
-  std::vector<double> phases(static_cast<std::size_t>(length));
-  if (!vibrato) {
-    for (int i = 0; i < length; ++i) {
-      phases[i] = offset + kTwoPi * frequency * (i / sampleRate);
-    }
-    return phases;
+PhaseFit FitPhase(const PhaseTrack& track, double sampleRate, int length) {
+  const Grid grid = GridOf(track, sampleRate, length);
+  double weight = 0;
+  for (const double w : grid.weight) {
+    weight += w;
   }
-  // The vibrato's cosine and sine turned on sample by sample, set afresh
-  // every 256 samples so that rounding cannot build up.
-  const std::complex<double> step = std::polar(1.0, kTwoPi * rate / sampleRate);
-  std::complex<double> turn = 1;
-  for (int i = 0; i < length; ++i) {
-    if (i % 256 == 0) {
-      turn = std::polar(1.0, kTwoPi * rate * (i / sampleRate));
-    }
-    const double t = i / sampleRate;
-    const double x = length > 1 ? i / static_cast<double>(length - 1) : 0.0;
-    phases[i] = offset + kTwoPi * frequency * t +
-                t * CurveValue(dampingCurve, x) * (cosine * turn.real() + sine * turn.imag());
-    turn *= step;
-  }
-  return phases;
-}
-
-PhaseFit FitPhase(const PhaseTrack& track, double sampleRate) {
-  const Grid grid = GridOf(track, sampleRate);
-  const double weight = std::max(TotalWeight(grid), 1e-300);
+  weight = std::max(weight, 1e-300);
   PhaseFit fit;
   fit.sampleRate = sampleRate;
-  fit.length = static_cast<int>(track.phase.size());
-  const auto steady = Solve<2>(grid, [&](std::size_t m) { return std::array{1.0, grid.t[m]}; });
+  fit.length = length;
+  const auto steady = Fitted<2>(grid, grid.phase, [&](std::size_t m) {
+    return std::array{1.0, grid.t[m]};
+  });
   fit.offset = steady.c[0];
   fit.frequency = steady.c[1] / kTwoPi;
   fit.misfit = std::sqrt(steady.residual / weight);
@@ -219,39 +335,41 @@ PhaseFit FitPhase(const PhaseTrack& track, double sampleRate) {
     return fit;
   }
 
-  double bestRate = kLowestRate;
-  double bestResidual = steady.residual;
-  for (double rate = kLowestRate; rate <= kHighestRate; rate += kRateStep) {
-    const double residual = SolveVibrato(grid, rate, kFirstCurve).residual;
-    if (residual < bestResidual) {
-      bestResidual = residual;
-      bestRate = rate;
-    }
+  // The vibrato is fitted to what the steady frequency leaves, which is
+  // small beside the phase itself: the residuals from the normal equations
+  // keep their precision.
+  std::vector<double> rest(grid.phase.size());
+  for (std::size_t m = 0; m < rest.size(); ++m) {
+    rest[m] = grid.phase[m] - (steady.c[0] + steady.c[1] * grid.t[m]);
   }
-  Solution<4> best;
-  best.residual = steady.residual;
-  for (int curve = kFirstCurve; curve <= kLastCurve; ++curve) {
-    const double rate = RefinedRate(grid, bestRate, curve);
-    const Solution<4> solution = SolveVibrato(grid, rate, curve);
-    if (solution.residual < best.residual) {
-      best = solution;
-      fit.rate = rate;
-      fit.dampingCurve = curve;
+  const double searched = BestSearchedRate(TermsOf(grid, rest, kFirstCurve), grid.step);
+  const CurveChoice choice = BestCurve(grid, rest, searched, steady.residual);
+  const std::vector<double>& swing = grid.swing[choice.curve];
+  const std::vector<Complex> turns = [&] {
+    std::vector<Complex> values;
+    for (const double t : grid.t) {
+      values.push_back(std::polar(1.0, kTwoPi * choice.rate * t));
     }
-  }
-  double swing = 0;
+    return values;
+  }();
+  const auto best = Fitted<4>(grid, rest, [&](std::size_t m) {
+    return std::array<double, 4>{1.0, grid.t[m], swing[m] * turns[m].real(),
+                                 swing[m] * turns[m].imag()};
+  });
+  double most = 0;
   const double amplitude = std::hypot(best.c[2], best.c[3]);
-  for (std::size_t m = 0; m < grid.t.size(); ++m) {
-    swing = std::max(swing, grid.swing[fit.dampingCurve][m] * amplitude);
+  for (const double s : swing) {
+    most = std::max(most, s * amplitude);
   }
-  if (1 - best.residual / steady.residual < kExplained || swing < kLeastSwing) {
-    fit.rate = 0;
-    fit.dampingCurve = kFirstCurve;
+  if (choice.residual >= steady.residual || 1 - best.residual / steady.residual < kExplained ||
+      most < kLeastSwing) {
     return fit;
   }
   fit.vibrato = true;
-  fit.offset = best.c[0];
-  fit.frequency = best.c[1] / kTwoPi;
+  fit.rate = choice.rate;
+  fit.dampingCurve = choice.curve;
+  fit.offset = steady.c[0] + best.c[0];
+  fit.frequency = (steady.c[1] + best.c[1]) / kTwoPi;
   fit.cosine = best.c[2];
   fit.sine = best.c[3];
   fit.depth = amplitude / kTwoPi;

@@ -5,10 +5,9 @@
 // t the time from the tone's start and x its relative position, since the
 // sound forms every partial's phase from the momentary frequency times the
 // sample index. The fit is by weighted least squares (weights: the partial's
-// amplitude squared), the rate searched and the curve tried one by one.
+// amplitude squared) on a grid of points about 4 ms apart: the rate searched
+// at every rate at once through a transform, then for each curve refined.
 #pragma once
-
-#include <vector>
 
 #include "analysis/phase_track.h"
 
@@ -29,10 +28,9 @@ struct PhaseFit {
 
   // The fitted phase at sample index i of the tone.
   double PhaseAt(int i) const;
-  // The same at every sample of the tone, at once.
-  std::vector<double> Phases() const;
 };
 
-PhaseFit FitPhase(const PhaseTrack& track, double sampleRate);
+// length: the samples in the tone the track follows.
+PhaseFit FitPhase(const PhaseTrack& track, double sampleRate, int length);
 
 }  // namespace klangvirke::analysis

@@ -22,66 +22,91 @@ YinDetector::YinDetector(int window, double sampleRate, double lowest, double hi
       minLag_(std::max(2, static_cast<int>(sampleRate / highest))),
       maxLag_(static_cast<int>(std::ceil(sampleRate / lowest)) + 1),
       sampleRate_(sampleRate),
-      fft_(PowerOfTwoAtLeast(window + maxLag_ + 1)),
-      difference_(static_cast<std::size_t>(maxLag_ + 1)) {}
+      windowFft_(PowerOfTwoAtLeast(window + maxLag_ + 1)),
+      frameFft_(windowFft_.Size()),
+      difference_(static_cast<std::size_t>(maxLag_ + 1)),
+      running_(static_cast<std::size_t>(maxLag_ + 1)) {
+  // The window's transform reads its zeros after the window samples again
+  // every frame: a forward transform leaves its input as it was.
+  std::fill(windowFft_.Input().begin(), windowFft_.Input().end(), 0.0);
+}
 
-PitchEstimate YinDetector::Estimate(std::span<const double> frame) {
-  // The difference d(tau) = sum over j < window of (x[j] - x[j + tau])^2 is
-  // e(0) + e(tau) - 2 r(tau): the energies of the two stretches and their
-  // correlation, which one transform of each gives for every tau at once.
-  const auto input = fft_.Input();
-  std::fill(input.begin(), input.end(), 0.0);
-  std::copy_n(frame.begin(), window_, input.begin());
-  const auto first = fft_.Forward();
-  windowBins_.assign(first.begin(), first.end());
-  std::fill(input.begin(), input.end(), 0.0);
+void YinDetector::WorkOutTo(int tau) {
+  // d(tau) = sum over j < window of (x[j] - x[j + tau])^2 = e(0) + e(tau)
+  // - 2 r(tau): the energies of the two stretches and their correlation.
+  const auto correlation = frameFft_.Input();
+  const double scale = 1.0 / frameFft_.Size();
+  for (int t = workedOut_ + 1; t <= tau; ++t) {
+    const double energy = squareSums_[t + window_] - squareSums_[t];
+    difference_[t] = std::max(0.0, firstEnergy_ + energy - 2 * scale * correlation[t]);
+    running_[t] = running_[t - 1] + difference_[t];
+  }
+  workedOut_ = std::max(workedOut_, tau);
+}
+
+// Cumulative mean normalisation: d'(tau) = d(tau) * tau / sum of d(1..tau).
+double YinDetector::Normalised(int tau) const {
+  return running_[tau] > 0 ? difference_[tau] * tau / running_[tau] : 1.0;
+}
+
+PitchEstimate YinDetector::Estimate(std::span<const double> frame,
+                                    std::span<const double> squareSums) {
+  // The correlation r(tau) for every tau at once: one transform of the
+  // window, one of the frame, and back.
+  std::copy_n(frame.begin(), window_, windowFft_.Input().begin());
+  const auto windowBins = windowFft_.Forward();
+  const auto input = frameFft_.Input();
   std::copy_n(frame.begin(), FrameLength(), input.begin());
-  fft_.Forward();
-  const auto bins = fft_.Output();
+  std::fill(input.begin() + FrameLength(), input.end(), 0.0);
+  frameFft_.Forward();
+  const auto bins = frameFft_.Output();
+  // conj(window bin) times frame bin, written out: std::complex's product
+  // checks every result for infinities, four times the work.
   for (std::size_t i = 0; i < bins.size(); ++i) {
-    bins[i] = std::conj(windowBins_[i]) * bins[i];
+    const double a = windowBins[i].real();
+    const double b = windowBins[i].imag();
+    const double c = bins[i].real();
+    const double d = bins[i].imag();
+    bins[i] = {a * c + b * d, a * d - b * c};
   }
-  fft_.Backward();
-  const double scale = 1.0 / fft_.Size();
+  frameFft_.Backward();
 
-  double energy = 0;
-  for (int j = 0; j < window_; ++j) {
-    energy += frame[j] * frame[j];
-  }
-  const double first_energy = energy;
+  squareSums_ = squareSums;
+  firstEnergy_ = squareSums[window_] - squareSums[0];
   difference_[0] = 0;
-  for (int tau = 1; tau <= maxLag_; ++tau) {
-    // The stretch tau .. tau + window - 1.
-    energy += frame[tau + window_ - 1] * frame[tau + window_ - 1] - frame[tau - 1] * frame[tau - 1];
-    difference_[tau] = std::max(0.0, first_energy + energy - 2 * scale * input[tau]);
-  }
-
-  // Cumulative mean normalisation: d'(tau) = d(tau) * tau / sum of d(1..tau).
-  double running = 0;
-  std::vector<double>& normalised = difference_;
-  for (int tau = 1; tau <= maxLag_; ++tau) {
-    running += difference_[tau];
-    normalised[tau] = running > 0 ? difference_[tau] * tau / running : 1.0;
-  }
+  running_[0] = 0;
+  workedOut_ = 0;
+  // The first dip under the threshold, followed down to its bottom: no
+  // further tau is worked out (d' < threshold without a division).
   int best = -1;
-  for (int tau = minLag_; tau < maxLag_; ++tau) {
-    if (normalised[tau] < kThreshold) {
-      while (tau + 1 < maxLag_ && normalised[tau + 1] < normalised[tau]) {
+  for (int tau = 1; tau < maxLag_; ++tau) {
+    WorkOutTo(tau);
+    if (tau >= minLag_ && difference_[tau] * tau < kThreshold * running_[tau]) {
+      WorkOutTo(tau + 1);
+      while (tau + 1 < maxLag_ && Normalised(tau + 1) < Normalised(tau)) {
         ++tau;
+        WorkOutTo(tau + 1);
       }
       best = tau;
       break;
     }
   }
   if (best < 0) {
-    best = static_cast<int>(std::min_element(normalised.begin() + minLag_, normalised.end() - 1) -
-                            normalised.begin());
+    // No dip: the least of all.
+    WorkOutTo(maxLag_);
+    best = minLag_;
+    for (int tau = minLag_ + 1; tau < maxLag_; ++tau) {
+      if (Normalised(tau) < Normalised(best)) {
+        best = tau;
+      }
+    }
   }
   if (best <= minLag_ || best >= maxLag_) {
-    return {0, normalised[best]};
+    return {0, Normalised(best)};
   }
-  const double offset = VertexOffset(normalised[best - 1], normalised[best], normalised[best + 1]);
-  return {sampleRate_ / (best + offset), normalised[best]};
+  WorkOutTo(best + 1);
+  const double offset = VertexOffset(Normalised(best - 1), Normalised(best), Normalised(best + 1));
+  return {sampleRate_ / (best + offset), Normalised(best)};
 }
 
 }  // namespace klangvirke::analysis

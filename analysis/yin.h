@@ -24,17 +24,27 @@ class YinDetector {
   // The samples a frame needs: window plus the longest period.
   int FrameLength() const { return window_ + maxLag_; }
 
-  // frame holds FrameLength() samples.
-  PitchEstimate Estimate(std::span<const double> frame);
+  // frame holds FrameLength() samples; squareSums the running sums of their
+  // squares, FrameLength() + 1 of them (element j less element i: the
+  // energy of frame[i, j)).
+  PitchEstimate Estimate(std::span<const double> frame, std::span<const double> squareSums);
 
  private:
+  // The difference d(tau) and its running sum, worked out as far as tau.
+  void WorkOutTo(int tau);
+  double Normalised(int tau) const;
+
   int window_;
   int minLag_;
   int maxLag_;
   double sampleRate_;
-  RealFft fft_;
-  std::vector<std::complex<double>> windowBins_;
+  RealFft windowFft_;  // of the frame's first window samples
+  RealFft frameFft_;   // of the whole frame, then the correlation
+  std::span<const double> squareSums_;
+  double firstEnergy_ = 0;
+  int workedOut_ = 0;
   std::vector<double> difference_;
+  std::vector<double> running_;
 };
 
 }  // namespace klangvirke::analysis

@@ -2,17 +2,27 @@
 // tone of 392 Hz with nine partials, envelope 7 and a damped vibrato), and
 // the spectrogram of the longest sound the window makes (10 s at 44100:
 // four tones of 5000 ms starting at 0, 1000, 3000 and 5000 ms), each beside
-// the bare FFTW transforms the same work needs: the same number of
-// transforms of the same sizes on the same samples, and nothing else. The
-// ratio of each pair is how much the rest of the work costs.
+// the bare FFTW transforms the same work needs: the transforms it runs,
+// tallied on one run of it (kind, size and number), run again on the same
+// samples with nothing else. The ratio of each pair is how much the rest of
+// the work costs. For the analysis the tally is, per pitch frame (40 ms
+// every 10 ms), two forward transforms of 4096 and one backward; one
+// forward of the whole tone (222264, the tone and some padding) and one
+// inverse of 4096 for the first partial's band; four forward of 8192 for
+// the vibrato's rate at every rate; two forward of 4096 for the loudest
+// partial frame. For the spectrogram, one forward of 2048 a frame. Both
+// sides keep FFTW's plans and buffers from one run to the next, as the
+// program does from one analysis to the next of the same length.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/complex_fft.h"
 #include "analysis/real_fft.h"
 #include "analysis/spectrogram.h"
 #include "analysis/tone_analysis.h"
+#include "analysis/transform_tally.h"
 #include "engine/image_builders.h"
 #include "engine/lyd_sound.h"
 
@@ -49,22 +59,81 @@ std::vector<double> LongestSound() {
   return analysis::SamplesOfImage(BuildWaveImage(sound.settings, sound.args));
 }
 
-// count transforms of size: forward ones, and backward ones after each of
-// the first backwards forward ones, on the samples taken in turn.
-void Transforms(const std::vector<double>& samples, int size, int count, int backwards) {
+template <typename Work>
+std::vector<analysis::TransformCount> TransformsOf(Work work) {
+  analysis::StartTransformTally();
+  work();
+  return analysis::StopTransformTally();
+}
+
+// Copies samples from at on into values (zeros past their end) and moves at
+// on by 441 samples, as the work reads its frames.
+void Fill(std::span<double> values, const std::vector<double>& samples, std::size_t& at) {
+  const std::size_t take = std::min(values.size(), samples.size() - at);
+  std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(at), take, values.begin());
+  std::fill(values.begin() + static_cast<std::ptrdiff_t>(take), values.end(), 0.0);
+  at = (at + 441) % (samples.size() - 1);
+}
+
+int CountOf(const std::vector<analysis::TransformCount>& counts, analysis::TransformKind kind,
+            int size) {
+  for (const auto& c : counts) {
+    if (c.kind == kind && c.size == size) {
+      return c.count;
+    }
+  }
+  return 0;
+}
+
+// The real transforms of one size: the forward ones, each on samples of its
+// own, and the backward ones each after a forward one (on its bins, as the
+// work turns back what it transformed), the rest on samples of their own.
+void RealTransforms(const std::vector<double>& samples, int size, int forwards, int backwards) {
   analysis::RealFft fft(size);
-  const auto input = fft.Input();
   std::size_t at = 0;
-  for (int i = 0; i < count; ++i) {
-    const std::size_t take = std::min<std::size_t>(input.size(), samples.size() - at);
-    std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(at), take, input.begin());
-    std::fill(input.begin() + static_cast<std::ptrdiff_t>(take), input.end(), 0.0);
-    benchmark::DoNotOptimize(fft.Forward().data());
+  for (int i = 0; i < std::max(forwards, backwards); ++i) {
+    if (i < forwards) {
+      Fill(fft.Input(), samples, at);
+      benchmark::DoNotOptimize(fft.Forward().data());
+    } else {
+      const auto bins = fft.Output();
+      Fill({reinterpret_cast<double*>(bins.data()), 2 * bins.size()}, samples, at);
+    }
     if (i < backwards) {
       fft.Backward();
-      benchmark::DoNotOptimize(input.data());
+      benchmark::DoNotOptimize(fft.Input().data());
     }
-    at = (at + 441) % (samples.size() - 1);
+  }
+}
+
+void ComplexTransforms(const std::vector<double>& samples, int size, int count) {
+  analysis::ComplexFft fft(size);
+  std::size_t at = 0;
+  for (int i = 0; i < count; ++i) {
+    const auto bins = fft.Bins();
+    Fill({reinterpret_cast<double*>(bins.data()), 2 * bins.size()}, samples, at);
+    benchmark::DoNotOptimize(fft.Backward().data());
+  }
+}
+
+void Transforms(const std::vector<double>& samples,
+                const std::vector<analysis::TransformCount>& counts) {
+  using analysis::TransformKind;
+  for (const auto& c : counts) {
+    switch (c.kind) {
+      case TransformKind::RealForward:
+        RealTransforms(samples, c.size, c.count,
+                       CountOf(counts, TransformKind::RealBackward, c.size));
+        break;
+      case TransformKind::RealBackward:
+        if (CountOf(counts, TransformKind::RealForward, c.size) == 0) {
+          RealTransforms(samples, c.size, 0, c.count);
+        }
+        break;
+      case TransformKind::ComplexBackward:
+        ComplexTransforms(samples, c.size, c.count);
+        break;
+    }
   }
 }
 
@@ -77,17 +146,11 @@ void AnalyseFiveSeconds(benchmark::State& state) {
 }
 BENCHMARK(AnalyseFiveSeconds)->Unit(benchmark::kMillisecond);
 
-// What the analysis transforms: for each pitch frame (40 ms every 10 ms
-// over the tone) two forward transforms and one backward of 4096 samples,
-// and two forward ones of 4096 for the loudest partial frame.
 void AnalysisTransformsOnly(benchmark::State& state) {
   const analysis::Recording recording = FiveSecondTone();
-  const int rate = recording.sampleRate;
-  const int frameLength =
-      static_cast<int>(0.04 * rate) + static_cast<int>(std::ceil(rate / 30.0)) + 1;
-  const int frames = (static_cast<int>(recording.samples.size()) - frameLength) / (rate / 100) + 1;
+  const auto counts = TransformsOf([&] { analysis::AnalyseTone(recording); });
   for (auto _ : state) {
-    Transforms(recording.samples, 4096, 2 * frames + 2, frames);
+    Transforms(recording.samples, counts);
   }
 }
 BENCHMARK(AnalysisTransformsOnly)->Unit(benchmark::kMillisecond);
@@ -101,12 +164,11 @@ void SpectrogramOfLongestSound(benchmark::State& state) {
 }
 BENCHMARK(SpectrogramOfLongestSound)->Unit(benchmark::kMillisecond);
 
-// One forward transform of 2048 samples per frame, a frame every 512.
 void SpectrogramTransformsOnly(benchmark::State& state) {
   const std::vector<double> samples = LongestSound();
-  const int frames = (static_cast<int>(samples.size()) - 2048 + 511) / 512 + 1;
+  const auto counts = TransformsOf([&] { analysis::ComputeSpectrogram(samples, 44100); });
   for (auto _ : state) {
-    Transforms(samples, 2048, frames, 0);
+    Transforms(samples, counts);
   }
 }
 BENCHMARK(SpectrogramTransformsOnly)->Unit(benchmark::kMillisecond);
