@@ -22,6 +22,7 @@
 #include "window/partials/choice_lock.h"
 #include "window/play_sequence.h"
 #include "window/sound_problem_notice.h"
+#include "window/timed_sequence.h"
 
 namespace klangvirke {
 
@@ -396,6 +397,13 @@ class TForm1 {
     int FormulaStep = 0;
   } Tutorial;
 
+  // The timed sequences of the curve redraw and of the examples and presets
+  // (the LYD button's is below).
+  TimedSequence MakeCurveRedraw();
+  TimedSequence CurveRedraw = MakeCurveRedraw();
+  TimedSequence MakeExampleSequence();
+  TimedSequence ExampleSequence = MakeExampleSequence();
+
   // The controls of one partial column or tone row by number (1-based),
   // whatever the state of the control tables.
   platform::ScrollBar& SimpleSlider(int n);
@@ -462,6 +470,7 @@ class TForm1 {
   void BtnIndhyldVolClick();      // draws the envelope curve
   void BtnIndhyldVibratoClick();  // draws the damping curve
   void TimerOpdaterIndhyldTimer();
+  void AfterCurveRedrawTick();  // the vibrato curve's label and the focus
   void BtnSkiftBaereFunkClick();
   void BtnSkiftBaereFunkMBeskedClick();
   void BtnSkiftVibratoFunkClick();

@@ -3,38 +3,22 @@
 namespace klangvirke {
 
 PlaySequence::PlaySequence(platform::Timer& timer, int& step, Steps steps)
-    : timer_(timer), step_(step), steps_(std::move(steps)) {}
+    : sequence_(timer, step,
+                {.steps = {{kShowHelpTick, std::move(steps.showHelp)},
+                           {kLockTick, std::move(steps.takeChoicesAtNextApply)},
+                           {kApplyLockTick, std::move(steps.applyLock)},
+                           {kPlayTick, std::move(steps.play)},
+                           {kReleaseTick, std::move(steps.releaseChoices)},
+                           {kStopTick, [&timer] { timer.SetEnabled(false); }}},
+                 .between = {},
+                 .afterEveryTick = std::move(steps.afterEveryTick)}) {}
 
 void PlaySequence::Start() {
-  timer_.SetEnabled(true);
-  step_ = 0;
+  sequence_.Start();
 }
 
 void PlaySequence::Tick() {
-  ++step_;
-  switch (step_) {
-    case kShowHelpTick:
-      steps_.showHelp();
-      break;
-    case kLockTick:
-      steps_.takeChoicesAtNextApply();
-      break;
-    case kApplyLockTick:
-      steps_.applyLock();
-      break;
-    case kPlayTick:
-      steps_.play();
-      break;
-    case kReleaseTick:
-      steps_.releaseChoices();
-      break;
-    case kStopTick:
-      timer_.SetEnabled(false);
-      break;
-    default:
-      break;
-  }
-  steps_.afterEveryTick();
+  sequence_.Tick();
 }
 
 }  // namespace klangvirke

@@ -1,12 +1,13 @@
 // The LYD button's timed sequence: on the ticks of its timer it shows the
 // pending help topic, locks the window's choices, plays the sound, releases
 // the choices and stops. It drives the window only through the timer and
-// the steps it is given.
+// the steps it is given, on a TimedSequence.
 #pragma once
 
 #include <functional>
 
 #include "platform/controls.h"
+#include "window/timed_sequence.h"
 
 namespace klangvirke {
 
@@ -39,9 +40,7 @@ class PlaySequence {
   void Tick();
 
  private:
-  platform::Timer& timer_;
-  int& step_;
-  Steps steps_;
+  TimedSequence sequence_;
 };
 
 }  // namespace klangvirke

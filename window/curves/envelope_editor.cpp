@@ -30,8 +30,7 @@ void TForm1::BtnSkiftBaereFunkMBeskedClick() {
 }
 
 void TForm1::BtOpdaterIndhyldningClick() {
-  Plots.RedrawStep = 0;
-  TimerOpdaterIndhyld.SetEnabled(true);
+  CurveRedraw.Start();
 }
 
 // The curve redraw's ticks, on TimerOpdaterIndhyld.
@@ -39,20 +38,34 @@ constexpr int kRedrawEnvelopeTick = 1;
 constexpr int kRedrawDampingTick = 2;
 constexpr int kRedrawStopTick = 3;
 
+// Stepping a curve from one below redraws it under its own number.
+TimedSequence TForm1::MakeCurveRedraw() {
+  return TimedSequence(TimerOpdaterIndhyld, Plots.RedrawStep,
+                       {.steps = {{kRedrawEnvelopeTick,
+                                   [this] {
+                                     --Settings.VolCurveNo;
+                                     BtnSkiftBaereFunkClick();
+                                   }},
+                                  {kRedrawDampingTick,
+                                   [this] {
+                                     Plots.VibZeroWarning = false;
+                                     --Settings.VibCurveNo;
+                                     BtnSkiftVibratoFunkClick();
+                                   }},
+                                  {kRedrawStopTick,
+                                   [this] {
+                                     Help.TopicOpen[kTopicEnvelopeCurve] = true;
+                                     CurveRedraw.Stop();
+                                   }}},
+                        .between = {},
+                        .afterEveryTick = [this] { AfterCurveRedrawTick(); }});
+}
+
 void TForm1::TimerOpdaterIndhyldTimer() {
-  ++Plots.RedrawStep;
-  if (Plots.RedrawStep == kRedrawEnvelopeTick) {
-    // Stepping from one below redraws the curve under its own number.
-    --Settings.VolCurveNo;
-    BtnSkiftBaereFunkClick();
-  } else if (Plots.RedrawStep == kRedrawDampingTick) {
-    Plots.VibZeroWarning = false;
-    --Settings.VibCurveNo;
-    BtnSkiftVibratoFunkClick();
-  } else if (Plots.RedrawStep == kRedrawStopTick) {
-    Help.TopicOpen[kTopicEnvelopeCurve] = true;
-    TimerOpdaterIndhyld.SetEnabled(false);
-  }
+  CurveRedraw.Tick();
+}
+
+void TForm1::AfterCurveRedrawTick() {
   Plots.VibZeroWarning = true;
   LbVibratoKurveNr.SetCaption(
       CurveNumberCaption(Services.texts, HasVibrato(Settings) ? Settings.VibCurveNo : 0));

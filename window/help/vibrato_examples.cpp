@@ -69,8 +69,7 @@ void StartExample(TForm1& form, const VibratoExample& example) {
   form.Help.Topic = example.helpTopic;
   form.Help.TopicOpen[example.helpTopic] = true;
   form.BtHelpClick();
-  form.Example.Step = 0;
-  form.EksempelTimer.SetEnabled(true);
+  form.ExampleSequence.Start();
 }
 
 }  // namespace
@@ -83,34 +82,34 @@ void TForm1::BtEksempel2Click() {
   StartExample(*this, kFrequencyModulation);
 }
 
+TimedSequence TForm1::MakeExampleSequence() {
+  return TimedSequence(
+      EksempelTimer, Example.Step,
+      {.steps = {{kExampleSimpleViewTick,
+                  [this] {
+                    if (GbSinCos.Visible()) {
+                      Button2Click();
+                    }
+                  }},
+                 {kExampleEnvelopeTick, [this] { BtnSkiftBaereFunkClick(); }},
+                 {kExampleVibratoTick,
+                  [this] {
+                    Plots.VibZeroWarning = false;  // step even without vibrato, and say nothing
+                    BtnSkiftVibratoFunkClick();
+                  }},
+                 {kExampleCloseTopicTick, [this] { Help.TopicOpen[kTopicSound] = false; }},
+                 {kExamplePlayTick, [this] { Button1Click(); }},
+                 {kExampleStopTick,
+                  [this] {
+                    ExampleSequence.Stop();
+                    Help.TopicOpen.fill(true);
+                  }}},
+       .between = {},
+       .afterEveryTick = {}});
+}
+
 void TForm1::EksempelTimerTimer() {
-  ++Example.Step;
-  switch (Example.Step) {
-    case kExampleSimpleViewTick:
-      if (GbSinCos.Visible()) {
-        Button2Click();
-      }
-      break;
-    case kExampleEnvelopeTick:
-      BtnSkiftBaereFunkClick();
-      break;
-    case kExampleVibratoTick:
-      Plots.VibZeroWarning = false;  // step even without vibrato, and say nothing
-      BtnSkiftVibratoFunkClick();
-      break;
-    case kExampleCloseTopicTick:
-      Help.TopicOpen[kTopicSound] = false;
-      break;
-    case kExamplePlayTick:
-      Button1Click();
-      break;
-    case kExampleStopTick:
-      EksempelTimer.SetEnabled(false);
-      Help.TopicOpen.fill(true);
-      break;
-    default:
-      break;
-  }
+  ExampleSequence.Tick();
 }
 
 void TForm1::AddExampleChoicesToLock() {

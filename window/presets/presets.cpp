@@ -74,8 +74,7 @@ void TForm1::PresetClick(platform::PushButton& button) {
   PrepareCurveSteps(Settings, *preset);
   Help.Topic = preset->helpTopic;
   BtLukBeskedClick();
-  Example.Step = kExampleSimpleViewTick;  // leaves out the switch back to the simple view
-  EksempelTimer.SetEnabled(true);
+  ExampleSequence.Start(kExampleSimpleViewTick);  // leaves out the switch back to the simple view
 }
 
 void TForm1::BtLukBeskedClick() {
