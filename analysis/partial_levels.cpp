@@ -50,14 +50,22 @@ std::vector<Complex> TurnsIn(const PhaseOfSample& phase, Frame frame) {
     const double p2 = phase(at + 2 * kKnot);
     const double bend = (p0 - 2 * p1 + p2) / (2.0 * kKnot * kKnot);
     const double slope = (p1 - p0) / kKnot - bend * kKnot;
-    Complex turn = std::polar(1.0, -p0);
-    Complex step = std::polar(1.0, -(slope + bend));
-    const Complex stepTurn = std::polar(1.0, -2 * bend);
+    // In doubles: std::complex's product checks every result for infinities.
+    double turnRe = std::cos(p0);
+    double turnIm = -std::sin(p0);
+    double stepRe = std::cos(slope + bend);
+    double stepIm = -std::sin(slope + bend);
+    const double bendRe = std::cos(2 * bend);
+    const double bendIm = -std::sin(2 * bend);
     const int end = std::min(frame.length, start + 2 * kKnot);
     for (int i = start; i < end; ++i) {
-      turns[i] = turn;
-      turn *= step;
-      step *= stepTurn;
+      turns[i] = {turnRe, turnIm};
+      const double nextTurn = turnRe * stepRe - turnIm * stepIm;
+      turnIm = turnRe * stepIm + turnIm * stepRe;
+      turnRe = nextTurn;
+      const double nextStep = stepRe * bendRe - stepIm * bendIm;
+      stepIm = stepRe * bendIm + stepIm * bendRe;
+      stepRe = nextStep;
     }
   }
   return turns;
@@ -112,13 +120,23 @@ OneBased<Complex, kPartialCount> PartialsIn(std::span<const double> samples,
 
 double WindowedPower(std::span<const double> samples, Frame frame,
                      const std::vector<double>& window) {
-  double power = 0;
-  double weight = 0;
-  for (int i = 0; i < frame.length; ++i) {
-    power += window[i] * samples[frame.begin + i] * samples[frame.begin + i];
-    weight += window[i];
+  // Four sums abreast, so that no addition waits on the one before it.
+  double power[4] = {};
+  double weight[4] = {};
+  const int whole = frame.length - frame.length % 4;
+  for (int i = 0; i < whole; i += 4) {
+    for (int lane = 0; lane < 4; ++lane) {
+      const double value = samples[frame.begin + i + lane];
+      power[lane] += window[i + lane] * value * value;
+      weight[lane] += window[i + lane];
+    }
   }
-  return power / weight;
+  for (int i = whole; i < frame.length; ++i) {
+    power[0] += window[i] * samples[frame.begin + i] * samples[frame.begin + i];
+    weight[0] += window[i];
+  }
+  return ((power[0] + power[1]) + (power[2] + power[3])) /
+         ((weight[0] + weight[1]) + (weight[2] + weight[3]));
 }
 
 // The largest spectral peak of what the partials leave in the frame, over

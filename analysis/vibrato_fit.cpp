@@ -222,21 +222,38 @@ Solution<4> VibratoFit(const CurveTerms& terms, const RateSums& sums) {
 }
 
 // The rate's sums point by point, e^(i theta) turned on one step at a time
-// (the points lie evenly) and set afresh every 64 points.
+// (the points lie evenly) and set afresh every 256 points.
 RateSums SumsAt(const CurveTerms& terms, double rate, double step) {
-  RateSums sums;
-  const Complex stepTurn = std::polar(1.0, kTwoPi * rate * step);
-  Complex turn = 1;
+  // Written out in doubles: std::complex's product checks every result for
+  // infinities.
+  const double stepRe = std::cos(kTwoPi * rate * step);
+  const double stepIm = std::sin(kTwoPi * rate * step);
+  double re = 1;
+  double im = 0;
+  double ws[2] = {}, wts[2] = {}, wss2[2] = {}, wrest[2] = {};
   for (std::size_t m = 0; m < terms.ws.size(); ++m) {
-    if (m % 64 == 0) {
-      turn = std::polar(1.0, kTwoPi * rate * step * static_cast<double>(m));
+    if (m % 256 == 0) {
+      const double angle = kTwoPi * rate * step * static_cast<double>(m);
+      re = std::cos(angle);
+      im = std::sin(angle);
     }
-    sums.ws += terms.ws[m] * turn;
-    sums.wts += terms.wts[m] * turn;
-    sums.wss2 += terms.wss[m] * (turn * turn);
-    sums.wrest += terms.wrest[m] * turn;
-    turn *= stepTurn;
+    ws[0] += terms.ws[m] * re;
+    ws[1] += terms.ws[m] * im;
+    wts[0] += terms.wts[m] * re;
+    wts[1] += terms.wts[m] * im;
+    wss2[0] += terms.wss[m] * (re * re - im * im);
+    wss2[1] += terms.wss[m] * (2 * re * im);
+    wrest[0] += terms.wrest[m] * re;
+    wrest[1] += terms.wrest[m] * im;
+    const double next = re * stepRe - im * stepIm;
+    im = re * stepIm + im * stepRe;
+    re = next;
   }
+  RateSums sums;
+  sums.ws = {ws[0], ws[1]};
+  sums.wts = {wts[0], wts[1]};
+  sums.wss2 = {wss2[0], wss2[1]};
+  sums.wrest = {wrest[0], wrest[1]};
   return sums;
 }
 
