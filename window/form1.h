@@ -397,12 +397,14 @@ class TForm1 {
     int FormulaStep = 0;
   } Tutorial;
 
-  // The timed sequences of the curve redraw and of the examples and presets
-  // (the LYD button's is below).
+  // The timed sequences of the curve redraw, of the examples and presets and
+  // of the tutorial's formula (the LYD button's is below).
   TimedSequence MakeCurveRedraw();
   TimedSequence CurveRedraw = MakeCurveRedraw();
   TimedSequence MakeExampleSequence();
   TimedSequence ExampleSequence = MakeExampleSequence();
+  TimedSequence MakeFormulaSequence();  // window/tutorial/formula_glide.cpp
+  TimedSequence FormulaSequence = MakeFormulaSequence();
 
   // The controls of one partial column or tone row by number (1-based),
   // whatever the state of the control tables.

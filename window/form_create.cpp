@@ -96,7 +96,7 @@ void TForm1::BtResetClick() {
 // and formula sequence (which ends in an example tone) would otherwise go on
 // changing the curves and playing sounds after the start values are back.
 void TForm1::StopPendingSequences() {
-  EksempelTimer.SetEnabled(false);
+  ExampleSequence.Stop();
   Example.Step = 0;
   if (LydTimer.Enabled() && Play.Step < PlaySequence::kPlayTick) {
     LydTimer.SetEnabled(false);
@@ -105,7 +105,7 @@ void TForm1::StopPendingSequences() {
     }
   }
   KurveGlid.SetEnabled(false);
-  TimerFormelglid.SetEnabled(false);
+  FormulaSequence.Stop();
   Tutorial.FormulaStep = 0;
 }
 

@@ -10,6 +10,10 @@ void TimedSequence::Start(int from) {
   step_ = from;
 }
 
+void TimedSequence::Resume() {
+  timer_.SetEnabled(true);
+}
+
 void TimedSequence::Stop() {
   timer_.SetEnabled(false);
 }

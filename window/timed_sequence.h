@@ -34,6 +34,8 @@ class TimedSequence {
 
   // Starts afresh, also while it runs; the next tick is from + 1.
   void Start(int from = 0);
+  // Runs on from the counter as it stands.
+  void Resume();
   void Stop();
   // One tick of the timer.
   void Tick();

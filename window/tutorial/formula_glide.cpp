@@ -116,49 +116,21 @@ void PlayExampleTone(TForm1& f) {
 }
 
 void FinishSequence(TForm1& f) {
-  f.TimerFormelglid.SetEnabled(false);
+  f.FormulaSequence.Stop();
   f.Tutorial.FormulaStep = 0;
   if (!f.CheckboxLyd.Checked()) {
     PlayExampleTone(f);
   }
 }
 
-void RunFormulaStep(TForm1& f, int s) {
-  switch (s) {
-    case kFadeLeavingToBlackStep:
-      FadeLeaving(f, platform::kBlack);
-      break;
-    case kFadeLeavingToGreyStep:
-      FadeLeaving(f, kPieceGrey);
-      break;
-    case kFadeLeavingToSilverStep:
-      FadeLeaving(f, kPieceSilver);
-      break;
-    case kHideLeavingStep:
-    case kHideLeavingAgainStep:
-      HideLeaving(f);
-      break;
-    case kShowNewFormulaStep:
-      ShowNewFormula(f);
-      break;
-    case kGreyNewStep:
-      GreyNew(f);
-      break;
-    case kBlackenNewFormulaStep:
-      BlackenNewFormula(f);
-      break;
-    case kFinishStep:
-      FinishSequence(f);
-      break;
-    default:
-      if (s >= kFirstGlideStep && s <= kLastGlideStep) {
-        GlideStaying(f, s);
-        if (s == kFirstGlideStep) {
-          HideAllButStaying(f);
-        }
-        ShortGlideTest(f, s);
-      }
-      break;
+// The ticks between the named steps: the staying pieces glide.
+void GlideStep(TForm1& f, int s) {
+  if (s >= kFirstGlideStep && s <= kLastGlideStep) {
+    GlideStaying(f, s);
+    if (s == kFirstGlideStep) {
+      HideAllButStaying(f);
+    }
+    ShortGlideTest(f, s);
   }
 }
 
@@ -187,13 +159,30 @@ void TForm1::BtBeregneFormelplaceringClick() {
   Tutorial.Placement = ComputeFormulaPlacement();
 }
 
+TimedSequence TForm1::MakeFormulaSequence() {
+  return TimedSequence(
+      TimerFormelglid, Tutorial.FormulaStep,
+      {.steps = {{kFadeLeavingToBlackStep, [this] { FadeLeaving(*this, platform::kBlack); }},
+                 {kFadeLeavingToGreyStep, [this] { FadeLeaving(*this, kPieceGrey); }},
+                 {kFadeLeavingToSilverStep, [this] { FadeLeaving(*this, kPieceSilver); }},
+                 {kHideLeavingStep, [this] { HideLeaving(*this); }},
+                 {kHideLeavingAgainStep, [this] { HideLeaving(*this); }},
+                 {kShowNewFormulaStep, [this] { ShowNewFormula(*this); }},
+                 {kGreyNewStep, [this] { GreyNew(*this); }},
+                 {kBlackenNewFormulaStep, [this] { BlackenNewFormula(*this); }},
+                 {kFinishStep, [this] { FinishSequence(*this); }}},
+       .between = [this](int s) { GlideStep(*this, s); },
+       .afterEveryTick =
+           [this] {
+             if (GbLyd.Visible()) {
+               HideAllPieces(*this);  // the tutorial has closed: nothing over the main screen
+             }
+             TieLabelsToPieces(*this);
+           }});
+}
+
 void TForm1::TimerFormelglidTimer() {
-  ++Tutorial.FormulaStep;
-  RunFormulaStep(*this, Tutorial.FormulaStep);
-  if (GbLyd.Visible()) {
-    HideAllPieces(*this);  // the tutorial has closed: nothing over the main screen
-  }
-  TieLabelsToPieces(*this);
+  FormulaSequence.Tick();
 }
 
 }  // namespace klangvirke

@@ -64,7 +64,7 @@ void TForm1::NyBtTegnGrafClick() {
 void TForm1::KurveGlidTimer() {
   if (GbLyd.Visible()) {
     KurveGlid.SetEnabled(false);
-    TimerFormelglid.SetEnabled(true);
+    FormulaSequence.Resume();
     return;
   }
   ++Tutorial.CurveGlideStep;
@@ -83,7 +83,7 @@ void TForm1::KurveGlidTimer() {
   if (Tutorial.CurveGlideStep == kGlideFrames) {
     KurveGlid.SetEnabled(false);
   }
-  TimerFormelglid.SetEnabled(true);
+  FormulaSequence.Resume();
 }
 
 }  // namespace klangvirke
