@@ -165,6 +165,11 @@ struct Stroke {
   std::vector<QPoint> points;
 };
 
+// What the case is, for GoogleTest's names of its cases.
+void PrintTo(const Stroke& c, std::ostream* os) {
+  *os << c.name << ", pen " << c.penWidth;
+}
+
 class QtSurfaceRasterTest : public ::testing::TestWithParam<Stroke> {};
 
 TEST_P(QtSurfaceRasterTest, DrawsTheSamePixelsAsTheHeadlessRaster) {
