@@ -155,10 +155,10 @@ std::string WebWindowHost::ControlJson(const Control& control) const {
   return json.Done();
 }
 
-std::string WebWindowHost::StateJson() const {
+std::string WebWindowHost::StateJson(bool shownOnly) const {
   std::vector<const Control*> controls = {&window_};
   for (const Control* control : window_.AllControls()) {
-    if (control->Kind() != ControlKind::Timer) {
+    if (control->Kind() != ControlKind::Timer && (!shownOnly || control->Shown())) {
       controls.push_back(control);
     }
   }
@@ -202,23 +202,31 @@ std::string WebWindowHost::StateJson() const {
 void WebWindowHost::Flush() {
   // A drawing changes what the figures' descriptions say as well.
   const bool drawn = drawn_;
-  if (!shownOnce_) {
+  const bool first = !shownOnce_;
+  if (first) {
     // What the window said while it was made, before the page showed it,
     // nobody heard (as on the desktop, where the window is not yet shown).
     shownOnce_ = true;
     announcements_.clear();
   }
   if (changed_ || drawn) {
-    changed_ = false;
-    klangvirke_page_update(StateJson().c_str());
+    // The first time, what shows only; the next time, everything.
+    changed_ = first;
+    klangvirke_page_update(StateJson(first).c_str());
     announcements_.clear();
   }
   if (drawn) {
     drawn_ = false;
     Paint();
   }
-  // After the update, so that the page has the buttons' elements.
+  // After the update, so that the page has the buttons' elements; a hidden
+  // button's the first time waits for its element.
+  std::set<const Control*> waiting;
   for (const Control* control : newPictures_) {
+    if (first && !control->Shown()) {
+      waiting.insert(control);
+      continue;
+    }
     const auto& picture = static_cast<const BitmapButton*>(control)->GetPicture();
     if (picture.width > 0 && picture.height > 0 &&
         picture.pixels.size() == static_cast<std::size_t>(picture.width) * picture.height) {
@@ -226,7 +234,7 @@ void WebWindowHost::Flush() {
                               picture.height);
     }
   }
-  newPictures_.clear();
+  newPictures_ = std::move(waiting);
 }
 
 void WebWindowHost::SetPixelRatio(double ratio) {

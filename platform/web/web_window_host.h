@@ -45,8 +45,11 @@ class WebWindowHost final : public ControlObserver {
   // The page's device pixel ratio, now and from now on: at 1 the page gets
   // the raster, at any other the drawing as canvas commands.
   void SetPixelRatio(double ratio);
-  // The whole state as the page is told it.
-  std::string StateJson() const;
+  // The whole state as the page is told it; with shownOnly, of the shown
+  // controls only (the page's first sight of the window: the hidden
+  // controls' elements are made right after it, as the desktop makes their
+  // widgets once its window shows).
+  std::string StateJson(bool shownOnly = false) const;
 
  private:
   // Draws through to the recording surface and notes that it did.

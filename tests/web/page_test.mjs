@@ -456,6 +456,40 @@ describe("Escape, F10 and the menus' letters", () => {
   });
 });
 
+describe("the elements", () => {
+  it("are made for the shown controls first and for the hidden ones right after, in the window's order", async () => {
+    const { context, page } = await openPage();
+    await settle(page, 500);
+    const { first, order } = await page.evaluate(() => {
+      const controls = klangvirkePage.lastState.controls;
+      // Each parent's children as the window stacks them, and as the page
+      // has their elements.
+      const wanted = controls
+        .filter((c) => c.kind !== "window")
+        .map((c) => `${c.parent}>${c.name}`);
+      const have = Array.from(document.querySelectorAll("#client .control")).map((element) => {
+        const parent = element.parentElement.closest(".control");
+        return `${parent ? parent.dataset.name : "Form1"}>${element.dataset.name}`;
+      });
+      const byParent = (list) => {
+        const groups = {};
+        for (const item of list) {
+          const [parent, name] = item.split(">");
+          (groups[parent] = groups[parent] || []).push(name);
+        }
+        return groups;
+      };
+      return { first: klangvirkePage.firstControlCount, order: [byParent(wanted), byParent(have)] };
+    });
+    const [wanted, have] = order;
+    assert.deepEqual(have, wanted);
+    // The first sight held the shown controls alone.
+    const all = Object.values(wanted).reduce((sum, names) => sum + names.length, 0);
+    assert.ok(first > 50 && first < all, `the first state had ${first} of ${all} controls`);
+    await context.close();
+  });
+});
+
 describe("the accessibility tree", () => {
   async function fullTree(page) {
     const session = await page.context().newCDPSession(page);

@@ -247,8 +247,22 @@
   }
 
   function update(newState) {
+    if (observed.firstControlsShown === null) {
+      performance.mark("klangvirke-first-update");
+    }
     state = newState;
     observed.lastState = newState;
+    // The first state has the shown controls only, the next all of them: a
+    // control made later goes in before the first later sibling already
+    // made, so that siblings keep the window's order (a later one above).
+    const siblings = new Map();
+    for (const control of newState.controls) {
+      if (!siblings.has(control.parent)) {
+        siblings.set(control.parent, []);
+      }
+      siblings.get(control.parent).push(control.name);
+    }
+    const made = new Set(shown.keys());
     for (const control of newState.controls) {
       let entry = shown.get(control.name);
       if (!entry) {
@@ -257,7 +271,11 @@
         shown.set(control.name, entry);
         if (control.kind !== "window") {
           const parent = shown.get(control.parent);
-          (parent ? parent.element : client).append(entry.element);
+          const holder = parent ? parent.element : client;
+          const order = siblings.get(control.parent);
+          const later = order.slice(order.indexOf(control.name) + 1).find((name) => made.has(name));
+          const before = later ? shown.get(later).element : holder === client ? figures[0] : null;
+          holder.insertBefore(entry.element, before || null);
         }
       }
       const json = JSON.stringify(control);
@@ -289,6 +307,7 @@
     }
     if (observed.firstControlsShown === null) {
       observed.firstControlsShown = performance.now();
+      observed.firstControlCount = newState.controls.length - 1;
     }
   }
 
@@ -847,7 +866,13 @@
     locateFile: (file) => file,
     instantiateWasm: (imports, receive) => {
       compiled
-        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .then((module) => {
+          performance.mark("klangvirke-compiled");
+          return WebAssembly.instantiate(module, imports).then((instance) => {
+            performance.mark("klangvirke-instantiated");
+            receive(instance, module);
+          });
+        })
         .catch((error) => console.error("Klangvirke's module did not start:", error));
       return {};
     },
@@ -858,6 +883,7 @@
       },
     ],
     onRuntimeInitialized: () => {
+      performance.mark("klangvirke-runtime");
       const languages = (navigator.languages || [navigator.language || ""]).join(":");
       shownRatio = pixelRatio();
       const language = Module.ccall(
@@ -866,12 +892,18 @@
         ["string", "string", "number"],
         [askedLanguage(), languages, shownRatio]
       );
+      performance.mark("klangvirke-started");
       observed.language = language;
       observed.ready = true;
       lastTick = performance.now();
-      setInterval(tick, 10);
+      // The clock, and with its first turn the hidden controls' elements,
+      // once the first frame is out.
+      requestAnimationFrame(() => setTimeout(() => setInterval(tick, 10), 0));
     },
   };
+  // The steps of the start as performance marks (klangvirke-*), for
+  // profiling the start in the browser's tools.
+  performance.mark("klangvirke-page-js");
   const script = document.createElement("script");
   script.src = `klangvirke-${variant}.js`;
   document.head.append(script);
