@@ -17,8 +17,11 @@ constexpr int kLargestKept = 1 << 21;
 // The buffers kept: enough for the transforms of an analysis.
 constexpr std::size_t kKeptBuffers = 8;
 
+// The lock and the kept plans and buffers live as long as the process:
+// destroyed at its exit, they would hand plans to FFTW after the lock, and
+// the buffers nowhere.
 std::mutex& PlannerLock() {
-  static std::mutex lock;
+  static auto& lock = *new std::mutex;
   return lock;
 }
 
@@ -30,7 +33,7 @@ struct Kept {
 
 // The most recently asked for last.
 std::vector<Kept>& KeptPlans() {
-  static std::vector<Kept> plans;
+  static auto& plans = *new std::vector<Kept>;
   return plans;
 }
 
@@ -40,7 +43,7 @@ struct KeptBuffer {
 };
 
 std::vector<KeptBuffer>& KeptBuffers() {
-  static std::vector<KeptBuffer> buffers;
+  static auto& buffers = *new std::vector<KeptBuffer>;
   return buffers;
 }
 
