@@ -156,8 +156,7 @@ std::string DanishBadValue(const LessonError& error, const platform::Texts& text
   if (setting == nullptr) {
     return fill(KLANGVIRKE_TEXT("Lesson", "%1 har en værdi, som ikke kan bruges"), {key});
   }
-  const std::string accepted =
-      texts.Translate(kTextContext, std::string(setting->acceptedDanish).c_str());
+  const std::string accepted = AcceptedText(*setting, texts);
   if (setting->count == 1) {
     return fill(KLANGVIRKE_TEXT("Lesson", "%1 skal være %2"), {key, accepted});
   }
@@ -182,14 +181,14 @@ std::string EnglishBadValue(const LessonError& error) {
     return key + ": a value that cannot be used";
   }
   if (setting->count == 1) {
-    return key + ": expected " + std::string(setting->acceptedEnglish);
+    return key + ": expected " + AcceptedEnglish(*setting);
   }
   if (error.element > 0) {
     return key + ": element " + std::to_string(error.element) + ": expected " +
-           std::string(setting->acceptedEnglish);
+           AcceptedEnglish(*setting);
   }
   return key + ": expected a list of " + std::to_string(setting->count) + " numbers, each " +
-         std::string(setting->acceptedEnglish);
+         AcceptedEnglish(*setting);
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/tone_settings.h"
 #include "engine/value_ranges.h"
+#include "platform/texts.h"
 
 namespace klangvirke::lesson {
 
@@ -28,12 +30,18 @@ struct SettingKey {
   ValueRange range;  // in the settings' units
   bool sampleRates;  // only the three sample rates
   ListRule rule;
-  // What one value may be, for the messages about a wrong value.
+  // What one value may be, for the messages about a wrong value; %1 and %2
+  // stand for the range's ends (%1 to %3 for the sample rates).
   std::string_view acceptedDanish;
   std::string_view acceptedEnglish;
   // Element 1..count of the setting.
   int& (*field)(ToneSettings& settings, int element);
 };
+
+// What one value of the key may be, with its range's numbers filled in: in
+// the language of texts, and in English for the tools' messages.
+std::string AcceptedText(const SettingKey& key, const platform::Texts& texts);
+std::string AcceptedEnglish(const SettingKey& key);
 
 // In the order a saved lesson lists them.
 std::span<const SettingKey> SettingKeys();

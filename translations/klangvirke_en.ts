@@ -929,44 +929,44 @@ Klangvirke is free software under the GNU General Public License, version 3 or l
         <translation>The lesson %1 cannot be opened.</translation>
     </message>
     <message>
-        <source>11025, 22050 eller 44100</source>
-        <translation>11025, 22050 or 44100</translation>
+        <source>%1, %2 eller %3</source>
+        <translation>%1, %2 or %3</translation>
     </message>
     <message>
-        <source>et helt tal fra 1 til 4</source>
-        <translation>a whole number from 1 to 4</translation>
+        <source>et helt tal fra %1 til %2</source>
+        <translation>a whole number from %1 to %2</translation>
     </message>
     <message>
-        <source>hertz fra 0 til 1760 med højst én decimal</source>
-        <translation>hertz from 0 to 1760 with at most one decimal</translation>
+        <source>hertz fra %1 til %2 med højst én decimal</source>
+        <translation>hertz from %1 to %2 with at most one decimal</translation>
     </message>
     <message>
-        <source>et helt antal millisekunder fra 0 til 5000, det første 0 og intet mindre end det før</source>
-        <translation>a whole number of milliseconds from 0 to 5000, the first 0 and none smaller than the one before</translation>
+        <source>et helt antal millisekunder fra %1 til %2, det første 0 og intet mindre end det før</source>
+        <translation>a whole number of milliseconds from %1 to %2, the first 0 and none smaller than the one before</translation>
     </message>
     <message>
-        <source>et helt antal millisekunder fra 100 til 5000</source>
-        <translation>a whole number of milliseconds from 100 to 5000</translation>
+        <source>et helt antal millisekunder fra %1 til %2</source>
+        <translation>a whole number of milliseconds from %1 to %2</translation>
     </message>
     <message>
-        <source>et helt tal fra 1 til 100 (procent)</source>
-        <translation>a whole number from 1 to 100 (percent)</translation>
+        <source>et helt tal fra %1 til %2 (procent)</source>
+        <translation>a whole number from %1 to %2 (percent)</translation>
     </message>
     <message>
-        <source>et helt tal fra -100 til 100 (hundrededele)</source>
-        <translation>a whole number from -100 to 100 (hundredths)</translation>
+        <source>et helt tal fra %1 til %2 (hundrededele)</source>
+        <translation>a whole number from %1 to %2 (hundredths)</translation>
     </message>
     <message>
-        <source>et kurvenummer fra 1 til 10</source>
-        <translation>a curve number from 1 to 10</translation>
+        <source>et kurvenummer fra %1 til %2</source>
+        <translation>a curve number from %1 to %2</translation>
     </message>
     <message>
-        <source>hertz fra 0 til 200 med højst én decimal</source>
-        <translation>hertz from 0 to 200 with at most one decimal</translation>
+        <source>hertz fra %1 til %2 med højst én decimal</source>
+        <translation>hertz from %1 to %2 with at most one decimal</translation>
     </message>
     <message>
-        <source>et helt antal hertz fra 0 til 440</source>
-        <translation>a whole number of hertz from 0 to 440</translation>
+        <source>et helt antal hertz fra %1 til %2</source>
+        <translation>a whole number of hertz from %1 to %2</translation>
     </message>
     <message>
         <source>nøglen %1 står to gange i samme objekt</source>
