@@ -43,7 +43,9 @@ Surface& Window::Drawing() {
 }
 
 void Window::EraseUnder(Panel& erasePanel) {
-  erasePanel.SetVisible(true);
+  // Shown and at once hidden again the panel would paint nothing; clearing
+  // its rectangle repaints what lies under it all the same, without a show
+  // and a hide for every host (and screen reader) to follow.
   erasePanel.SetVisible(false);
   Drawing().Clear(erasePanel.Left(), erasePanel.Top(), erasePanel.Width(), erasePanel.Height());
 }

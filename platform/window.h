@@ -43,8 +43,8 @@ class Window final : public Control {
   void AttachSurface(Surface* surface) { surface_ = surface; }
   Surface& Drawing();
 
-  // Clears the rectangle of an erase panel: the panel is shown and at once
-  // hidden again, which repaints what lies under it with the background.
+  // Clears the rectangle of an erase panel, which is left hidden: what lies
+  // under it is repainted with the background.
   void EraseUnder(Panel& erasePanel);
 
   // A short text a screen reader says once, as it happens: a result that

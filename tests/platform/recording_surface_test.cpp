@@ -51,5 +51,33 @@ TEST(Window, ErasingUnderAPanelClearsItsRectangleAndLeavesItHidden) {
   EXPECT_EQ(surface.Pixel(12, 12), kRed);
 }
 
+// Erasing tells the hosts (and through them a screen reader) of no show and
+// hide: a hidden panel stays hidden without a change, a shown one is hidden
+// once. The rectangle is cleared either way.
+TEST(Window, ErasingUnderAPanelChangesItsVisibilityOnlyToHideIt) {
+  struct VisibilityChanges : ControlObserver {
+    void Changed(Control&, Property what) override { count += what == Property::Visible ? 1 : 0; }
+    int count = 0;
+  };
+  for (const bool shownBefore : {false, true}) {
+    SCOPED_TRACE(shownBefore ? "shown before" : "hidden before");
+    Window window{"Form1"};
+    Panel eraser{"Eraser", &window};
+    eraser.SetBounds(10, 10, 20, 20);
+    eraser.SetVisible(shownBefore);
+    RecordingSurface surface(100, 100, kButtonFace);
+    window.AttachSurface(&surface);
+    surface.SetPen(kRed, 1);
+    surface.MoveTo(0, 15);
+    surface.LineTo(50, 15);
+    VisibilityChanges changes;
+    eraser.SetObserver(&changes);
+    window.EraseUnder(eraser);
+    EXPECT_EQ(changes.count, shownBefore ? 1 : 0);
+    EXPECT_FALSE(eraser.Visible());
+    EXPECT_EQ(surface.Pixel(15, 15), kButtonFace);
+  }
+}
+
 }  // namespace
 }  // namespace klangvirke::platform
