@@ -250,6 +250,33 @@ describe("the canvas at a device pixel ratio of 2", () => {
     assert.deepEqual(problems, []);
     await context.close();
   });
+
+  it("follows the ratio as it changes (the browser's zoom), and at 1 again is the headless raster", async () => {
+    const { context, page, problems } = await openPage();
+    await settle(page, 2200);
+    const [width, height] = await clientSize(page);
+    const session = await context.newCDPSession(page);
+    const backing = () => page.evaluate(() => [document.getElementById("surface").width, document.getElementById("surface").height]);
+    for (const ratio of [2, 1.5, 1]) {
+      await session.send("Emulation.setDeviceMetricsOverride", {
+        width: 900,
+        height: 760,
+        deviceScaleFactor: ratio,
+        mobile: false,
+      });
+      await page.waitForFunction(
+        (wanted) => document.getElementById("surface").width === wanted,
+        Math.round(width * ratio)
+      );
+      assert.deepEqual(await backing(), [Math.round(width * ratio), Math.round(height * ratio)], `at ${ratio}`);
+    }
+    const [native] = nativeDumps(`wait 2200\ndump pixels 0 0 ${width} ${height}\n`);
+    const rows = await canvasRows(page, 0, 0, width, height);
+    const differing = rows.findIndex((row, y) => row !== native.rows[y]);
+    assert.equal(differing, -1, `row ${differing} differs from the headless raster`);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
 });
 
 describe("LYD", () => {
