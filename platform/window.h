@@ -56,6 +56,12 @@ class Window final : public Control {
   // While off, Announce says nothing: for code that replays clicks nobody
   // made (a screen's choices put back as it closes).
   void SetAnnouncing(bool on) { announcing_ = on; }
+  // While busy (a sound is computed and played, with the window's choices
+  // locked), what is announced waits: releasing the choices changes many
+  // controls at once, and a screen reader drops what is not about the focus
+  // while it catches up with them.
+  bool Busy() const { return busy_; }
+  void SetBusy(bool busy) { busy_ = busy; }
   static constexpr std::size_t kAnnouncementsKept = 32;
 
   // F1, wherever the focus is.
@@ -79,6 +85,7 @@ class Window final : public Control {
   Control* focused_ = nullptr;
   std::vector<std::string> announcements_;
   bool announcing_ = true;
+  bool busy_ = false;
   const Control* trap_ = nullptr;
   std::function<void()> trapEscape_;
   Surface* surface_ = nullptr;

@@ -34,6 +34,7 @@ packages=(
   dpkg-dev debhelper python3 man-db
   xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
   dbus-daemon at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-audio-plugins libao4
   clang libclang-rt-14-dev
   librsvg2-bin
 )

@@ -378,6 +378,9 @@ class TForm1 {
   // The example sequence, run by the vibrato examples and the presets.
   struct ExampleState {
     int Step = 0;
+    // What the sequence's button set, said once the sequence has played
+    // (a screen reader would lose it among the sequence's changes).
+    std::string ResultToSay;
   } Example;
 
   // The formula tutorial.

@@ -19,6 +19,9 @@ const ToneSettings& Start() {
 }  // namespace
 
 void TForm1::FormCreate() {
+  // The start says nothing of the topics it passes through; F1 reads the
+  // one it ends with.
+  Form1.SetAnnouncing(false);
   Tutorial.HopAllowed = true;
   Tutorial.ShowMainScreen = false;
   Model.ToExtendedText = SwitchToExtendedCaption(Services.texts);
@@ -57,6 +60,7 @@ void TForm1::FormCreate() {
   Help.Topic = kTopicProgram;
   Help.LastTopic = -1;
   BtHelpClick();
+  Form1.SetAnnouncing(true);
   BtBeregneFormelplaceringClick();
   BtOpdaterIndhyldningClick();
 }
@@ -98,6 +102,8 @@ void TForm1::BtResetClick() {
 void TForm1::StopPendingSequences() {
   ExampleSequence.Stop();
   Example.Step = 0;
+  Form1.SetBusy(false);
+  Example.ResultToSay.clear();
   if (LydTimer.Enabled() && Play.Step < PlaySequence::kPlayTick) {
     LydTimer.SetEnabled(false);
     if (Play.Step >= PlaySequence::kLockTick) {  // the choices were taken; give them back

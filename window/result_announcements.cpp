@@ -45,16 +45,16 @@ void SayDampingCurve(TForm1& form) {
 }
 
 void SayPresetLevels(TForm1& form, const platform::PushButton& preset) {
-  form.Form1.Announce(Tr(form, KLANGVIRKE_TEXT("ScreenReader", "%1: partialtoner %2"),
-                         {WithoutOuterBlanks(preset.Caption()), ShownLevels(form)}));
+  form.Example.ResultToSay = Tr(form, KLANGVIRKE_TEXT("ScreenReader", "%1: partialtoner %2"),
+                                {WithoutOuterBlanks(preset.Caption()), ShownLevels(form)});
 }
 
 void SayExampleSettings(TForm1& form, const platform::PushButton& example) {
-  form.Form1.Announce(Tr(
+  form.Example.ResultToSay = Tr(
       form, KLANGVIRKE_TEXT("ScreenReader", "%1: tone 1 %2, vibratodybde %3, vibratofrekvens %4"),
       {WithoutOuterBlanks(example.Caption()), WithoutOuterBlanks(form.LblToneEn.Caption()),
        WithoutOuterBlanks(form.LabelVibratodybde.Caption()),
-       WithoutOuterBlanks(form.LabelVibratofrekvens.Caption())}));
+       WithoutOuterBlanks(form.LabelVibratofrekvens.Caption())});
 }
 
 void SaySampleRate(TForm1& form) {

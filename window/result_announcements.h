@@ -13,9 +13,11 @@ class TForm1;
 // drawing's own name.
 void SayEnvelopeCurve(TForm1& form);
 void SayDampingCurve(TForm1& form);
-// "Klaver: partialtoner 1; 0,5; ...": the levels the panels show.
+// "Klaver: partialtoner 1; 0,5; ...": the levels the panels show, said
+// when the preset's sequence has played.
 void SayPresetLevels(TForm1& form, const platform::PushButton& preset);
-// "Eksempel 1: tone 1 702,0 Hz, vibratodybde 1,4 Hz, vibratofrekvens 7 Hz".
+// "Eksempel 1: tone 1 702,0 Hz, vibratodybde 1,4 Hz, vibratofrekvens 7 Hz",
+// said when the example has played.
 void SayExampleSettings(TForm1& form, const platform::PushButton& example);
 // "Samplerate 44100".
 void SaySampleRate(TForm1& form);

@@ -34,9 +34,17 @@ void TForm1::BtnSamplerateClick() {
 PlaySequence TForm1::MakePlaySequence() {
   PlaySequence::Steps steps;
   steps.showHelp = [this] { BtHelpClick(); };
-  steps.takeChoicesAtNextApply = [this] { Choices.TakeAtNextApply(); };
+  // While the sound sequence holds the choices the window is busy: what it
+  // says waits until they are released.
+  steps.takeChoicesAtNextApply = [this] {
+    Choices.TakeAtNextApply();
+    Form1.SetBusy(true);
+  };
   steps.applyLock = [this] { BtnDeElAktiverValgClick(); };
-  steps.releaseChoices = [this] { Choices.Release(); };
+  steps.releaseChoices = [this] {
+    Choices.Release();
+    Form1.SetBusy(false);
+  };
   steps.play = [this] {
     const std::uint8_t factor = VolumeFactor(Settings.ToneCount, Play.MaxOverlap);
     Play.Notice.After(

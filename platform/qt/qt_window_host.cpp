@@ -24,6 +24,8 @@ QtWindowHost::QtWindowHost(Window& window, QtSurface& surface, WidgetCreation cr
       client_(std::make_unique<QtClientArea>(surface)),
       creatingLater_(creation == WidgetCreation::ShownFirst) {
   InstallAccessibleInterfaces();
+  speechTimer_.setSingleShot(true);
+  connect(&speechTimer_, &QTimer::timeout, this, [this] { SpeakPending(); });
   UseWindowFaceEverywhere();
   client_->setObjectName(QString::fromStdString(window_.Name()));
   Register(window_, *client_);
@@ -244,6 +246,9 @@ void QtWindowHost::Show() {
 }
 
 void QtWindowHost::Changed(Control& control, Property what) {
+  if (what != Property::Announcement) {
+    CountChange();
+  }
   if (what == Property::Visible && creatingLater_) {
     AddShownWidgets();
   }
@@ -333,24 +338,52 @@ void QtWindowHost::AnnounceSoon(const Control& announcing) {
 // What a handler announces is said once it has ended, all of it at once,
 // so that a result and a help topic the same action opened follow each
 // other and neither cuts the other off.
+//
+// An action that changes many controls at once (a preset, a lock) floods a
+// screen reader with their events, and Orca drops what is not about the
+// focus while it catches up, an announcement too; after such an action the
+// announcement waits until the window has been still for a while.
 void QtWindowHost::SpeakSoon() {
   const std::vector<std::string>& said = window_.Announcements();
   if (said.empty()) {
     return;
   }
   pendingSpeech_.push_back(QString::fromStdString(said.back()));
-  if (pendingSpeech_.size() > 1) {
+  if (pendingSpeech_.size() == 1) {
+    pendingSince_.start();
+    speechTimer_.start(changesSinceSpeech_ > kManyChanges ? kStillBeforeSpeech : 0);
+  }
+}
+
+void QtWindowHost::SpeakPending() {
+  // While the control the user is on is locked (a sound plays), the window
+  // is about to change many controls again as it is released.
+  const Control* focused = window_.Focused();
+  const bool locked = window_.Busy() || (focused != nullptr && !focused->TakesInput());
+  if (locked && pendingSince_.elapsed() < kLongestWait) {
+    speechTimer_.start(kStillBeforeSpeech);
     return;
   }
-  QTimer::singleShot(0, this, [this] {
-    QStringList texts;
-    for (const QString& text : pendingSpeech_) {
-      const bool ended = text.endsWith('.') || text.endsWith('?') || text.endsWith('!');
-      texts << (ended || pendingSpeech_.size() == 1 ? text : text + ".");
-    }
-    pendingSpeech_.clear();
-    Speak(*client_, texts.join(' '));
-  });
+  QStringList texts;
+  for (const QString& text : pendingSpeech_) {
+    const bool ended = text.endsWith('.') || text.endsWith('?') || text.endsWith('!');
+    texts << (ended || pendingSpeech_.size() == 1 ? text : text + ".");
+  }
+  pendingSpeech_.clear();
+  changesSinceSpeech_ = 0;
+  Speak(*client_, texts.join(QChar(32)));
+}
+
+void QtWindowHost::CountChange() {
+  // Only the changes of one burst count.
+  if (!lastChange_.isValid() || lastChange_.elapsed() > kStillBeforeSpeech) {
+    changesSinceSpeech_ = 0;
+  }
+  lastChange_.restart();
+  ++changesSinceSpeech_;
+  if (!pendingSpeech_.isEmpty() && changesSinceSpeech_ > kManyChanges) {
+    speechTimer_.start(kStillBeforeSpeech);  // waits for the window to be still
+  }
 }
 
 void QtWindowHost::UpdateAccessibleReaders(const Control& changed, Property what) {

@@ -12,8 +12,10 @@
 // window's face is the application font, for the menus and dialogs too.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <unordered_map>
@@ -78,6 +80,8 @@ class QtWindowHost final : public QObject, public ControlObserver {
   void UpdateAccessibleReaders(const Control& changed, Property what);
   void AnnounceSoon(const Control& announcing);
   void SpeakSoon();
+  void SpeakPending();
+  void CountChange();
   void FitShownLabels();
   void FollowEditVisibility(const Control& edit, QWidget& widget);
 
@@ -91,6 +95,17 @@ class QtWindowHost final : public QObject, public ControlObserver {
   std::unordered_map<const QWidget*, Control*> controls_;
   std::unordered_set<const Control*> pendingAnnouncements_;
   QStringList pendingSpeech_;
+  // Changes of the model since the last announcement; past kManyChanges,
+  // what is to be said waits until the model has been still for
+  // kStillBeforeSpeech ms.
+  int changesSinceSpeech_ = 0;
+  static constexpr int kManyChanges = 40;
+  static constexpr int kStillBeforeSpeech = 1500;
+  QTimer speechTimer_;
+  QElapsedTimer lastChange_;
+  // Since the oldest text waiting; it waits no longer than kLongestWait ms.
+  QElapsedTimer pendingSince_;
+  static constexpr int kLongestWait = 10000;
   bool movingFocus_ = false;
   bool placingMarks_ = false;
   bool creatingLater_ = false;

@@ -53,6 +53,7 @@ TEST_P(ButtonResults, AreSaidOnce) {
   auto* button = form.Form1.Find(GetParam().button);
   ASSERT_NE(button, nullptr);
   Press(*button);
+  window.clock.Advance(6000);  // a preset's or example's sequence plays first
   const std::vector<std::string> said = Said();
   std::vector<std::string> results;
   for (const std::string& text : said) {
@@ -99,8 +100,12 @@ TEST_F(Announcements, TheModelSwitchSaysTheModelNowShown) {
 TEST_F(Announcements, AWaveShapeSaysItsSineParts) {
   Press(form.Button2);
   Press(form.BtSavtak);
-  EXPECT_EQ(Said(), std::vector<std::string>{"Savtak-form: partialtoner 1; 0,5; 0,33; 0,25; 0,2; "
-                                             "0,17; 0,14; 0,12; 0,11; 0,1; 0,09; 0,08"});
+  EXPECT_TRUE(Said().empty());  // said once the sequence has played
+  window.clock.Advance(6000);
+  const std::vector<std::string> said = Said();  // its help topic, then its levels
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(said.back(), std::string{"Savtak-form: partialtoner 1; 0,5; 0,33; 0,25; 0,2; "
+                                     "0,17; 0,14; 0,12; 0,11; 0,1; 0,09; 0,08"});
 }
 
 // A help topic is said as one text, heading first, once as it opens; F1

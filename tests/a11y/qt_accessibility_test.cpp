@@ -296,7 +296,9 @@ TEST_F(QtAccessibility, AnnouncementsReadAsANotificationInAStatusBar) {
 
   ASSERT_NE(FindHelpTopic(1), nullptr);
   Do(form.BtHelp1, Action::pressAction());
-  QCoreApplication::processEvents();
+  // Said once the window has been still after the changes of the click.
+  EXPECT_TRUE(platform::testing::ProcessEventsUntil(
+      [&] { return spoken->text(QAccessible::Name).startsWith("Hjælp: "); }, 3000));
   const QString heading = QString::fromStdString(FindHelpTopic(1)->heading).trimmed();
   EXPECT_TRUE(spoken->text(QAccessible::Name).startsWith("Hjælp: " + heading))
       << spoken->text(QAccessible::Name).toStdString();
@@ -305,8 +307,17 @@ TEST_F(QtAccessibility, AnnouncementsReadAsANotificationInAStatusBar) {
 
   form.Form1.Announce("Samplerate 44100");
   form.Form1.Announce("Udvidet model");
-  QCoreApplication::processEvents();
+  EXPECT_TRUE(platform::testing::ProcessEventsUntil(
+      [&] { return spoken->text(QAccessible::Name) == "Samplerate 44100. Udvidet model."; }, 3000))
+      << spoken->text(QAccessible::Name).toStdString();
+  // While the window is busy with a sound, what is said waits.
+  form.Form1.SetBusy(true);
+  form.Form1.Announce("Simpel model");
+  platform::testing::ProcessEventsUntil([] { return false; }, 200);
   EXPECT_EQ(spoken->text(QAccessible::Name), "Samplerate 44100. Udvidet model.");
+  form.Form1.SetBusy(false);
+  EXPECT_TRUE(platform::testing::ProcessEventsUntil(
+      [&] { return spoken->text(QAccessible::Name) == "Simpel model"; }, 3000));
 }
 
 // The slider a user moves says its value as the window shows it, through

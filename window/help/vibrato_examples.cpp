@@ -103,6 +103,8 @@ TimedSequence TForm1::MakeExampleSequence() {
                   [this] {
                     ExampleSequence.Stop();
                     Help.TopicOpen.fill(true);
+                    Form1.Announce(Example.ResultToSay);
+                    Example.ResultToSay.clear();
                   }}},
        .between = {},
        .afterEveryTick = {}});
