@@ -215,7 +215,14 @@ def count(lines, text):
 
 try:
     start(["speech-dispatcher", "--spawn", "-t", "0"])
-    start(["orca", "-u", prefs, "--debug-file=" + log_path, "--replace"])
+    # Orca runs once per user: another test's Orca has to end first (it is
+    # not ours to end).
+    def other_orca():
+        return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                              capture_output=True).returncode == 0
+    if not wait_until(lambda: not other_orca(), 120):
+        raise SystemExit("FAIL: another Orca of this user is still running")
+    start(["orca", "-u", prefs, "--debug-file=" + log_path])
     if not wait_until(lambda: "SPEECH: Initialized" in log_text(), 30):
         raise SystemExit("FAIL: Orca did not start its speech")
     start([PROGRAM, "--language", LANGUAGE])
