@@ -5,6 +5,7 @@
 
 #include "platform/quoted.h"
 #include "platform/texts.h"
+#include "platform/utf8_sequence.h"
 
 namespace klangvirke::lesson {
 
@@ -61,36 +62,6 @@ void AppendUtf8(std::string& out, std::uint32_t code) {
     out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (code & 0x3F));
   }
-}
-
-// The length of the valid UTF-8 sequence starting at text[at], or 0 when
-// it is not one (overlong forms, surrogates and values past U+10FFFF are not).
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char first = byte(at);
-  std::size_t length = 0;
-  std::uint32_t low = 0;
-  std::uint32_t code = 0;
-  if (first >= 0xC2 && first <= 0xDF) {
-    length = 2, low = 0x80, code = first & 0x1Fu;
-  } else if (first >= 0xE0 && first <= 0xEF) {
-    length = 3, low = 0x800, code = first & 0x0Fu;
-  } else if (first >= 0xF0 && first <= 0xF4) {
-    length = 4, low = 0x10000, code = first & 0x07u;
-  } else {
-    return 0;
-  }
-  if (at + length > text.size()) {
-    return 0;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) {
-      return 0;
-    }
-    code = (code << 6) | (byte(at + i) & 0x3Fu);
-  }
-  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  return code < low || code > 0x10FFFF || surrogate ? 0 : length;
 }
 
 JsonValue Of(JsonValue::Kind kind) {
@@ -309,7 +280,7 @@ class Reader {
         out += static_cast<char>(c);
         ++pos_;
       } else {
-        const std::size_t length = Utf8SequenceLength(text_, pos_);
+        const std::size_t length = platform::Utf8SequenceLength(text_, pos_);
         if (length == 0) {
           Fail(KLANGVIRKE_TEXT("Lesson", "teksten er ikke gyldig UTF-8"));
         }
