@@ -4,7 +4,7 @@
 // kHelpTextContext.
 #include "help/help_topics.h"
 
-#include "help/help_topic_numbers.h"
+#include "links/help_topic_numbers.h"
 #include "platform/texts.h"
 
 namespace klangvirke {

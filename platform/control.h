@@ -194,6 +194,7 @@ class Control {
   virtual std::optional<std::string> OwnAccessibleValue() const { return std::nullopt; }
 
  private:
+  friend class Window;  // which keeps the children in the window's order
   ControlKind kind_;
   std::string name_;
   Control* parent_;

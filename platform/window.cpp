@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace klangvirke::platform {
@@ -23,6 +25,28 @@ Control* Window::Find(const std::string& name) const {
     }
   }
   return nullptr;
+}
+
+bool Window::Restack(const std::vector<Control*>& order) {
+  if (order.size() != all_.size()) {
+    return false;
+  }
+  std::unordered_map<const Control*, std::size_t> place;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    place.emplace(order[i], i);
+  }
+  for (const Control* c : all_) {
+    if (!place.contains(c)) {
+      return false;  // a control left out (or one given twice)
+    }
+  }
+  all_ = order;
+  auto byPlace = [&](const Control* a, const Control* b) { return place.at(a) < place.at(b); };
+  std::stable_sort(children_.begin(), children_.end(), byPlace);
+  for (Control* c : all_) {
+    std::stable_sort(c->children_.begin(), c->children_.end(), byPlace);
+  }
+  return true;
 }
 
 bool Window::SetFocus(Control* control) {

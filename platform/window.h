@@ -28,6 +28,13 @@ class Window final : public Control {
   // Every control of the window in creation order; later ones lie above.
   const std::vector<Control*>& AllControls() const { return all_; }
   Control* Find(const std::string& name) const;
+  // Puts every control in the given order, which then stands for their
+  // creation order: in the window's list and among each parent's children.
+  // A window whose controls are made by several owners gives the order it
+  // is designed in this way, before a back end attaches. The order must
+  // hold every control of the window exactly once; otherwise nothing
+  // changes and the answer is false.
+  bool Restack(const std::vector<Control*>& order);
 
   Control* Focused() const { return focused_; }
   // Moves the keyboard focus to control if it can take input, and tells the

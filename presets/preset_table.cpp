@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/curves.h"
-#include "help/help_topic_numbers.h"
+#include "links/help_topic_numbers.h"
 
 namespace klangvirke {
 namespace {

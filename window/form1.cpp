@@ -6,6 +6,7 @@
 namespace klangvirke {
 
 TForm1::TForm1(FormServices services) : Services(std::move(services)) {
+  PutControlsInDesignedOrder();
   Compose();
   WireEvents();
   AddChoicesToLock();
@@ -125,10 +126,9 @@ void TForm1::WireEvents() {
   SBVibratoDybde.OnChange = [this] { SBVibratoDybdeChange(); };
   SBVibratoFrekvens.OnChange = [this] { SBVibratoFrekvensChange(); };
 
-  for (platform::PushButton* preset : {&BtSinus, &BtTrompet, &BtCla, &BtFlute, &BtKlaver, &BtViolin,
-                                       &BtDefault, &BtSavtak, &BtTrekant, &BtFirkant}) {
+  for (platform::PushButton* preset : Presets.Buttons()) {
     preset->OnClick = [this, preset] {
-      PresetClick(*preset);
+      Presets.PresetClick(*preset);
       SayPresetLevels(*this, *preset);
     };
   }

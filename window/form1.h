@@ -8,7 +8,13 @@
 #include <string>
 
 #include "engine/tone_settings.h"
-#include "help/help_topic_numbers.h"
+#include "links/choice_lock.h"
+#include "links/curve_requests.h"
+#include "links/example_requests.h"
+#include "links/help_requests.h"
+#include "links/help_topic_numbers.h"
+#include "links/partial_views.h"
+#include "links/sound_requests.h"
 #include "partials/entry_kind.h"
 #include "platform/control_table.h"
 #include "platform/controls.h"
@@ -17,9 +23,9 @@
 #include "platform/sound_service.h"
 #include "platform/texts.h"
 #include "platform/window.h"
+#include "presets/presets_panel.h"
 #include "tutorial/formula_placement.h"
 #include "tutorial/tutorial_curves.h"
-#include "window/partials/choice_lock.h"
 #include "window/play_sequence.h"
 #include "window/sound_problem_notice.h"
 #include "window/timed_sequence.h"
@@ -34,7 +40,15 @@ struct FormServices {
   const platform::Texts& texts = platform::SourceTexts();  // in the program's language
 };
 
-class TForm1 {
+// The window is the composition root: it makes the subsystems' panels,
+// keeps each control under its original name, wires the controls' events to
+// the handlers and answers the panels' requests of one another
+// (window/panel_links.cpp).
+class TForm1 : private HelpRequests,
+               private SoundRequests,
+               private CurveRequests,
+               private ExampleRequests,
+               private PartialViews {
  public:
   // Creates the window with all its controls. The host then attaches its
   // back end and runs FormCreate, the window's create event.
@@ -43,6 +57,12 @@ class TForm1 {
   TForm1& operator=(const TForm1&) = delete;
 
   platform::Window Form1{"Form1"};
+  // The state every subsystem reads and writes.
+  ToneSettings Settings;
+
+  // --- The subsystems' panels, each owning its controls -----------------
+  PresetsPanel Presets{Form1, Settings, {*this, *this, *this}};
+
   // --- Controls, in creation order --------------------------------------
   platform::GroupBox GbLyd{"GbLyd", &Form1};
   platform::PushButton Button1{"Button1", &GbLyd};
@@ -217,19 +237,19 @@ class TForm1 {
   platform::Panel cb11{"cb11", &Form1};
   platform::Panel cb12{"cb12", &Form1};
   platform::PushButton Button2{"Button2", &Form1};
-  platform::PushButton BtSinus{"BtSinus", &Form1};
-  platform::PushButton BtTrompet{"BtTrompet", &Form1};
-  platform::PushButton BtCla{"BtCla", &Form1};
-  platform::PushButton BtFlute{"BtFlute", &Form1};
-  platform::PushButton BtKlaver{"BtKlaver", &Form1};
-  platform::PushButton BtViolin{"BtViolin", &Form1};
-  platform::PushButton BtDefault{"BtDefault", &Form1};
-  platform::PushButton BtSavtak{"BtSavtak", &Form1};
-  platform::PushButton BtTrekant{"BtTrekant", &Form1};
-  platform::PushButton BtFirkant{"BtFirkant", &Form1};
-  platform::Panel PInstrumentInf{"PInstrumentInf", &Form1};
-  platform::Label LInstrumentInf1{"LInstrumentInf1", &PInstrumentInf};
-  platform::Label LInstrumentInf2{"LInstrumentInf2", &PInstrumentInf};
+  platform::PushButton& BtSinus = Presets.BtSinus;
+  platform::PushButton& BtTrompet = Presets.BtTrompet;
+  platform::PushButton& BtCla = Presets.BtCla;
+  platform::PushButton& BtFlute = Presets.BtFlute;
+  platform::PushButton& BtKlaver = Presets.BtKlaver;
+  platform::PushButton& BtViolin = Presets.BtViolin;
+  platform::PushButton& BtDefault = Presets.BtDefault;
+  platform::PushButton& BtSavtak = Presets.BtSavtak;
+  platform::PushButton& BtTrekant = Presets.BtTrekant;
+  platform::PushButton& BtFirkant = Presets.BtFirkant;
+  platform::Panel& PInstrumentInf = Presets.PInstrumentInf;
+  platform::Label& LInstrumentInf1 = Presets.LInstrumentInf1;
+  platform::Label& LInstrumentInf2 = Presets.LInstrumentInf2;
   platform::Panel PlHelp{"PlHelp", &Form1};
   platform::Label LHelp1{"LHelp1", &PlHelp};
   platform::Label LHelp2{"LHelp2", &PlHelp};
@@ -317,7 +337,6 @@ class TForm1 {
   platform::Timer TimerFormelglid{"TimerFormelglid", &Form1};
 
   // --- Program state ----------------------------------------------------
-  ToneSettings Settings;
 
   // Control tables, indexed from 1.
   platform::ControlTable<platform::Panel, 12> FormulaPanel;
@@ -483,8 +502,8 @@ class TForm1 {
   void SBVibratoDybdeChange();
   void SBVibratoFrekvensChange();
 
-  // --- Presets and vibrato examples (window/presets/, window/help/) -----
-  void PresetClick(platform::PushButton& button);  // BtSinusClick .. BtFirkantClick
+  // --- Presets and vibrato examples (presets/, window/help/) ------------
+  void PresetClick(platform::PushButton& button) { Presets.PresetClick(button); }
   // Closes every help topic but Help.Topic.
   void BtLukBeskedClick();
   void BtEksempel1Click();
@@ -515,6 +534,10 @@ class TForm1 {
   PlaySequence MakePlaySequence();
   PlaySequence Sequence = MakePlaySequence();
 
+  // The controls in the order the window is designed in, which the panels'
+  // own order of making them must not change (window/designed_order.cpp).
+  std::vector<platform::Control*> DesignedOrder();
+  void PutControlsInDesignedOrder();
   // Gives every control its place, size, caption, font, colour, range and
   // start state as the window is designed (window/inventory.cpp).
   void Compose();
@@ -526,12 +549,31 @@ class TForm1 {
   void AddStartChoicesToLock();
   void AddTutorialChoicesToLock();
   void AddExampleChoicesToLock();
-  void AddPresetChoicesToLock();
   void AddHelpChoicesToLock();
   void AddSoundChoicesToLock();
   void AddToneChoicesToLock();
   void AddModelChoicesToLock();
   void AddCurveChoicesToLock();
+
+  // The panels' requests of one another (window/panel_links.cpp).
+  int Topic() const override;
+  void SetTopic(int topic) override;
+  void ShowTopic() override;
+  void SetTopicOpen(int topic, bool open) override;
+  void KeepOnlyTopicOpen() override;
+  void CloseAllTopics() override;
+  void OpenAllTopics() override;
+  void PressLyd() override;
+  void RedrawCurves() override;
+  void StepEnvelopeCurve() override;
+  void StepDampingCurve() override;
+  void StartExampleSequence(int fromTick) override;
+  bool ExampleSequenceRunning() const override;
+  int ExampleSequenceStep() const override;
+  bool ExtendedModelShown() const override;
+  void SetSimpleSliderLevel(int partial, int level) override;
+  void SetSinCosSliderLevel(int row, int partial, int level) override;
+  void UnlockSimpleModel() override;
 };
 
 }  // namespace klangvirke

@@ -3,7 +3,7 @@
 
 #include "engine/overlap.h"
 #include "engine/value_ranges.h"
-#include "help/help_topic_numbers.h"
+#include "links/help_topic_numbers.h"
 #include "partials/entry_kind.h"
 #include "window/form1.h"
 #include "window/play_tones.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "help/help_topic_numbers.h"
 #include "help/help_topics.h"
+#include "links/help_topic_numbers.h"
 #include "platform/headless/keyboard.h"
 #include "tests/support/headless_form.h"
 

@@ -17,18 +17,20 @@ declare -A allowed=(
   [platform/headless]="platform"
   [platform/sdl]="platform"
   [platform/web]="platform platform/headless"
-  [help]="platform"
-  [partials]="engine platform"
-  [curves]="engine platform"
-  [presets]="engine help"
-  [tutorial]="engine"
+  [links]="engine platform"
+  [help]="engine platform links"
+  [sound]="engine platform links"
+  [partials]="engine platform links"
+  [curves]="engine platform links"
+  [presets]="engine platform links"
+  [tutorial]="engine platform links"
   [lesson]="engine platform partials"
   [analysis]="engine platform"
-  [window]="engine platform help partials curves presets tutorial lesson analysis"
-  [app]="engine platform platform/qt platform/headless platform/sdl platform/web help partials
-         curves presets tutorial lesson analysis window"
-  [tools]="engine platform platform/qt platform/headless platform/sdl help partials curves
-           presets tutorial lesson analysis window"
+  [window]="engine platform links help sound partials curves presets tutorial lesson analysis"
+  [app]="engine platform platform/qt platform/headless platform/sdl platform/web links help sound
+         partials curves presets tutorial lesson analysis window"
+  [tools]="engine platform platform/qt platform/headless platform/sdl links help sound partials
+           curves presets tutorial lesson analysis window"
 )
 
 # The folder a path inside the tree belongs to: a back end's, else its top.

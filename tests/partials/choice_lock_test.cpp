@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "links/choice_lock.h"
 #include "support/headless_form.h"
-#include "window/partials/choice_lock.h"
 
 namespace klangvirke {
 namespace {

@@ -134,5 +134,27 @@ TEST(Window, KeepsEveryControlInCreationOrderAndFindsThemByName) {
   EXPECT_EQ(window.Find("Nothing"), nullptr);
 }
 
+// Controls made by several owners take the order the window is designed in,
+// in the window's list and among each parent's children; an order that
+// leaves a control out or names one twice changes nothing.
+TEST(Window, RestacksIntoTheDesignedOrderOnlyWhenTheOrderIsWhole) {
+  Window window{"Form1"};
+  GroupBox group{"Group", &window};
+  PushButton late{"Late", &group};
+  Label early{"Early", &window};
+  Label first{"First", &group};
+  const std::vector<Control*> made = window.AllControls();
+
+  EXPECT_FALSE(window.Restack({&early, &group, &first}));
+  EXPECT_FALSE(window.Restack({&early, &group, &first, &first}));
+  EXPECT_EQ(window.AllControls(), made);
+  EXPECT_EQ(group.Children(), (std::vector<Control*>{&late, &first}));
+
+  ASSERT_TRUE(window.Restack({&early, &group, &first, &late}));
+  EXPECT_EQ(window.AllControls(), (std::vector<Control*>{&early, &group, &first, &late}));
+  EXPECT_EQ(window.Children(), (std::vector<Control*>{&early, &group}));
+  EXPECT_EQ(group.Children(), (std::vector<Control*>{&first, &late}));
+}
+
 }  // namespace
 }  // namespace klangvirke::platform

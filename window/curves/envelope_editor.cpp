@@ -4,7 +4,7 @@
 
 #include "curves/plot_curve.h"
 #include "engine/curves.h"
-#include "help/help_topic_numbers.h"
+#include "links/help_topic_numbers.h"
 #include "platform/focus_order.h"
 #include "window/form1.h"
 #include "window/window_texts.h"

@@ -2,8 +2,8 @@
 // it is open and only if it is not already on the panel.
 #include <initializer_list>
 
-#include "help/help_topic_numbers.h"
 #include "help/help_topics.h"
+#include "links/help_topic_numbers.h"
 #include "window/form1.h"
 
 namespace klangvirke {
@@ -104,6 +104,13 @@ void TForm1::SayHelpTopic() {
 void TForm1::BtHelpButtonClick(int topic) {
   Help.Topic = topic;
   BtHelpClick();
+}
+
+void TForm1::BtLukBeskedClick() {
+  Help.TopicOpen.fill(false);
+  if (Help.Topic >= 0 && Help.Topic < static_cast<int>(Help.TopicOpen.size())) {
+    Help.TopicOpen[Help.Topic] = true;
+  }
 }
 
 void TForm1::AddHelpChoicesToLock() {

@@ -3,9 +3,9 @@
 // example's help, then step both curves, press LYD and tidy up.
 #include <array>
 
-#include "help/help_topic_numbers.h"
+#include "links/example_ticks.h"
+#include "links/help_topic_numbers.h"
 #include "partials/simple_slider.h"
-#include "window/example_sequence.h"
 #include "window/form1.h"
 
 namespace klangvirke {

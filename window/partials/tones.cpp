@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "help/help_topic_numbers.h"
+#include "links/help_topic_numbers.h"
 #include "partials/entry_kind.h"
 #include "partials/number_text.h"
 #include "window/form1.h"

@@ -8,7 +8,7 @@ void TForm1::AddChoicesToLock() {
   AddStartChoicesToLock();
   AddTutorialChoicesToLock();
   AddExampleChoicesToLock();
-  AddPresetChoicesToLock();
+  Presets.AddChoicesToLock(Choices);
   AddHelpChoicesToLock();
   AddSoundChoicesToLock();
   AddToneChoicesToLock();

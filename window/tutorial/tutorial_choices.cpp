@@ -1,6 +1,6 @@
 // The tutorial's four choice groups: tone kind, envelope, vibrato, damping.
 // Each choice shows its help topic and then evaluates the choices.
-#include "help/help_topic_numbers.h"
+#include "links/help_topic_numbers.h"
 #include "window/form1.h"
 
 namespace klangvirke {

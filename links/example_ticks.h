@@ -1,5 +1,5 @@
 // The ticks of the example sequence that the vibrato examples and the
-// presets start on EksempelTimer (Example.Step counts them).
+// presets start on EksempelTimer.
 #pragma once
 
 namespace klangvirke {

@@ -1,4 +1,4 @@
-#include "window/partials/choice_lock.h"
+#include "links/choice_lock.h"
 
 namespace klangvirke {
 
