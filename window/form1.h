@@ -57,7 +57,9 @@ class TForm1 : private HelpRequests,
   TForm1& operator=(const TForm1&) = delete;
 
   platform::Window Form1{"Form1"};
-  // The state every subsystem reads and writes.
+  // What the platform gives, and the state every subsystem reads and writes;
+  // both made before the panels, which keep references to them.
+  FormServices Services;
   ToneSettings Settings;
 
   // --- The subsystems' panels, each owning its controls -----------------
@@ -527,8 +529,6 @@ class TForm1 : private HelpRequests,
   platform::PushButton& TutorialCurveButton(int curve);  // BtTegnSin .. BtTegnSIVI
   void NyBtGivPladsClick();
   void NyBtTegnGrafClick();
-
-  FormServices Services;
 
  private:
   PlaySequence MakePlaySequence();
