@@ -15,6 +15,7 @@
 #include "links/help_topic_numbers.h"
 #include "links/partial_views.h"
 #include "links/sound_requests.h"
+#include "links/timed_sequence.h"
 #include "partials/entry_kind.h"
 #include "platform/control_table.h"
 #include "platform/controls.h"
@@ -28,7 +29,6 @@
 #include "tutorial/tutorial_curves.h"
 #include "window/play_sequence.h"
 #include "window/sound_problem_notice.h"
-#include "window/timed_sequence.h"
 
 namespace klangvirke {
 

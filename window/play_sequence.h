@@ -6,8 +6,8 @@
 
 #include <functional>
 
+#include "links/timed_sequence.h"
 #include "platform/controls.h"
-#include "window/timed_sequence.h"
 
 namespace klangvirke {
 

@@ -1,6 +1,6 @@
 // A sequence of steps on the ticks of a timer: a tick counter, the actions
 // of its named ticks, what runs on the ticks between them, and what runs
-// after every tick. The window's timed sequences (LYD's play sequence, the
+// after every tick. The panels' timed sequences (LYD's play sequence, the
 // example sequence the presets share, the curve redraw, the formula glide)
 // run on it; each names its ticks where it is made.
 #pragma once

@@ -1,4 +1,4 @@
-#include "window/timed_sequence.h"
+#include "links/timed_sequence.h"
 
 namespace klangvirke {
 

@@ -1,6 +1,6 @@
 // The timed sequence on its own: what runs on which tick, in which order,
 // and that a step may stop it or move its counter on.
-#include "window/timed_sequence.h"
+#include "links/timed_sequence.h"
 
 #include <gtest/gtest.h>
 
