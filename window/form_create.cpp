@@ -1,8 +1,8 @@
 // Start-up, and Reset, which runs the same start-up again: every setting
 // and every piece of window state back to its start value.
 #include "engine/value_ranges.h"
+#include "links/entry_kind.h"
 #include "links/help_topic_numbers.h"
-#include "partials/entry_kind.h"
 #include "partials/number_text.h"
 #include "window/form1.h"
 #include "window/window_texts.h"

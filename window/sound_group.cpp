@@ -3,8 +3,8 @@
 
 #include "engine/overlap.h"
 #include "engine/value_ranges.h"
+#include "links/entry_kind.h"
 #include "links/help_topic_numbers.h"
-#include "partials/entry_kind.h"
 #include "window/form1.h"
 #include "window/play_tones.h"
 

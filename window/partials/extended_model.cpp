@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "engine/round_half_even.h"
+#include "links/entry_kind.h"
 #include "links/help_topic_numbers.h"
-#include "partials/entry_kind.h"
 #include "partials/number_text.h"
 #include "window/form1.h"
 

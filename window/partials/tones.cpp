@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "links/entry_kind.h"
 #include "links/help_topic_numbers.h"
-#include "partials/entry_kind.h"
 #include "partials/number_text.h"
 #include "window/form1.h"
 

@@ -12,7 +12,7 @@
 
 #include "engine/round_half_even.h"
 #include "engine/value_ranges.h"
-#include "partials/entry_kind.h"
+#include "links/entry_kind.h"
 #include "partials/number_reader.h"
 #include "partials/number_text.h"
 #include "partials/simple_slider.h"

@@ -1,7 +1,7 @@
 // Switching between the main screen and the tutorial screen: the main
 // screen's controls take the value of Tutorial.ShowMainScreen, the tutorial's the
 // opposite, and the whole window's drawings are cleared.
-#include "partials/entry_kind.h"
+#include "links/entry_kind.h"
 #include "window/form1.h"
 
 namespace klangvirke {

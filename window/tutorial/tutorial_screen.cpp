@@ -1,8 +1,8 @@
 // Opening and closing the formula tutorial. The tutorial borrows the vibrato
 // settings for its example tones, so it saves the user's depth and rate on
 // the way in and puts them back on the way out.
+#include "links/entry_kind.h"
 #include "links/help_topic_numbers.h"
-#include "partials/entry_kind.h"
 #include "platform/focus_order.h"
 #include "tutorial/formula_sequence.h"
 #include "window/form1.h"
