@@ -12,6 +12,7 @@ Orca says, from the "SPEECH OUTPUT:" lines of its debug log.
 
     orca_speech.py PROGRAM LANGUAGE     (LANGUAGE da or en)
 """
+import fcntl
 import os
 import re
 import shutil
@@ -213,15 +214,31 @@ def count(lines, text):
     return sum(line.count(text) for line in lines)
 
 
+def hold_the_screen_reader(seconds):
+    """Orca runs once per user: tests of other builds on this machine take
+    turns through a lock held for the whole test."""
+    lock = open(os.path.join(tempfile.gettempdir(), "klangvirke-orca-%d.lock" % os.getuid()), "a")
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return lock
+        except BlockingIOError:
+            if time.monotonic() > deadline:
+                raise SystemExit("FAIL: another test held the screen reader too long")
+            time.sleep(0.5)
+
+
 try:
-    start(["speech-dispatcher", "--spawn", "-t", "0"])
-    # Orca runs once per user: another test's Orca has to end first (it is
-    # not ours to end).
+    turn = hold_the_screen_reader(100)
+    # Another Orca of the user (not a test's) has to end first: it is not
+    # ours to end.
     def other_orca():
         return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
                               capture_output=True).returncode == 0
-    if not wait_until(lambda: not other_orca(), 120):
+    if not wait_until(lambda: not other_orca(), 30):
         raise SystemExit("FAIL: another Orca of this user is still running")
+    start(["speech-dispatcher", "--spawn", "-t", "0"])
     start(["orca", "-u", prefs, "--debug-file=" + log_path])
     if not wait_until(lambda: "SPEECH: Initialized" in log_text(), 30):
         raise SystemExit("FAIL: Orca did not start its speech")

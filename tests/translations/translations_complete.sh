@@ -4,16 +4,17 @@
 # the sources into a copy, finds no text without a translation and none the
 # code no longer has.
 #
-#   translations_complete.sh SOURCE_DIR LUPDATE
+#   translations_complete.sh SOURCE_DIR LUPDATE FOLDER...
 set -euo pipefail
 top=$1
 lupdate=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+shift 2
 folders=()
-for folder in app window partials curves presets tutorial help tools platform lesson analysis; do
-  folders+=("$top/$folder")
+for folder in "$@"; do  # the folders whose sources mark texts
+  [ -d "$top/$folder" ] && folders+=("$top/$folder")
 done
 
 faults=0
