@@ -98,7 +98,7 @@ std::string SoundingPartials(const ToneSettings& settings, const platform::Texts
 }
 
 platform::Figure GraphFigure(const TForm1& f) {
-  platform::Figure figure = Placed(f.Plots.GraphFrame, f.Form1.Height());
+  platform::Figure figure = Placed(f.ExtendedModel.Graph.Frame, f.Form1.Height());
   figure.name =
       Tr(f, KLANGVIRKE_TEXT("Drawings", "Svingningsgraf: to perioder af tonens svingning"));
   const std::string partials = SoundingPartials(f.Settings, f.Services.texts);

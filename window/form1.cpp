@@ -81,26 +81,19 @@ void TForm1::WireEvents() {
   LabelVibratofrekvens.OnClick = [this] { LabelVibratofrekvensClick(); };
 
   Button2.OnClick = [this] {
-    Button2Click();
+    ExtendedModel.SwitchModel();
     SayModel(*this);
   };
-  platform::ScrollBar* sineSliders[] = {&SbSinCos11, &SbSinCos12,  &SbSinCos13,  &SbSinCos14,
-                                        &SbSinCos15, &SbSinCos16,  &SbSinCos17,  &SbSinCos18,
-                                        &SbSinCos19, &SbSincos110, &SbSinCos111, &SbSinCos112};
-  platform::ScrollBar* cosineSliders[] = {&SbSinCos21, &SbSinCos22,  &SbSinCos23,  &SbSinCos24,
-                                          &SbSinCos25, &SbSinCos26,  &SbSinCos27,  &SbSinCos28,
-                                          &SbSinCos29, &SbSinCos210, &SbSinCos211, &SbSinCos212};
-  platform::Panel* sinePanels[] = {&PSinCos11, &PSinCos12,  &PSinCos13,  &PSinCos14,
-                                   &PSinCos15, &PSinCos16,  &PSinCos17,  &PSinCos18,
-                                   &PSinCos19, &PSinCos110, &PSinCos111, &PsinCos112};
-  platform::Panel* cosinePanels[] = {&PSinCos21, &PSinCos22,  &PSinCos23,  &PSinCos24,
-                                     &PSinCos25, &PSinCos26,  &PSinCos27,  &PSinCos28,
-                                     &PSinCos29, &PsinCos210, &PSinCos211, &PSinCos212};
+  const auto sineSliders = ExtendedModel.SineSliders();
+  const auto cosineSliders = ExtendedModel.CosineSliders();
+  const auto sinePanels = ExtendedModel.SinePanels();
+  const auto cosinePanels = ExtendedModel.CosinePanels();
   for (int n = 1; n <= 12; ++n) {
-    sineSliders[n - 1]->OnChange = [this, n] { SinCosSliderChange(1, n); };
-    cosineSliders[n - 1]->OnChange = [this, n] { SinCosSliderChange(2, n); };
-    sinePanels[n - 1]->OnClick = [this, n] { SinCosPanelClick(1, n); };
-    cosinePanels[n - 1]->OnClick = [this, n] { SinCosPanelClick(2, n); };
+    const std::size_t i = static_cast<std::size_t>(n - 1);
+    sineSliders[i]->OnChange = [this, n] { ExtendedModel.SliderChanged(kSineRow, n); };
+    cosineSliders[i]->OnChange = [this, n] { ExtendedModel.SliderChanged(kCosineRow, n); };
+    sinePanels[i]->OnClick = [this, n] { ExtendedModel.EnterLevel(kSineRow, n); };
+    cosinePanels[i]->OnClick = [this, n] { ExtendedModel.EnterLevel(kCosineRow, n); };
   }
 
   TimerOpdaterIndhyld.OnTimer = [this] { TimerOpdaterIndhyldTimer(); };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/tone_settings.h"
@@ -12,11 +13,14 @@
 #include "links/curve_requests.h"
 #include "links/entry_kind.h"
 #include "links/example_requests.h"
+#include "links/extended_model_requests.h"
 #include "links/help_requests.h"
 #include "links/help_topic_numbers.h"
 #include "links/partial_views.h"
 #include "links/sound_requests.h"
 #include "links/timed_sequence.h"
+#include "links/view_switch_requests.h"
+#include "partials/extended_model_panel.h"
 #include "platform/control_table.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
@@ -48,7 +52,9 @@ class TForm1 : private HelpRequests,
                private SoundRequests,
                private CurveRequests,
                private ExampleRequests,
-               private PartialViews {
+               private PartialViews,
+               private ExtendedModelRequests,
+               private ViewSwitchRequests {
  public:
   // Creates the window with all its controls. The host then attaches its
   // back end and runs FormCreate, the window's create event.
@@ -64,6 +70,8 @@ class TForm1 : private HelpRequests,
 
   // --- The subsystems' panels, each owning its controls -----------------
   PresetsPanel Presets{Form1, Settings, {*this, *this, *this}};
+  ExtendedModelPanel ExtendedModel{
+      Form1, Settings, Services.decimalSeparator, Services.texts, {*this, *this, *this, *this}};
 
   // --- Controls, in creation order --------------------------------------
   platform::GroupBox GbLyd{"GbLyd", &Form1};
@@ -147,73 +155,73 @@ class TForm1 : private HelpRequests,
   platform::Label LbY2{"LbY2", &Form1};
   platform::Label LbTid2{"LbTid2", &Form1};
   platform::Label LbVibratoKurveNr{"LbVibratoKurveNr", &Form1};
-  platform::GroupBox GbSinCos{"GbSinCos", &Form1};
-  platform::ScrollBar SbSinCos11{"SbSinCos11", &GbSinCos, true};
-  platform::ScrollBar SbSinCos12{"SbSinCos12", &GbSinCos, true};
-  platform::ScrollBar SbSinCos13{"SbSinCos13", &GbSinCos, true};
-  platform::ScrollBar SbSinCos14{"SbSinCos14", &GbSinCos, true};
-  platform::ScrollBar SbSinCos15{"SbSinCos15", &GbSinCos, true};
-  platform::ScrollBar SbSinCos16{"SbSinCos16", &GbSinCos, true};
-  platform::ScrollBar SbSinCos17{"SbSinCos17", &GbSinCos, true};
-  platform::ScrollBar SbSinCos18{"SbSinCos18", &GbSinCos, true};
-  platform::ScrollBar SbSinCos19{"SbSinCos19", &GbSinCos, true};
-  platform::ScrollBar SbSincos110{"SbSincos110", &GbSinCos, true};
-  platform::ScrollBar SbSinCos111{"SbSinCos111", &GbSinCos, true};
-  platform::ScrollBar SbSinCos112{"SbSinCos112", &GbSinCos, true};
-  platform::ScrollBar SbSinCos21{"SbSinCos21", &GbSinCos, true};
-  platform::ScrollBar SbSinCos22{"SbSinCos22", &GbSinCos, true};
-  platform::ScrollBar SbSinCos23{"SbSinCos23", &GbSinCos, true};
-  platform::ScrollBar SbSinCos24{"SbSinCos24", &GbSinCos, true};
-  platform::ScrollBar SbSinCos25{"SbSinCos25", &GbSinCos, true};
-  platform::ScrollBar SbSinCos26{"SbSinCos26", &GbSinCos, true};
-  platform::ScrollBar SbSinCos27{"SbSinCos27", &GbSinCos, true};
-  platform::ScrollBar SbSinCos28{"SbSinCos28", &GbSinCos, true};
-  platform::ScrollBar SbSinCos29{"SbSinCos29", &GbSinCos, true};
-  platform::ScrollBar SbSinCos210{"SbSinCos210", &GbSinCos, true};
-  platform::ScrollBar SbSinCos211{"SbSinCos211", &GbSinCos, true};
-  platform::ScrollBar SbSinCos212{"SbSinCos212", &GbSinCos, true};
-  platform::Panel PSinCos11{"PSinCos11", &GbSinCos};
-  platform::Panel PSinCos12{"PSinCos12", &GbSinCos};
-  platform::Panel PSinCos13{"PSinCos13", &GbSinCos};
-  platform::Panel PSinCos14{"PSinCos14", &GbSinCos};
-  platform::Panel PSinCos15{"PSinCos15", &GbSinCos};
-  platform::Panel PSinCos16{"PSinCos16", &GbSinCos};
-  platform::Panel PSinCos17{"PSinCos17", &GbSinCos};
-  platform::Panel PSinCos18{"PSinCos18", &GbSinCos};
-  platform::Panel PSinCos19{"PSinCos19", &GbSinCos};
-  platform::Panel PSinCos110{"PSinCos110", &GbSinCos};
-  platform::Panel PSinCos111{"PSinCos111", &GbSinCos};
-  platform::Panel PsinCos112{"PsinCos112", &GbSinCos};
-  platform::Panel PSinCos21{"PSinCos21", &GbSinCos};
-  platform::Panel PSinCos22{"PSinCos22", &GbSinCos};
-  platform::Panel PSinCos23{"PSinCos23", &GbSinCos};
-  platform::Panel PSinCos24{"PSinCos24", &GbSinCos};
-  platform::Panel PSinCos25{"PSinCos25", &GbSinCos};
-  platform::Panel PSinCos26{"PSinCos26", &GbSinCos};
-  platform::Panel PSinCos27{"PSinCos27", &GbSinCos};
-  platform::Panel PSinCos28{"PSinCos28", &GbSinCos};
-  platform::Panel PSinCos29{"PSinCos29", &GbSinCos};
-  platform::Panel PsinCos210{"PsinCos210", &GbSinCos};
-  platform::Panel PSinCos211{"PSinCos211", &GbSinCos};
-  platform::Panel PSinCos212{"PSinCos212", &GbSinCos};
-  platform::Panel PSinCos31{"PSinCos31", &GbSinCos};
-  platform::Panel PSinCos32{"PSinCos32", &GbSinCos};
-  platform::Panel PSinCos33{"PSinCos33", &GbSinCos};
-  platform::Panel PSinCos34{"PSinCos34", &GbSinCos};
-  platform::Panel PSinCos35{"PSinCos35", &GbSinCos};
-  platform::Panel PSinCos36{"PSinCos36", &GbSinCos};
-  platform::Panel PSinCos37{"PSinCos37", &GbSinCos};
-  platform::Panel PSinCos38{"PSinCos38", &GbSinCos};
-  platform::Panel PSinCos39{"PSinCos39", &GbSinCos};
-  platform::Panel PSinCos310{"PSinCos310", &GbSinCos};
-  platform::Panel PSinCos311{"PSinCos311", &GbSinCos};
-  platform::Panel PSinCos312{"PSinCos312", &GbSinCos};
-  platform::Label LbSin{"LbSin", &GbSinCos};
-  platform::Label LbSin2{"LbSin2", &GbSinCos};
-  platform::Label LbCos{"LbCos", &GbSinCos};
-  platform::Label LbCos2{"LbCos2", &GbSinCos};
-  platform::Label LbSinCosSamletOvertone{"LbSinCosSamletOvertone", &GbSinCos};
-  platform::BitmapButton BtHelp5{"BtHelp5", &GbSinCos};
+  platform::GroupBox& GbSinCos = ExtendedModel.GbSinCos;
+  platform::ScrollBar& SbSinCos11 = ExtendedModel.SbSinCos11;
+  platform::ScrollBar& SbSinCos12 = ExtendedModel.SbSinCos12;
+  platform::ScrollBar& SbSinCos13 = ExtendedModel.SbSinCos13;
+  platform::ScrollBar& SbSinCos14 = ExtendedModel.SbSinCos14;
+  platform::ScrollBar& SbSinCos15 = ExtendedModel.SbSinCos15;
+  platform::ScrollBar& SbSinCos16 = ExtendedModel.SbSinCos16;
+  platform::ScrollBar& SbSinCos17 = ExtendedModel.SbSinCos17;
+  platform::ScrollBar& SbSinCos18 = ExtendedModel.SbSinCos18;
+  platform::ScrollBar& SbSinCos19 = ExtendedModel.SbSinCos19;
+  platform::ScrollBar& SbSincos110 = ExtendedModel.SbSincos110;
+  platform::ScrollBar& SbSinCos111 = ExtendedModel.SbSinCos111;
+  platform::ScrollBar& SbSinCos112 = ExtendedModel.SbSinCos112;
+  platform::ScrollBar& SbSinCos21 = ExtendedModel.SbSinCos21;
+  platform::ScrollBar& SbSinCos22 = ExtendedModel.SbSinCos22;
+  platform::ScrollBar& SbSinCos23 = ExtendedModel.SbSinCos23;
+  platform::ScrollBar& SbSinCos24 = ExtendedModel.SbSinCos24;
+  platform::ScrollBar& SbSinCos25 = ExtendedModel.SbSinCos25;
+  platform::ScrollBar& SbSinCos26 = ExtendedModel.SbSinCos26;
+  platform::ScrollBar& SbSinCos27 = ExtendedModel.SbSinCos27;
+  platform::ScrollBar& SbSinCos28 = ExtendedModel.SbSinCos28;
+  platform::ScrollBar& SbSinCos29 = ExtendedModel.SbSinCos29;
+  platform::ScrollBar& SbSinCos210 = ExtendedModel.SbSinCos210;
+  platform::ScrollBar& SbSinCos211 = ExtendedModel.SbSinCos211;
+  platform::ScrollBar& SbSinCos212 = ExtendedModel.SbSinCos212;
+  platform::Panel& PSinCos11 = ExtendedModel.PSinCos11;
+  platform::Panel& PSinCos12 = ExtendedModel.PSinCos12;
+  platform::Panel& PSinCos13 = ExtendedModel.PSinCos13;
+  platform::Panel& PSinCos14 = ExtendedModel.PSinCos14;
+  platform::Panel& PSinCos15 = ExtendedModel.PSinCos15;
+  platform::Panel& PSinCos16 = ExtendedModel.PSinCos16;
+  platform::Panel& PSinCos17 = ExtendedModel.PSinCos17;
+  platform::Panel& PSinCos18 = ExtendedModel.PSinCos18;
+  platform::Panel& PSinCos19 = ExtendedModel.PSinCos19;
+  platform::Panel& PSinCos110 = ExtendedModel.PSinCos110;
+  platform::Panel& PSinCos111 = ExtendedModel.PSinCos111;
+  platform::Panel& PsinCos112 = ExtendedModel.PsinCos112;
+  platform::Panel& PSinCos21 = ExtendedModel.PSinCos21;
+  platform::Panel& PSinCos22 = ExtendedModel.PSinCos22;
+  platform::Panel& PSinCos23 = ExtendedModel.PSinCos23;
+  platform::Panel& PSinCos24 = ExtendedModel.PSinCos24;
+  platform::Panel& PSinCos25 = ExtendedModel.PSinCos25;
+  platform::Panel& PSinCos26 = ExtendedModel.PSinCos26;
+  platform::Panel& PSinCos27 = ExtendedModel.PSinCos27;
+  platform::Panel& PSinCos28 = ExtendedModel.PSinCos28;
+  platform::Panel& PSinCos29 = ExtendedModel.PSinCos29;
+  platform::Panel& PsinCos210 = ExtendedModel.PsinCos210;
+  platform::Panel& PSinCos211 = ExtendedModel.PSinCos211;
+  platform::Panel& PSinCos212 = ExtendedModel.PSinCos212;
+  platform::Panel& PSinCos31 = ExtendedModel.PSinCos31;
+  platform::Panel& PSinCos32 = ExtendedModel.PSinCos32;
+  platform::Panel& PSinCos33 = ExtendedModel.PSinCos33;
+  platform::Panel& PSinCos34 = ExtendedModel.PSinCos34;
+  platform::Panel& PSinCos35 = ExtendedModel.PSinCos35;
+  platform::Panel& PSinCos36 = ExtendedModel.PSinCos36;
+  platform::Panel& PSinCos37 = ExtendedModel.PSinCos37;
+  platform::Panel& PSinCos38 = ExtendedModel.PSinCos38;
+  platform::Panel& PSinCos39 = ExtendedModel.PSinCos39;
+  platform::Panel& PSinCos310 = ExtendedModel.PSinCos310;
+  platform::Panel& PSinCos311 = ExtendedModel.PSinCos311;
+  platform::Panel& PSinCos312 = ExtendedModel.PSinCos312;
+  platform::Label& LbSin = ExtendedModel.LbSin;
+  platform::Label& LbSin2 = ExtendedModel.LbSin2;
+  platform::Label& LbCos = ExtendedModel.LbCos;
+  platform::Label& LbCos2 = ExtendedModel.LbCos2;
+  platform::Label& LbSinCosSamletOvertone = ExtendedModel.LbSinCosSamletOvertone;
+  platform::BitmapButton& BtHelp5 = ExtendedModel.BtHelp5;
   platform::Panel Lb1{"Lb1", &Form1};
   platform::Panel Lb2{"Lb2", &Form1};
   platform::Panel Lb3{"Lb3", &Form1};
@@ -226,19 +234,19 @@ class TForm1 : private HelpRequests,
   platform::Panel Lb10{"Lb10", &Form1};
   platform::Panel Lb11{"Lb11", &Form1};
   platform::Panel Lb12{"Lb12", &Form1};
-  platform::Panel Cb1{"Cb1", &Form1};
-  platform::Panel cb2{"cb2", &Form1};
-  platform::Panel cb3{"cb3", &Form1};
-  platform::Panel cb4{"cb4", &Form1};
-  platform::Panel cb5{"cb5", &Form1};
-  platform::Panel cb6{"cb6", &Form1};
-  platform::Panel cb7{"cb7", &Form1};
-  platform::Panel cb8{"cb8", &Form1};
-  platform::Panel cb9{"cb9", &Form1};
-  platform::Panel cb10{"cb10", &Form1};
-  platform::Panel cb11{"cb11", &Form1};
-  platform::Panel cb12{"cb12", &Form1};
-  platform::PushButton Button2{"Button2", &Form1};
+  platform::Panel& Cb1 = ExtendedModel.Cb1;
+  platform::Panel& cb2 = ExtendedModel.cb2;
+  platform::Panel& cb3 = ExtendedModel.cb3;
+  platform::Panel& cb4 = ExtendedModel.cb4;
+  platform::Panel& cb5 = ExtendedModel.cb5;
+  platform::Panel& cb6 = ExtendedModel.cb6;
+  platform::Panel& cb7 = ExtendedModel.cb7;
+  platform::Panel& cb8 = ExtendedModel.cb8;
+  platform::Panel& cb9 = ExtendedModel.cb9;
+  platform::Panel& cb10 = ExtendedModel.cb10;
+  platform::Panel& cb11 = ExtendedModel.cb11;
+  platform::Panel& cb12 = ExtendedModel.cb12;
+  platform::PushButton& Button2 = ExtendedModel.Button2;
   platform::PushButton& BtSinus = Presets.BtSinus;
   platform::PushButton& BtTrompet = Presets.BtTrompet;
   platform::PushButton& BtCla = Presets.BtCla;
@@ -328,7 +336,7 @@ class TForm1 : private HelpRequests,
   platform::Label Label1{"Label1", &PlAngivVaerdi};
   platform::Panel Panel1{"Panel1", &Form1};
   platform::Panel Panel2{"Panel2", &Form1};
-  platform::Panel PFjernGraf{"PFjernGraf", &Form1};
+  platform::Panel& PFjernGraf = ExtendedModel.Graph.PFjernGraf;
   platform::Panel NyPanelFjern{"NyPanelFjern", &Form1};
   platform::Panel PlFjernAlt{"PlFjernAlt", &Form1};
   platform::Timer LydTimer{"LydTimer", &Form1};
@@ -345,9 +353,11 @@ class TForm1 : private HelpRequests,
   platform::ControlTable<platform::ScrollBar, 12> PartialSlider;
   platform::ControlTable<platform::Panel, 12> PartialPanel;
   platform::ControlTable<platform::Panel, 12> BarPanel;
-  platform::ControlTable<platform::Panel, 12> CbPanel;
-  std::array<platform::ControlTable<platform::ScrollBar, 12>, 3> SinCosSlider;  // rows 1, 2
-  std::array<platform::ControlTable<platform::Panel, 12>, 4> SinCosPanel;       // rows 1..3
+  platform::ControlTable<platform::Panel, 12>& CbPanel = ExtendedModel.CbPanel;
+  std::array<platform::ControlTable<platform::ScrollBar, 12>, 3>& SinCosSlider =
+      ExtendedModel.SinCosSlider;  // rows 1, 2
+  std::array<platform::ControlTable<platform::Panel, 12>, 4>& SinCosPanel =
+      ExtendedModel.SinCosPanel;  // rows 1..3
 
   // The open state of each subsystem.
   struct HelpState {
@@ -377,22 +387,13 @@ class TForm1 : private HelpRequests,
   } Play;
 
   // The switch between the simple and the extended model.
-  struct ModelState {
-    std::string ToExtendedText;
-    std::string ToSimpleText;
-    bool SimpleLocked = false;
-    // The sine/cosine slider whose change is being applied: row 1 sine or
-    // 2 cosine, column the partial 1..12.
-    int SliderRow = 0;
-    int SliderCol = 0;
-  } Model;
+  ModelState& Model = ExtendedModel.State;
 
-  // The curve editors' plots and the waveform graph.
+  // The curve editors' plots.
   struct PlotState {
     bool VibZeroWarning = false;
     PlotFrame EnvelopeFrame;
     PlotFrame VibratoFrame;
-    PlotFrame GraphFrame;
     int RedrawStep = 0;
   } Plots;
 
@@ -483,13 +484,17 @@ class TForm1 : private HelpRequests,
   void LabelVibratofrekvensClick();
   void BtnDeElAktiverValgClick();
 
-  // --- Extended model and waveform graph (window/partials/) -------------
-  void Button2Click();
-  void SinCosSliderChange(int row, int n);  // SbSinCos11Change ..
-  void SinCosPanelClick(int row, int n);    // PSinCos11Click ..
-  void BtOpdaterSbSinCosClick();  // applies the change of slider Model.SliderRow, SliderCol
-  void BtnDisableSkydereClick();  // disables the simple sliders and their panels
-  void BtTegnGrafClick();
+  // --- Extended model and waveform graph (partials/) --------------------
+  void Button2Click() { ExtendedModel.SwitchModel(); }
+  // SbSinCos11Change ..
+  void SinCosSliderChange(int row, int n) { ExtendedModel.SliderChanged(row, n); }
+  // PSinCos11Click ..
+  void SinCosPanelClick(int row, int n) { ExtendedModel.EnterLevel(row, n); }
+  // Applies the change of slider Model.SliderRow, SliderCol.
+  void BtOpdaterSbSinCosClick() { ExtendedModel.ApplySliderChange(); }
+  // Disables the simple sliders and their panels.
+  void BtnDisableSkydereClick() { ExtendedModel.DisableSimpleView(); }
+  void BtTegnGrafClick() { ExtendedModel.DrawWaveformGraph(); }
 
   // --- Envelope and vibrato editors (window/curves/) --------------------
   void BtOpdaterIndhyldningClick();
@@ -552,7 +557,6 @@ class TForm1 : private HelpRequests,
   void AddHelpChoicesToLock();
   void AddSoundChoicesToLock();
   void AddToneChoicesToLock();
-  void AddModelChoicesToLock();
   void AddCurveChoicesToLock();
 
   // The panels' requests of one another (window/panel_links.cpp).
@@ -573,7 +577,17 @@ class TForm1 : private HelpRequests,
   bool ExtendedModelShown() const override;
   void SetSimpleSliderLevel(int partial, int level) override;
   void SetSinCosSliderLevel(int row, int partial, int level) override;
+  std::optional<int> LevelOnSimpleSlider(int partial) const override;
+  void ShowOnSimplePanel(int partial, const std::string& text) override;
+  void DisableSimpleView() override;
+  bool SimpleModelLocked() const override;
   void UnlockSimpleModel() override;
+  void SwitchModel() override;
+  void DrawWaveformGraph() override;
+  void ShowSimpleViewControls(bool shown) override;
+  void ShowWaveShapePresets(bool shown) override;
+  void SetEntryModel(bool extended) override;
+  void EnterSinCosLevel(int row, int partial) override;
 };
 
 }  // namespace klangvirke

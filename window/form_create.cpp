@@ -5,7 +5,6 @@
 #include "links/help_topic_numbers.h"
 #include "partials/number_text.h"
 #include "window/form1.h"
-#include "window/window_texts.h"
 
 namespace klangvirke {
 namespace {
@@ -24,9 +23,6 @@ void TForm1::FormCreate() {
   Form1.SetAnnouncing(false);
   Tutorial.HopAllowed = true;
   Tutorial.ShowMainScreen = false;
-  Model.ToExtendedText = SwitchToExtendedCaption(Services.texts);
-  Model.ToSimpleText = SwitchToSimpleCaption(Services.texts);
-  Button2.SetCaption(Model.ToExtendedText);
   Plots.VibZeroWarning = true;
   Help.TopicOpen.fill(true);
   Help.TopicOpen[kTopicEnvelopeCurve] = false;
@@ -36,11 +32,7 @@ void TForm1::FormCreate() {
   Settings.SampleRate = Start().SampleRate;
   LbSamplerate.SetCaption(std::to_string(Settings.SampleRate));
   GbPar.SetVisible(true);
-  GbSinCos.SetVisible(false);
-  // The waveform graph belongs to the extended view; a Reset from there
-  // removes it as the switch back to the simple view does.
-  Form1.EraseUnder(PFjernGraf);
-  Model.SimpleLocked = false;
+  ExtendedModel.Start();
   for (int n = 1; n <= 12; ++n) {
     SimpleSlider(n).SetPosition(kSimpleLevelRange.high - Start().PartialLevel[kSineRow][n]);
   }
@@ -52,7 +44,6 @@ void TForm1::FormCreate() {
   BtnSkiftVibratoFunk.SetVisible(true);
   Plots.EnvelopeFrame = {44, 154, 205, 150};
   Plots.VibratoFrame = {259, 369, 205, 150};
-  Plots.GraphFrame = {238, 586, 604, 488};
   Settings.VolCurveNo = Start().VolCurveNo;
   Settings.VibCurveNo = Start().VibCurveNo;
   BtnGivNavnClick();

@@ -1,5 +1,6 @@
 // The panels' requests of one another, each handed to the subsystem that
 // does it. Only the window knows which panel that is.
+#include "links/entry_kind.h"
 #include "partials/simple_slider.h"
 #include "window/form1.h"
 
@@ -64,7 +65,7 @@ int TForm1::ExampleSequenceStep() const {
 }
 
 bool TForm1::ExtendedModelShown() const {
-  return GbSinCos.Visible();
+  return ExtendedModel.Shown();
 }
 
 void TForm1::SetSimpleSliderLevel(int partial, int level) {
@@ -73,15 +74,82 @@ void TForm1::SetSimpleSliderLevel(int partial, int level) {
   });
 }
 
-// A sine/cosine slider stands at minus its level, so that the strongest
-// level is at the top.
 void TForm1::SetSinCosSliderLevel(int row, int partial, int level) {
-  SinCosSlider[row].With(partial,
-                         [level](platform::ScrollBar& slider) { slider.SetPosition(-level); });
+  ExtendedModel.SetSinCosSliderLevel(row, partial, level);
+}
+
+std::optional<int> TForm1::LevelOnSimpleSlider(int partial) const {
+  const platform::ScrollBar* slider = PartialSlider[partial];
+  if (slider == nullptr) {
+    return std::nullopt;
+  }
+  return SimpleSliderLevel(slider->Position());
+}
+
+void TForm1::ShowOnSimplePanel(int partial, const std::string& text) {
+  PartialPanel.With(partial, [&text](platform::Panel& panel) { panel.SetCaption(text); });
+}
+
+void TForm1::DisableSimpleView() {
+  for (int k = 1; k <= kPartialCount; ++k) {
+    PartialSlider.With(k, [](platform::ScrollBar& slider) { slider.SetEnabled(false); });
+    PartialPanel.With(k, [](platform::Panel& panel) {
+      panel.SetEnabled(false);
+      panel.SetBevelOuter(platform::Bevel::None);
+    });
+  }
+}
+
+bool TForm1::SimpleModelLocked() const {
+  return ExtendedModel.State.SimpleLocked;
 }
 
 void TForm1::UnlockSimpleModel() {
-  Model.SimpleLocked = false;
+  ExtendedModel.UnlockSimpleModel();
+}
+
+void TForm1::SwitchModel() {
+  ExtendedModel.SwitchModel();
+}
+
+void TForm1::DrawWaveformGraph() {
+  ExtendedModel.DrawWaveformGraph();
+}
+
+// The frequency group, the tone controls and the curve editors belong to the
+// simple view; the waveform graph takes their place in the extended one.
+void TForm1::ShowSimpleViewControls(bool shown) {
+  platform::Control* always[] = {
+      &GbFrekvens, &GbIndhyldning, &BtnSkiftBaereFunk, &GbVibrato, &BtnSkiftVibratoFunk, &RBEnToner,
+      &RBToToner,  &RBTreToner,    &RBFireToner,       &SBToneEn,  &LblToneEn,
+  };
+  for (platform::Control* control : always) {
+    control->SetVisible(shown);
+  }
+  for (int tone = 2; tone <= Settings.ToneCount && tone <= kMaxTones; ++tone) {
+    ToneSlider(tone).SetVisible(shown);
+    TonePanel(tone).SetVisible(shown);
+  }
+}
+
+void TForm1::ShowWaveShapePresets(bool shown) {
+  BtSavtak.SetVisible(shown);
+  BtTrekant.SetVisible(shown);
+  BtFirkant.SetVisible(shown);
+}
+
+void TForm1::SetEntryModel(bool extended) {
+  Entry.Kind = extended ? kSinCosLevel : kSimpleLevel;
+}
+
+// The kind is set here too, not only left at the extended model's resting
+// value: the panels stay usable while another value is being typed, and a
+// click on one of them must then edit the part clicked.
+void TForm1::EnterSinCosLevel(int row, int partial) {
+  Entry.Kind = kSinCosLevel;
+  Entry.Row = row;
+  Entry.Index = partial;
+  BtAngivVaerdiClick();
 }
 
 }  // namespace klangvirke

@@ -12,16 +12,4 @@ std::string CurveNumberCaption(const platform::Texts& texts, int number) {
                          {std::to_string(number)});
 }
 
-std::string SwitchToExtendedCaption(const platform::Texts& texts) {
-  return texts.Translate(
-      kTextContext,
-      KLANGVIRKE_TEXT("Window", "SKIFT TIL UDVIDET MODEL - med grafen for svingning"));
-}
-
-std::string SwitchToSimpleCaption(const platform::Texts& texts) {
-  return texts.Translate(
-      kTextContext,
-      KLANGVIRKE_TEXT("Window", "SKIFT TIL SIMPEL MODEL - med indhyldning og vibrato"));
-}
-
 }  // namespace klangvirke

@@ -39,9 +39,14 @@ def fatal(message):
 
 
 def control_names():
-    """Every control's internal name, as the window's class declares it."""
+    """Every control's internal name, as the window's class declares it: its
+    own controls by their names, a panel's by the references that keep
+    them under their names."""
     with open(FORM1_HEADER, encoding="utf-8") as header:
-        return set(re.findall(r'platform::\w+ \w+\{"(\w+)"', header.read()))
+        text = header.read()
+    own = re.findall(r'platform::\w+ \w+\{"(\w+)"', text)
+    kept = re.findall(r'platform::\w+& (\w+) = \w+\.', text)
+    return set(own) | set(kept)
 
 
 INTERNAL_NAMES = control_names()

@@ -188,7 +188,7 @@ TEST(EntryRanges, EachKindTakesItsRangeRoundedAndRefusesTheRest) {
 
 struct ReleaseCase {
   Opener opener;
-  platform::ScrollBar TForm1::*slider;
+  const char* slider;  // the control's name
   const char* text;
   bool releasedFirst;
 };
@@ -197,18 +197,20 @@ struct ReleaseCase {
 // moves its slider (whose change handler then runs) with the lock still on.
 TEST(EntryRelease, EachKindReleasesTheLockAtItsOwnPlace) {
   const ReleaseCase cases[] = {
-      {testing::PartialFive(), &TForm1::SB5, "30", false},
-      {testing::CosineOfPartialTen(), &TForm1::SbSinCos210, "50", false},
-      {testing::ToneOne(), &TForm1::SBToneEn, "300", false},
-      {testing::VibratoDepth(), &TForm1::SBVibratoDybde, "3", false},
-      {testing::VibratoRate(), &TForm1::SBVibratoFrekvens, "5", true},
-      {testing::ToneLength(), &TForm1::SBLength, "3000", false},
+      {testing::PartialFive(), "SB5", "30", false},
+      {testing::CosineOfPartialTen(), "SbSinCos210", "50", false},
+      {testing::ToneOne(), "SBToneEn", "300", false},
+      {testing::VibratoDepth(), "SBVibratoDybde", "3", false},
+      {testing::VibratoRate(), "SBVibratoFrekvens", "5", true},
+      {testing::ToneLength(), "SBLength", "3000", false},
   };
   for (const ReleaseCase& c : cases) {
     SCOPED_TRACE(c.opener.name);
     testing::HeadlessForm window;
     TForm1& form = window.form;
-    platform::ScrollBar& slider = form.*c.slider;
+    auto* found = dynamic_cast<platform::ScrollBar*>(form.Form1.Find(c.slider));
+    ASSERT_NE(found, nullptr);
+    platform::ScrollBar& slider = *found;
     std::vector<bool> releasedAtChange;
     const std::function<void()> handler = slider.OnChange;
     slider.OnChange = [&] {

@@ -206,9 +206,10 @@ TEST_F(Startup, WindowStateHoldsTheStartValues) {
     const PlotFrame& frame;
     PlotFrame want;
   };
-  for (const Frame& f : {Frame{"EnvelopeFrame", form.Plots.EnvelopeFrame, {44, 154, 205, 150}},
-                         Frame{"VibratoFrame", form.Plots.VibratoFrame, {259, 369, 205, 150}},
-                         Frame{"GraphFrame", form.Plots.GraphFrame, {238, 586, 604, 488}}}) {
+  for (const Frame& f :
+       {Frame{"EnvelopeFrame", form.Plots.EnvelopeFrame, {44, 154, 205, 150}},
+        Frame{"VibratoFrame", form.Plots.VibratoFrame, {259, 369, 205, 150}},
+        Frame{"GraphFrame", form.ExtendedModel.Graph.Frame, {238, 586, 604, 488}}}) {
     EXPECT_EQ(f.frame.Left, f.want.Left) << f.name;
     EXPECT_EQ(f.frame.Right, f.want.Right) << f.name;
     EXPECT_EQ(f.frame.Top, f.want.Top) << f.name;

@@ -12,7 +12,7 @@ void TForm1::AddChoicesToLock() {
   AddHelpChoicesToLock();
   AddSoundChoicesToLock();
   AddToneChoicesToLock();
-  AddModelChoicesToLock();
+  ExtendedModel.AddChoicesToLock(Choices);
   AddCurveChoicesToLock();
 }
 

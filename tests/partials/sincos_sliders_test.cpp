@@ -80,7 +80,7 @@ TEST_F(ExtendedModel, AChangeInTheExtendedViewRedrawsTheGraphWithNormalisedCoeff
   EXPECT_DOUBLE_EQ(form.Settings.PartialCoef[kCosineRow][1],
                    100 / (form.Settings.CoefTotal + 0.01));
   const GraphPoints expected =
-      WaveformPoints(form.Settings.PartialCoef, form.Plots.GraphFrame, 617);
+      WaveformPoints(form.Settings.PartialCoef, form.ExtendedModel.Graph.Frame, 617);
   EXPECT_EQ(graphs[0].wave, std::vector<GraphPoint>(expected.begin(), expected.end()));
 }
 

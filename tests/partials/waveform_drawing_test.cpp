@@ -14,8 +14,8 @@ const std::vector<GraphPoint> kRectangle = {
     {238, 129}, {238, 13}, {586, 13}, {586, 129}, {238, 129}};
 
 std::vector<GraphPoint> ExpectedWave(const TForm1& form) {
-  const GraphPoints points =
-      WaveformPoints(form.Settings.PartialCoef, form.Plots.GraphFrame, form.Form1.Height());
+  const GraphPoints points = WaveformPoints(form.Settings.PartialCoef,
+                                            form.ExtendedModel.Graph.Frame, form.Form1.Height());
   return {points.begin(), points.end()};
 }
 
