@@ -46,6 +46,10 @@ struct Result {
   std::vector<std::string> said;
 };
 
+void PrintTo(const Result& r, std::ostream* os) {
+  *os << r.button << " says " << ::testing::PrintToString(r.said);
+}
+
 class ButtonResults : public Announcements, public ::testing::WithParamInterface<Result> {};
 
 // Each result is said once, in words, with the user's decimal separator.

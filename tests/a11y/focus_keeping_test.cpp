@@ -74,6 +74,10 @@ struct EntryCase {
   const char* typed;
 };
 
+void PrintTo(const EntryCase& c, std::ostream* os) {
+  *os << c.opener << " takes \"" << c.typed << "\"";
+}
+
 class FocusAfterEntry : public FocusKeeping, public ::testing::WithParamInterface<EntryCase> {};
 
 // After an accepted value, and after Escape, the value panel the entry was

@@ -23,6 +23,13 @@ struct Named {
   std::optional<const char*> value;  // none: the control has no value
 };
 
+void PrintTo(const Named& n, std::ostream* os) {
+  *os << n.control << " named \"" << n.name << "\"";
+  if (n.value) {
+    *os << " with value \"" << *n.value << "\"";
+  }
+}
+
 class WindowAccessibleNames : public ::testing::TestWithParam<Named> {
  protected:
   testing::HeadlessForm window{"."};

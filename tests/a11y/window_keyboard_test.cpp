@@ -12,6 +12,7 @@
 #include "platform/headless/keyboard.h"
 #include "platform/reach.h"
 #include "tests/support/headless_form.h"
+#include "tests/support/key_names.h"
 #include "tests/support/param_names.h"
 
 namespace klangvirke {
@@ -162,6 +163,10 @@ struct KeyAsClick {
   Key key;
 };
 
+void PrintTo(const KeyAsClick& c, std::ostream* os) {
+  *os << KeyName(c.key) << " on " << c.control;
+}
+
 class KeysDoWhatClicksDo : public ::testing::TestWithParam<KeyAsClick> {};
 
 TEST_P(KeysDoWhatClicksDo, OnTheFocusedControl) {
@@ -205,6 +210,10 @@ struct LevelKey {
   int level;  // of partial 3, which starts at 30 hundredths
 };
 
+void PrintTo(const LevelKey& c, std::ostream* os) {
+  *os << KeyName(c.key) << " gives level " << c.level;
+}
+
 class PartialSliderKeys : public WindowKeyboard, public ::testing::WithParamInterface<LevelKey> {};
 
 // The partial sliders stand upside down (the top is the strongest level),
@@ -246,6 +255,10 @@ struct ValueKey {
   Key key;
   int position;  // from the start values
 };
+
+void PrintTo(const ValueKey& c, std::ostream* os) {
+  *os << KeyName(c.key) << " on " << c.bar << " gives position " << c.position;
+}
 
 class ValueKeys : public WindowKeyboard, public ::testing::WithParamInterface<ValueKey> {};
 

@@ -27,6 +27,11 @@ struct MadeTone {
   double near;                 // radians: the phase's error away from the ends
 };
 
+void PrintTo(const MadeTone& tone, std::ostream* os) {
+  *os << tone.name << ": " << tone.frequency << " Hz, swing " << tone.swing << " Hz at "
+      << tone.rate << " Hz";
+}
+
 double PhaseOf(const MadeTone& tone, double t) {
   return kTwoPi * t * (tone.frequency + tone.swing * std::cos(kTwoPi * tone.rate * t));
 }

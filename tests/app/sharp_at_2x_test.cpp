@@ -70,6 +70,10 @@ struct TutorialChoices {
   bool damping;
 };
 
+void PrintTo(const TutorialChoices& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class TutorialCurveAt2xTest : public SharpAt2xTest,
                               public ::testing::WithParamInterface<TutorialChoices> {};
 
