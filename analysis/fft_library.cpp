@@ -11,40 +11,26 @@ namespace {
 // The name the FFTW3 runtime package installs the library under.
 constexpr const char* kLibraryName = "libfftw3.so.3";
 
-struct Loaded {
-  FftLibrary functions{};
-  std::string problem;  // empty when every function was found
-};
-
-Loaded Load() {
+bool FindAll(void* library, FftLibrary& f) {
   using platform::FindFunction;
-  Loaded loaded;
-  void* library = platform::OpenSharedLibrary(kLibraryName, &loaded.problem);
-  if (library == nullptr) {
-    return loaded;
-  }
-  FftLibrary& f = loaded.functions;
-  const bool found = FindFunction(library, "fftw_malloc", f.Malloc) &&
-                     FindFunction(library, "fftw_alloc_real", f.AllocReal) &&
-                     FindFunction(library, "fftw_alloc_complex", f.AllocComplex) &&
-                     FindFunction(library, "fftw_free", f.Free) &&
-                     FindFunction(library, "fftw_plan_dft_r2c_1d", f.PlanForward) &&
-                     FindFunction(library, "fftw_plan_dft_c2r_1d", f.PlanBackward) &&
-                     FindFunction(library, "fftw_plan_dft_1d", f.PlanComplex) &&
-                     FindFunction(library, "fftw_execute_dft_r2c", f.ExecuteForward) &&
-                     FindFunction(library, "fftw_execute_dft_c2r", f.ExecuteBackward) &&
-                     FindFunction(library, "fftw_execute_dft", f.ExecuteComplex) &&
-                     FindFunction(library, "fftw_destroy_plan", f.DestroyPlan);
-  if (!found) {
-    loaded.problem = std::string(kLibraryName) + " lacks a transform function";
-  }
-  return loaded;
+  return FindFunction(library, "fftw_malloc", f.Malloc) &&
+         FindFunction(library, "fftw_alloc_real", f.AllocReal) &&
+         FindFunction(library, "fftw_alloc_complex", f.AllocComplex) &&
+         FindFunction(library, "fftw_free", f.Free) &&
+         FindFunction(library, "fftw_plan_dft_r2c_1d", f.PlanForward) &&
+         FindFunction(library, "fftw_plan_dft_c2r_1d", f.PlanBackward) &&
+         FindFunction(library, "fftw_plan_dft_1d", f.PlanComplex) &&
+         FindFunction(library, "fftw_execute_dft_r2c", f.ExecuteForward) &&
+         FindFunction(library, "fftw_execute_dft_c2r", f.ExecuteBackward) &&
+         FindFunction(library, "fftw_execute_dft", f.ExecuteComplex) &&
+         FindFunction(library, "fftw_destroy_plan", f.DestroyPlan);
 }
 
 }  // namespace
 
 const FftLibrary& LoadFftLibrary() {
-  static const Loaded loaded = Load();
+  static const auto loaded =
+      platform::LoadFunctions<FftLibrary>(kLibraryName, "lacks a transform function", FindAll);
   if (!loaded.problem.empty()) {
     throw std::runtime_error(loaded.problem);
   }

@@ -17,4 +17,8 @@ void* SharedLibrarySymbol(void* library, const char* name) {
   return dlsym(library, name);
 }
 
+void CloseSharedLibrary(void* library) {
+  dlclose(library);
+}
+
 }  // namespace klangvirke::platform

@@ -28,4 +28,31 @@ bool FindFunction(void* library, const char* name, Function& function) {
   return true;
 }
 
+// Lets the library go again (after its functions turned out incomplete).
+void CloseSharedLibrary(void* library);
+
+// A library's table of functions, loaded once for the rest of the process:
+// the library named name is opened and find fills the table from it. A
+// library that cannot be opened, or that lacks a function (then what says
+// "<name> <lacking>"), leaves the reason in problem, the same for every call.
+template <typename Functions>
+struct LoadedFunctions {
+  Functions functions{};
+  std::string problem;  // empty when every function was found
+};
+
+template <typename Functions, typename Find>
+LoadedFunctions<Functions> LoadFunctions(const char* name, const char* lacking, Find find) {
+  LoadedFunctions<Functions> loaded;
+  void* library = OpenSharedLibrary(name, &loaded.problem);
+  if (library == nullptr) {
+    return loaded;
+  }
+  if (!find(library, loaded.functions)) {
+    loaded.problem = std::string(name) + " " + lacking;
+    CloseSharedLibrary(library);
+  }
+  return loaded;
+}
+
 }  // namespace klangvirke::platform
