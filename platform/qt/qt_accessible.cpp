@@ -345,11 +345,13 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleValu
   mutable QAccessible::Id groupLabel_ = 0;
 };
 
-// A drawing on the window's surface, read as an image.
-class FigureAccessible final : public QAccessibleInterface {
+// A part of the client area that has no widget of its own (a drawing, the
+// announcements' status bar and text): it lives as long as the client
+// widget, lies inside it, has no child unless it says so, takes no text and
+// is read only.
+class ClientPartAccessible : public QAccessibleInterface {
  public:
-  FigureAccessible(QWidget* client, const Window& window, std::size_t index)
-      : client_(client), window_(window), index_(index) {}
+  explicit ClientPartAccessible(QWidget* client) : client_(client) {}
 
   bool isValid() const override { return !client_.isNull(); }
   QObject* object() const override { return nullptr; }
@@ -361,6 +363,27 @@ class FigureAccessible final : public QAccessibleInterface {
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.readOnly = true;
+    return state;
+  }
+
+ protected:
+  // Null once the client widget is gone.
+  QWidget* Client() const { return client_.data(); }
+
+ private:
+  QPointer<QWidget> client_;
+};
+
+// A drawing on the window's surface, read as an image.
+class FigureAccessible final : public ClientPartAccessible {
+ public:
+  FigureAccessible(QWidget* client, const Window& window, std::size_t index)
+      : ClientPartAccessible(client), window_(window), index_(index) {}
 
   QString text(QAccessible::Text which) const override {
     const Figure figure = Described();
@@ -376,21 +399,19 @@ class FigureAccessible final : public QAccessibleInterface {
         return {};
     }
   }
-  void setText(QAccessible::Text, const QString&) override {}
 
   QRect rect() const override {
     const Figure figure = Described();
-    if (client_.isNull()) {
+    if (Client() == nullptr) {
       return {};
     }
-    return {client_->mapToGlobal(QPoint(figure.left, figure.top)),
+    return {Client()->mapToGlobal(QPoint(figure.left, figure.top)),
             QSize(figure.width, figure.height)};
   }
   QAccessible::Role role() const override { return QAccessible::Graphic; }
   QAccessible::State state() const override {
-    QAccessible::State state;
+    QAccessible::State state = ClientPartAccessible::state();
     state.invisible = !Described().shown;
-    state.readOnly = true;
     return state;
   }
 
@@ -403,7 +424,6 @@ class FigureAccessible final : public QAccessibleInterface {
     return index_ < figures.size() ? figures[index_] : Figure{};
   }
 
-  QPointer<QWidget> client_;
   const Window& window_;
   std::size_t index_;
 };
@@ -417,53 +437,32 @@ std::unordered_map<const QObject*, QString>& SpokenTexts() {
 // The window's last announcement, read as a notification. It stands in a
 // status bar of its own, so that a screen reader says its text alone,
 // without a role name. Either interface holds the other's id.
-class SpokenTextAccessible final : public QAccessibleInterface {
+class SpokenTextAccessible final : public ClientPartAccessible {
  public:
-  explicit SpokenTextAccessible(QWidget* client) : client_(client) {}
+  explicit SpokenTextAccessible(QWidget* client) : ClientPartAccessible(client) {}
   void SetStatusBar(QAccessible::Id id) { statusBar_ = id; }
 
-  bool isValid() const override { return !client_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return client_.isNull() ? nullptr : client_->windowHandle(); }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override {
     return QAccessible::accessibleInterface(statusBar_);
   }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text which) const override {
-    if (which != QAccessible::Name || client_.isNull()) {
+    if (which != QAccessible::Name || Client() == nullptr) {
       return {};
     }
-    const auto found = SpokenTexts().find(client_.data());
+    const auto found = SpokenTexts().find(Client());
     return found != SpokenTexts().end() ? found->second : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::Notification; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.readOnly = true;
-    return state;
-  }
 
  private:
-  QPointer<QWidget> client_;
   QAccessible::Id statusBar_ = 0;
 };
 
-class SpokenStatusBarAccessible final : public QAccessibleInterface {
+class SpokenStatusBarAccessible final : public ClientPartAccessible {
  public:
-  SpokenStatusBarAccessible(QWidget* client, QAccessible::Id text) : client_(client), text_(text) {}
+  SpokenStatusBarAccessible(QWidget* client, QAccessible::Id text)
+      : ClientPartAccessible(client), text_(text) {}
 
-  bool isValid() const override { return !client_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return client_.isNull() ? nullptr : client_->windowHandle(); }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return client_.isNull() ? nullptr : QAccessible::queryAccessibleInterface(client_.data());
-  }
   QAccessibleInterface* child(int index) const override {
     return index == 0 ? QAccessible::accessibleInterface(text_) : nullptr;
   }
@@ -472,17 +471,9 @@ class SpokenStatusBarAccessible final : public QAccessibleInterface {
     return child == QAccessible::accessibleInterface(text_) ? 0 : -1;
   }
   QString text(QAccessible::Text) const override { return {}; }
-  void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::StatusBar; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.readOnly = true;
-    return state;
-  }
 
  private:
-  QPointer<QWidget> client_;
   QAccessible::Id text_;
 };
 
