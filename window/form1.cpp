@@ -37,12 +37,12 @@ platform::Panel& TForm1::StartPanel(int tone) {
 void TForm1::WireEvents() {
   Button1.OnClick = [this] { Button1Click(); };
   LydTimer.OnTimer = [this] { LydTimerTimer(); };
-  SBVol.OnChange = [this] { SBVolChange(); };
-  SBLength.OnChange = [this] { SBLengthChange(); };
-  LbSek.OnClick = [this] { LbSekClick(); };
+  SBVol.OnChange = [this] { Sound.TakeVolume(); };
+  SBLength.OnChange = [this] { Sound.TakeToneLength(); };
+  LbSek.OnClick = [this] { Sound.EnterToneLength(); };
   // A result that shows only in a caption or a drawing is also said.
   BtnSamplerate.OnClick = [this] {
-    BtnSamplerateClick();
+    Sound.StepSampleRate();
     SaySampleRate(*this);
   };
 

@@ -12,6 +12,7 @@
 #include "links/choice_lock.h"
 #include "links/curve_requests.h"
 #include "links/entry_kind.h"
+#include "links/entry_requests.h"
 #include "links/example_requests.h"
 #include "links/extended_model_requests.h"
 #include "links/help_requests.h"
@@ -29,6 +30,7 @@
 #include "platform/texts.h"
 #include "platform/window.h"
 #include "presets/presets_panel.h"
+#include "sound/sound_panel.h"
 #include "tutorial/formula_placement.h"
 #include "tutorial/tutorial_curves.h"
 #include "window/play_sequence.h"
@@ -51,6 +53,7 @@ struct FormServices {
 class TForm1 : private HelpRequests,
                private SoundRequests,
                private CurveRequests,
+               private EntryRequests,
                private ExampleRequests,
                private PartialViews,
                private ExtendedModelRequests,
@@ -72,16 +75,17 @@ class TForm1 : private HelpRequests,
   PresetsPanel Presets{Form1, Settings, {*this, *this, *this}};
   ExtendedModelPanel ExtendedModel{
       Form1, Settings, Services.decimalSeparator, Services.texts, {*this, *this, *this, *this}};
+  SoundPanel Sound{Form1, Settings, {*this, *this}};
 
   // --- Controls, in creation order --------------------------------------
-  platform::GroupBox GbLyd{"GbLyd", &Form1};
-  platform::PushButton Button1{"Button1", &GbLyd};
-  platform::Label LbVol{"LbVol", &GbLyd};
-  platform::ScrollBar SBVol{"SBVol", &GbLyd, false};
-  platform::Label LbTid{"LbTid", &GbLyd};
-  platform::ScrollBar SBLength{"SBLength", &GbLyd, false};
-  platform::Panel LbSek{"LbSek", &GbLyd};
-  platform::BitmapButton BtHelp1{"BtHelp1", &GbLyd};
+  platform::GroupBox& GbLyd = Sound.GbLyd;
+  platform::PushButton& Button1 = Sound.Button1;
+  platform::Label& LbVol = Sound.LbVol;
+  platform::ScrollBar& SBVol = Sound.SBVol;
+  platform::Label& LbTid = Sound.LbTid;
+  platform::ScrollBar& SBLength = Sound.SBLength;
+  platform::Panel& LbSek = Sound.LbSek;
+  platform::BitmapButton& BtHelp1 = Sound.BtHelp1;
   platform::GroupBox GbFrekvens{"GbFrekvens", &Form1};
   platform::ScrollBar SBToneEn{"SBToneEn", &GbFrekvens, false};
   platform::ScrollBar SBToneTo{"SBToneTo", &GbFrekvens, false};
@@ -100,12 +104,12 @@ class TForm1 : private HelpRequests,
   platform::RadioButton RBToToner{"RBToToner", &Form1};
   platform::RadioButton RBTreToner{"RBTreToner", &Form1};
   platform::RadioButton RBFireToner{"RBFireToner", &Form1};
-  platform::GroupBox GbSampleRate{"GbSampleRate", &Form1};
-  platform::Label Label2{"Label2", &GbSampleRate};
-  platform::Label Label3{"Label3", &GbSampleRate};
-  platform::Label LbSamplerate{"LbSamplerate", &GbSampleRate};
-  platform::PushButton BtnSamplerate{"BtnSamplerate", &GbSampleRate};
-  platform::BitmapButton BtHelp3{"BtHelp3", &GbSampleRate};
+  platform::GroupBox& GbSampleRate = Sound.GbSampleRate;
+  platform::Label& Label2 = Sound.Label2;
+  platform::Label& Label3 = Sound.Label3;
+  platform::Label& LbSamplerate = Sound.LbSamplerate;
+  platform::PushButton& BtnSamplerate = Sound.BtnSamplerate;
+  platform::BitmapButton& BtHelp3 = Sound.BtHelp3;
   platform::GroupBox GbPar{"GbPar", &Form1};
   platform::ScrollBar SB1{"SB1", &GbPar, true};
   platform::ScrollBar SB2{"SB2", &GbPar, true};
@@ -339,7 +343,7 @@ class TForm1 : private HelpRequests,
   platform::Panel& PFjernGraf = ExtendedModel.Graph.PFjernGraf;
   platform::Panel NyPanelFjern{"NyPanelFjern", &Form1};
   platform::Panel PlFjernAlt{"PlFjernAlt", &Form1};
-  platform::Timer LydTimer{"LydTimer", &Form1};
+  platform::Timer& LydTimer = Sound.LydTimer;
   platform::Timer TimerOpdaterIndhyld{"TimerOpdaterIndhyld", &Form1};
   platform::Timer EksempelTimer{"EksempelTimer", &Form1};
   platform::Timer Timerhop{"Timerhop", &Form1};
@@ -453,13 +457,13 @@ class TForm1 : private HelpRequests,
   // Has a screen reader read the topic on the help panel (F1).
   void SayHelpTopic();
 
-  // --- Sound controls and the play sequence (window/) -------------------
+  // --- Sound controls (sound/) and the play sequence (window/) ----------
   void Button1Click();
   void LydTimerTimer();
-  void SBVolChange();
-  void SBLengthChange();
-  void LbSekClick();
-  void BtnSamplerateClick();
+  void SBVolChange() { Sound.TakeVolume(); }
+  void SBLengthChange() { Sound.TakeToneLength(); }
+  void LbSekClick() { Sound.EnterToneLength(); }
+  void BtnSamplerateClick() { Sound.StepSampleRate(); }
 
   // --- Tone parameters (window/partials/) -------------------------------
   void BtnJusterParClick();         // normalises the partial coefficients of Settings
@@ -555,7 +559,6 @@ class TForm1 : private HelpRequests,
   void AddTutorialChoicesToLock();
   void AddExampleChoicesToLock();
   void AddHelpChoicesToLock();
-  void AddSoundChoicesToLock();
   void AddToneChoicesToLock();
   void AddCurveChoicesToLock();
 
@@ -568,6 +571,7 @@ class TForm1 : private HelpRequests,
   void CloseAllTopics() override;
   void OpenAllTopics() override;
   void PressLyd() override;
+  void OpenValueEntry(EntryKindCode kind) override;
   void RedrawCurves() override;
   void StepEnvelopeCurve() override;
   void StepDampingCurve() override;

@@ -29,8 +29,7 @@ void TForm1::FormCreate() {
   Entry.Kind = kSimpleLevel;
   StartSoundControls();
   StartTones();
-  Settings.SampleRate = Start().SampleRate;
-  LbSamplerate.SetCaption(std::to_string(Settings.SampleRate));
+  Sound.StartSampleRate();
   GbPar.SetVisible(true);
   ExtendedModel.Start();
   for (int n = 1; n <= 12; ++n) {
@@ -57,11 +56,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::StartSoundControls() {
-  LbSek.SetCaption(std::to_string(Start().ToneLength));
-  Settings.ToneLength = Start().ToneLength;
-  SBLength.SetPosition(Start().ToneLength);
-  SBVol.SetPosition(Start().Volume);
-  Settings.Volume = Start().Volume;
+  Sound.StartLengthAndVolume();
   Play.Step = 0;
   Settings.ToneCount = Start().ToneCount;
 }

@@ -40,6 +40,11 @@ void TForm1::PressLyd() {
   Button1Click();
 }
 
+void TForm1::OpenValueEntry(EntryKindCode kind) {
+  Entry.Kind = kind;
+  BtAngivVaerdiClick();
+}
+
 void TForm1::RedrawCurves() {
   BtOpdaterIndhyldningClick();
 }

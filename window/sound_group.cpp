@@ -1,35 +1,9 @@
-// The sound group: volume, tone length, sample rate and the LYD button.
-#include <initializer_list>
-
+// The LYD button's play sequence on the window.
 #include "engine/overlap.h"
-#include "engine/value_ranges.h"
-#include "links/entry_kind.h"
-#include "links/help_topic_numbers.h"
 #include "window/form1.h"
 #include "window/play_tones.h"
 
 namespace klangvirke {
-
-void TForm1::SBVolChange() {
-  Settings.Volume = SBVol.Position();
-}
-
-void TForm1::SBLengthChange() {
-  Settings.ToneLength = SBLength.Position();
-  LbSek.SetCaption(std::to_string(Settings.ToneLength));
-}
-
-void TForm1::LbSekClick() {
-  Entry.Kind = kToneLength;
-  BtAngivVaerdiClick();
-}
-
-void TForm1::BtnSamplerateClick() {
-  Help.Topic = kTopicSampleRate;
-  BtHelpClick();
-  Settings.SampleRate = NextSampleRate(Settings.SampleRate);
-  LbSamplerate.SetCaption(std::to_string(Settings.SampleRate));
-}
 
 PlaySequence TForm1::MakePlaySequence() {
   PlaySequence::Steps steps;
@@ -63,13 +37,6 @@ void TForm1::Button1Click() {
 
 void TForm1::LydTimerTimer() {
   Sequence.Tick();
-}
-
-void TForm1::AddSoundChoicesToLock() {
-  for (platform::Control* control : std::initializer_list<platform::Control*>{
-           &LbSek, &SBVol, &SBLength, &BtnSamplerate, &Button1}) {
-    Choices.Add(*control);
-  }
 }
 
 }  // namespace klangvirke

@@ -10,7 +10,7 @@ void TForm1::AddChoicesToLock() {
   AddExampleChoicesToLock();
   Presets.AddChoicesToLock(Choices);
   AddHelpChoicesToLock();
-  AddSoundChoicesToLock();
+  Sound.AddChoicesToLock(Choices);
   AddToneChoicesToLock();
   ExtendedModel.AddChoicesToLock(Choices);
   AddCurveChoicesToLock();
