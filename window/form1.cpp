@@ -135,20 +135,22 @@ void TForm1::WireEvents() {
   };
   EksempelTimer.OnTimer = [this] { EksempelTimerTimer(); };
 
-  BtVisFormler.OnClick = [this] { BtVisFormlerClick(); };
-  BtVisFormler.OnMouseMove = [this] { BtVisFormlerMouseMove(); };
-  BtVisFormler2.OnClick = [this] { BtVisFormler2Click(); };
-  BtVisFormler2.OnMouseMove = [this] { BtVisFormlerMouseMove(); };
-  BtTilbage.OnClick = [this] { BtTilbageClick(); };
+  BtVisFormler.OnClick = [this] { FormulaTutorial.OpenAskingForToneKind(); };
+  BtVisFormler.OnMouseMove = [this] { FormulaTutorial.StartHop(); };
+  BtVisFormler2.OnClick = [this] { FormulaTutorial.Open(); };
+  BtVisFormler2.OnMouseMove = [this] { FormulaTutorial.StartHop(); };
+  BtTilbage.OnClick = [this] { FormulaTutorial.Close(); };
   for (platform::RadioButton* choice :
        {&RbSNej, &RbSJa, &RbSINej, &RbSIJa, &RbSIVNej, &RbSIVJa, &RbSIVINej, &RbSIVIJa}) {
-    choice->OnClick = [this, choice] { TutorialChoiceClick(*choice); };
+    choice->OnClick = [this, choice] { FormulaTutorial.ApplyChoice(*choice); };
   }
-  BtBestemNummer.OnClick = [this] { BtBestemNummerClick(); };
+  BtBestemNummer.OnClick = [this] { FormulaTutorial.EvaluateChoices(); };
   for (int curve = 1; curve <= 12; ++curve) {
-    TutorialCurveButton(curve).OnClick = [this, curve] { TutorialCurveClick(curve); };
+    FormulaTutorial.CurveButton(curve).OnClick = [this, curve] {
+      FormulaTutorial.SelectCurve(curve);
+    };
   }
-  Timerhop.OnTimer = [this] { TimerhopTimer(); };
+  Timerhop.OnTimer = [this] { FormulaTutorial.HopTick(); };
   KurveGlid.OnTimer = [this] { KurveGlidTimer(); };
   TimerFormelglid.OnTimer = [this] { TimerFormelglidTimer(); };
 

@@ -17,6 +17,7 @@
 #include "links/extended_model_requests.h"
 #include "links/help_requests.h"
 #include "links/help_topic_numbers.h"
+#include "links/main_screen_requests.h"
 #include "links/partial_views.h"
 #include "links/sound_requests.h"
 #include "links/timed_sequence.h"
@@ -31,8 +32,7 @@
 #include "platform/window.h"
 #include "presets/presets_panel.h"
 #include "sound/sound_panel.h"
-#include "tutorial/formula_placement.h"
-#include "tutorial/tutorial_curves.h"
+#include "tutorial/tutorial_panel.h"
 #include "window/play_sequence.h"
 #include "window/sound_problem_notice.h"
 
@@ -57,7 +57,8 @@ class TForm1 : private HelpRequests,
                private ExampleRequests,
                private PartialViews,
                private ExtendedModelRequests,
-               private ViewSwitchRequests {
+               private ViewSwitchRequests,
+               private MainScreenRequests {
  public:
   // Creates the window with all its controls. The host then attaches its
   // back end and runs FormCreate, the window's create event.
@@ -76,6 +77,7 @@ class TForm1 : private HelpRequests,
   ExtendedModelPanel ExtendedModel{
       Form1, Settings, Services.decimalSeparator, Services.texts, {*this, *this, *this, *this}};
   SoundPanel Sound{Form1, Settings, {*this, *this}};
+  TutorialPanel FormulaTutorial{Form1, Settings, {*this, *this, *this, *this}};
 
   // --- Controls, in creation order --------------------------------------
   platform::GroupBox& GbLyd = Sound.GbLyd;
@@ -275,62 +277,62 @@ class TForm1 : private HelpRequests,
   platform::Label LHelp8{"LHelp8", &PlHelp};
   platform::Label LHelp9{"LHelp9", &PlHelp};
   platform::Panel plHelp0{"plHelp0", &Form1};
-  platform::BitmapButton BtVisFormler{"BtVisFormler", &Form1};
-  platform::PushButton BtTilbage{"BtTilbage", &Form1};
-  platform::CheckBox CheckboxLyd{"CheckboxLyd", &Form1};
+  platform::BitmapButton& BtVisFormler = FormulaTutorial.BtVisFormler;
+  platform::PushButton& BtTilbage = FormulaTutorial.BtTilbage;
+  platform::CheckBox& CheckboxLyd = FormulaTutorial.CheckboxLyd;
   platform::PushButton BtReset{"BtReset", &Form1};
-  platform::Label LbGrafInf1{"LbGrafInf1", &Form1};
-  platform::Label LbGrafInf2{"LbGrafInf2", &Form1};
-  platform::GroupBox GbS{"GbS", &Form1};
-  platform::Label Label4{"Label4", &GbS};
-  platform::RadioButton RbSNej{"RbSNej", &GbS};
-  platform::RadioButton RbSJa{"RbSJa", &GbS};
-  platform::GroupBox GbSI{"GbSI", &Form1};
-  platform::RadioButton RbSINej{"RbSINej", &GbSI};
-  platform::RadioButton RbSIJa{"RbSIJa", &GbSI};
-  platform::GroupBox Gbsiv{"Gbsiv", &Form1};
-  platform::RadioButton RbSIVNej{"RbSIVNej", &Gbsiv};
-  platform::RadioButton RbSIVJa{"RbSIVJa", &Gbsiv};
-  platform::GroupBox GbSIVI{"GbSIVI", &Form1};
-  platform::Label Label7{"Label7", &GbSIVI};
-  platform::RadioButton RbSIVINej{"RbSIVINej", &GbSIVI};
-  platform::RadioButton RbSIVIJa{"RbSIVIJa", &GbSIVI};
-  platform::Label LabelHVOR{"LabelHVOR", &Form1};
-  platform::PushButton BtVisFormler2{"BtVisFormler2", &Form1};
-  platform::PushButton BtBestemNummer{"BtBestemNummer", &Form1};
-  platform::PushButton BtTegnSin{"BtTegnSin", &Form1};
-  platform::PushButton BtTegnS{"BtTegnS", &Form1};
-  platform::PushButton BtTegnI{"BtTegnI", &Form1};
-  platform::PushButton BtTegnSI{"BtTegnSI", &Form1};
-  platform::PushButton BtTegnV{"BtTegnV", &Form1};
-  platform::PushButton BtTegnSV{"BtTegnSV", &Form1};
-  platform::PushButton BtTegnIV{"BtTegnIV", &Form1};
-  platform::PushButton BtTegnSIV{"BtTegnSIV", &Form1};
-  platform::PushButton BtTegnVI{"BtTegnVI", &Form1};
-  platform::PushButton BtTegnSVI{"BtTegnSVI", &Form1};
-  platform::PushButton BtTegnIVI{"BtTegnIVI", &Form1};
-  platform::PushButton BtTegnSIVI{"BtTegnSIVI", &Form1};
-  platform::Panel F1{"F1", &Form1};
-  platform::Panel F2{"F2", &Form1};
-  platform::Panel F3{"F3", &Form1};
-  platform::Label F3Label2{"F3Label2", &F3};
-  platform::Label F3Label3{"F3Label3", &F3};
-  platform::Label F3Label1{"F3Label1", &F3};
-  platform::Panel F4{"F4", &Form1};
-  platform::Panel F5{"F5", &Form1};
-  platform::Label F5label{"F5label", &F5};
-  platform::Panel F6{"F6", &Form1};
-  platform::Panel F7{"F7", &Form1};
-  platform::Panel F8{"F8", &Form1};
-  platform::Label Label8{"Label8", &F8};
-  platform::Panel F9{"F9", &Form1};
-  platform::Panel f10{"f10", &Form1};
-  platform::Panel F11{"F11", &Form1};
-  platform::Label F11Label{"F11Label", &F11};
-  platform::Label F11labela{"F11labela", &F11};
-  platform::Panel F12{"F12", &Form1};
-  platform::Label F12label{"F12label", &F12};
-  platform::Panel PlVaelgFoerst{"PlVaelgFoerst", &Form1};
+  platform::Label& LbGrafInf1 = FormulaTutorial.LbGrafInf1;
+  platform::Label& LbGrafInf2 = FormulaTutorial.LbGrafInf2;
+  platform::GroupBox& GbS = FormulaTutorial.GbS;
+  platform::Label& Label4 = FormulaTutorial.Label4;
+  platform::RadioButton& RbSNej = FormulaTutorial.RbSNej;
+  platform::RadioButton& RbSJa = FormulaTutorial.RbSJa;
+  platform::GroupBox& GbSI = FormulaTutorial.GbSI;
+  platform::RadioButton& RbSINej = FormulaTutorial.RbSINej;
+  platform::RadioButton& RbSIJa = FormulaTutorial.RbSIJa;
+  platform::GroupBox& Gbsiv = FormulaTutorial.Gbsiv;
+  platform::RadioButton& RbSIVNej = FormulaTutorial.RbSIVNej;
+  platform::RadioButton& RbSIVJa = FormulaTutorial.RbSIVJa;
+  platform::GroupBox& GbSIVI = FormulaTutorial.GbSIVI;
+  platform::Label& Label7 = FormulaTutorial.Label7;
+  platform::RadioButton& RbSIVINej = FormulaTutorial.RbSIVINej;
+  platform::RadioButton& RbSIVIJa = FormulaTutorial.RbSIVIJa;
+  platform::Label& LabelHVOR = FormulaTutorial.LabelHVOR;
+  platform::PushButton& BtVisFormler2 = FormulaTutorial.BtVisFormler2;
+  platform::PushButton& BtBestemNummer = FormulaTutorial.BtBestemNummer;
+  platform::PushButton& BtTegnSin = FormulaTutorial.BtTegnSin;
+  platform::PushButton& BtTegnS = FormulaTutorial.BtTegnS;
+  platform::PushButton& BtTegnI = FormulaTutorial.BtTegnI;
+  platform::PushButton& BtTegnSI = FormulaTutorial.BtTegnSI;
+  platform::PushButton& BtTegnV = FormulaTutorial.BtTegnV;
+  platform::PushButton& BtTegnSV = FormulaTutorial.BtTegnSV;
+  platform::PushButton& BtTegnIV = FormulaTutorial.BtTegnIV;
+  platform::PushButton& BtTegnSIV = FormulaTutorial.BtTegnSIV;
+  platform::PushButton& BtTegnVI = FormulaTutorial.BtTegnVI;
+  platform::PushButton& BtTegnSVI = FormulaTutorial.BtTegnSVI;
+  platform::PushButton& BtTegnIVI = FormulaTutorial.BtTegnIVI;
+  platform::PushButton& BtTegnSIVI = FormulaTutorial.BtTegnSIVI;
+  platform::Panel& F1 = FormulaTutorial.F1;
+  platform::Panel& F2 = FormulaTutorial.F2;
+  platform::Panel& F3 = FormulaTutorial.F3;
+  platform::Label& F3Label2 = FormulaTutorial.F3Label2;
+  platform::Label& F3Label3 = FormulaTutorial.F3Label3;
+  platform::Label& F3Label1 = FormulaTutorial.F3Label1;
+  platform::Panel& F4 = FormulaTutorial.F4;
+  platform::Panel& F5 = FormulaTutorial.F5;
+  platform::Label& F5label = FormulaTutorial.F5label;
+  platform::Panel& F6 = FormulaTutorial.F6;
+  platform::Panel& F7 = FormulaTutorial.F7;
+  platform::Panel& F8 = FormulaTutorial.F8;
+  platform::Label& Label8 = FormulaTutorial.Label8;
+  platform::Panel& F9 = FormulaTutorial.F9;
+  platform::Panel& f10 = FormulaTutorial.f10;
+  platform::Panel& F11 = FormulaTutorial.F11;
+  platform::Label& F11Label = FormulaTutorial.F11Label;
+  platform::Label& F11labela = FormulaTutorial.F11labela;
+  platform::Panel& F12 = FormulaTutorial.F12;
+  platform::Label& F12label = FormulaTutorial.F12label;
+  platform::Panel& PlVaelgFoerst = FormulaTutorial.PlVaelgFoerst;
   platform::Panel PlAngivVaerdi2{"PlAngivVaerdi2", &Form1};
   platform::Panel PlAngivVaerdi{"PlAngivVaerdi", &Form1};
   platform::Label LbAngivVaerdi1{"LbAngivVaerdi1", &PlAngivVaerdi};
@@ -341,19 +343,19 @@ class TForm1 : private HelpRequests,
   platform::Panel Panel1{"Panel1", &Form1};
   platform::Panel Panel2{"Panel2", &Form1};
   platform::Panel& PFjernGraf = ExtendedModel.Graph.PFjernGraf;
-  platform::Panel NyPanelFjern{"NyPanelFjern", &Form1};
-  platform::Panel PlFjernAlt{"PlFjernAlt", &Form1};
+  platform::Panel& NyPanelFjern = FormulaTutorial.NyPanelFjern;
+  platform::Panel& PlFjernAlt = FormulaTutorial.PlFjernAlt;
   platform::Timer& LydTimer = Sound.LydTimer;
   platform::Timer TimerOpdaterIndhyld{"TimerOpdaterIndhyld", &Form1};
   platform::Timer EksempelTimer{"EksempelTimer", &Form1};
-  platform::Timer Timerhop{"Timerhop", &Form1};
-  platform::Timer KurveGlid{"KurveGlid", &Form1};
-  platform::Timer TimerFormelglid{"TimerFormelglid", &Form1};
+  platform::Timer& Timerhop = FormulaTutorial.Timerhop;
+  platform::Timer& KurveGlid = FormulaTutorial.KurveGlid;
+  platform::Timer& TimerFormelglid = FormulaTutorial.TimerFormelglid;
 
   // --- Program state ----------------------------------------------------
 
   // Control tables, indexed from 1.
-  platform::ControlTable<platform::Panel, 12> FormulaPanel;
+  platform::ControlTable<platform::Panel, 12>& FormulaPanel = FormulaTutorial.FormulaPanel;
   platform::ControlTable<platform::ScrollBar, 12> PartialSlider;
   platform::ControlTable<platform::Panel, 12> PartialPanel;
   platform::ControlTable<platform::Panel, 12> BarPanel;
@@ -409,22 +411,8 @@ class TForm1 : private HelpRequests,
     std::string ResultToSay;
   } Example;
 
-  // The formula tutorial.
-  struct TutorialState {
-    bool HopAllowed = false;
-    bool ShowMainScreen = false;
-    int HopStep = 0;  // not reset by start-up
-    int SavedVibDepth = 0;
-    int SavedVibRate = 0;
-    int ChoiceCode = 0;
-    int PrevCurve = 0;  // curves 0..12; 0 is the flat centre line
-    int CurCurve = 0;
-    PlotFrame Frame;
-    TutorialCurves Curves;  // CurveX, CurveY
-    int CurveGlideStep = 0;
-    FormulaPlacement Placement;  // PieceWidth, PiecePresent, FormulaStart, PieceLeft
-    int FormulaStep = 0;
-  } Tutorial;
+  // The formula tutorial's.
+  TutorialState& Tutorial = FormulaTutorial.State;
 
   // The timed sequences of the curve redraw, of the examples and presets and
   // of the tutorial's formula (the LYD button's is below).
@@ -521,23 +509,28 @@ class TForm1 : private HelpRequests,
   void BtEksempel2Click();
   void EksempelTimerTimer();
 
-  // --- Formula tutorial (window/tutorial/) ------------------------------
-  void BtVisFormlerClick();
-  void BtVisFormler2Click();
-  void BtVisFormlerMouseMove();
-  void BtTilbageClick();
-  void TutorialChoiceClick(platform::RadioButton& button);  // RbSNejClick .. RbSIVIJaClick
-  void EvaluateTutorialChoices();
-  void BtBestemNummerClick();
-  void TimerhopTimer();
+  // --- Formula tutorial (tutorial/; its curve and formula glides in -----
+  //     window/tutorial/)
+  void BtVisFormlerClick() { FormulaTutorial.OpenAskingForToneKind(); }
+  void BtVisFormler2Click() { FormulaTutorial.Open(); }
+  void BtVisFormlerMouseMove() { FormulaTutorial.StartHop(); }
+  void BtTilbageClick() { FormulaTutorial.Close(); }
+  // RbSNejClick .. RbSIVIJaClick
+  void TutorialChoiceClick(platform::RadioButton& button) { FormulaTutorial.ApplyChoice(button); }
+  void BtBestemNummerClick() { FormulaTutorial.EvaluateChoices(); }
+  void TimerhopTimer() { FormulaTutorial.HopTick(); }
   void KurveGlidTimer();
   void TimerFormelglidTimer();
-  void BtBeregneFormelplaceringClick();
-  void BtFjernClick();
-  void TutorialCurveClick(int curve);                    // BtTegnSinClick .. BtTegnSIVIClick
-  platform::PushButton& TutorialCurveButton(int curve);  // BtTegnSin .. BtTegnSIVI
-  void NyBtGivPladsClick();
-  void NyBtTegnGrafClick();
+  void BtBeregneFormelplaceringClick() { FormulaTutorial.ComputeFormulaPlaces(); }
+  void BtFjernClick() { FormulaTutorial.SwitchScreens(); }
+  // BtTegnSinClick .. BtTegnSIVIClick
+  void TutorialCurveClick(int curve) { FormulaTutorial.SelectCurve(curve); }
+  // BtTegnSin .. BtTegnSIVI
+  platform::PushButton& TutorialCurveButton(int curve) {
+    return FormulaTutorial.CurveButton(curve);
+  }
+  void NyBtGivPladsClick() { FormulaTutorial.PrepareGraph(); }
+  void NyBtTegnGrafClick() { FormulaTutorial.DrawGraphStart(); }
 
  private:
   PlaySequence MakePlaySequence();
@@ -556,7 +549,6 @@ class TForm1 : private HelpRequests,
   // (window/partials/window_choices.cpp and each subsystem's own file).
   void AddChoicesToLock();
   void AddStartChoicesToLock();
-  void AddTutorialChoicesToLock();
   void AddExampleChoicesToLock();
   void AddHelpChoicesToLock();
   void AddToneChoicesToLock();
@@ -592,6 +584,10 @@ class TForm1 : private HelpRequests,
   void ShowWaveShapePresets(bool shown) override;
   void SetEntryModel(bool extended) override;
   void EnterSinCosLevel(int row, int partial) override;
+  void SetMainScreenShown(bool shown) override;  // window/main_screen.cpp
+  bool MainScreenShown() const override;
+  bool SimpleModelShown() const override;
+  void GiveUpValueEntry() override;
 };
 
 }  // namespace klangvirke

@@ -21,8 +21,7 @@ void TForm1::FormCreate() {
   // The start says nothing of the topics it passes through; F1 reads the
   // one it ends with.
   Form1.SetAnnouncing(false);
-  Tutorial.HopAllowed = true;
-  Tutorial.ShowMainScreen = false;
+  FormulaTutorial.Start();
   Plots.VibZeroWarning = true;
   Help.TopicOpen.fill(true);
   Help.TopicOpen[kTopicEnvelopeCurve] = false;
@@ -51,7 +50,7 @@ void TForm1::FormCreate() {
   Help.LastTopic = -1;
   BtHelpClick();
   Form1.SetAnnouncing(true);
-  BtBeregneFormelplaceringClick();
+  FormulaTutorial.ComputeFormulaPlaces();
   BtOpdaterIndhyldningClick();
 }
 

@@ -157,4 +157,22 @@ void TForm1::EnterSinCosLevel(int row, int partial) {
   BtAngivVaerdiClick();
 }
 
+bool TForm1::MainScreenShown() const {
+  return GbLyd.Visible();
+}
+
+bool TForm1::SimpleModelShown() const {
+  return Entry.Kind == kSimpleLevel;
+}
+
+void TForm1::GiveUpValueEntry() {
+  if (!PlAngivVaerdi.Visible()) {
+    return;
+  }
+  PlAngivVaerdi.SetVisible(false);
+  PlAngivVaerdi2.SetVisible(false);
+  Entry.Kind = GbSinCos.Visible() ? kSinCosLevel : kSimpleLevel;
+  Choices.Release();
+}
+
 }  // namespace klangvirke

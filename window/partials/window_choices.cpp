@@ -6,7 +6,7 @@ namespace klangvirke {
 
 void TForm1::AddChoicesToLock() {
   AddStartChoicesToLock();
-  AddTutorialChoicesToLock();
+  FormulaTutorial.AddChoicesToLock(Choices);
   AddExampleChoicesToLock();
   Presets.AddChoicesToLock(Choices);
   AddHelpChoicesToLock();

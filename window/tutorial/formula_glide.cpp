@@ -155,10 +155,6 @@ void TieLabelsToPieces(TForm1& f) {
 
 }  // namespace
 
-void TForm1::BtBeregneFormelplaceringClick() {
-  Tutorial.Placement = ComputeFormulaPlacement();
-}
-
 TimedSequence TForm1::MakeFormulaSequence() {
   return TimedSequence(
       TimerFormelglid, Tutorial.FormulaStep,

@@ -1,6 +1,5 @@
-// The tutorial's graph: its frame, the flat centre line it starts with, and
-// the glide from the previous curve to the chosen one in ten frames, each
-// of which also keeps the formula sequence going.
+// The glide of the tutorial's graph from the previous curve to the chosen
+// one in ten frames, each of which also keeps the formula sequence going.
 #include "engine/round_half_even.h"
 #include "window/form1.h"
 
@@ -8,20 +7,6 @@ namespace klangvirke {
 namespace {
 
 constexpr int kGlideFrames = 10;
-constexpr int kFrameMargin = 12;  // the frame stands this far outside the graph
-
-void DrawFrame(platform::Surface& s, const PlotFrame& frame, int height) {
-  const int left = frame.Left - kFrameMargin;
-  const int right = frame.Right + kFrameMargin;
-  const int top = height - frame.Top - kFrameMargin;
-  const int bottom = height - frame.Bottom + kFrameMargin;
-  s.MoveTo(left, bottom);
-  s.LineTo(left, top);
-  s.LineTo(right, top);
-  s.LineTo(right, bottom);
-  s.LineTo(left, bottom);
-}
-
 // Point i of the glide at t (0..1) between curves p and q: both the column
 // and the row are interpolated.
 std::pair<int, int> GlidePoint(const TutorialCurves& c, int p, int q, double t, int i) {
@@ -30,33 +15,6 @@ std::pair<int, int> GlidePoint(const TutorialCurves& c, int p, int q, double t, 
 }
 
 }  // namespace
-
-void TForm1::NyBtGivPladsClick() {
-  Tutorial.Frame = {50, Form1.Width() - 50, 570, 400};
-  NyPanelFjern.SetBounds(48, 42, 610, 180);
-  NyPanelFjern.SetVisible(false);
-  Tutorial.PrevCurve = 0;
-  Tutorial.CurCurve = 0;
-  Tutorial.Curves =
-      ComputeTutorialCurves({Tutorial.Frame.Left, Tutorial.Frame.Right, Tutorial.Frame.Top,
-                             Tutorial.Frame.Bottom, Form1.Height()});
-}
-
-// Runs right after the preparation, so the curve drawn is the centre line.
-// The curve's columns follow a grid of 200 steps; its rows are read from the
-// first 201 points of the table.
-void TForm1::NyBtTegnGrafClick() {
-  Form1.EraseUnder(NyPanelFjern);
-  platform::Surface& s = Form1.Drawing();
-  s.SetPen(platform::kBlack, 1);
-  DrawFrame(s, Tutorial.Frame, Form1.Height());
-  const int width = Tutorial.Frame.Right - Tutorial.Frame.Left;
-  s.MoveTo(Tutorial.Frame.Left, Tutorial.Curves.CurveY[Tutorial.PrevCurve][0]);
-  for (int j = 1; j <= 200; ++j) {
-    s.LineTo(RoundHalfEven(j * width / 200.0) + Tutorial.Frame.Left,
-             Tutorial.Curves.CurveY[Tutorial.PrevCurve][j]);
-  }
-}
 
 // After the tutorial has closed, a pending tick ends the glide without
 // drawing over the main screen; it still lets the formula sequence go on to

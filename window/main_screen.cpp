@@ -1,6 +1,6 @@
-// Switching between the main screen and the tutorial screen: the main
-// screen's controls take the value of Tutorial.ShowMainScreen, the tutorial's the
-// opposite, and the whole window's drawings are cleared.
+// The main screen's controls, which the formula tutorial hides while it is
+// open and shows again when it closes: those of either partial model, and
+// those of the model shown (Entry.Kind kSimpleLevel or kSinCosLevel).
 #include "links/entry_kind.h"
 #include "window/form1.h"
 
@@ -29,7 +29,7 @@ void SetMainControls(TForm1& f, bool v) {
          v);
 }
 
-// What only the model shown (Entry.Kind kSimpleLevel or kSinCosLevel) has.
+// What only the model shown has.
 void SetModelControls(TForm1& f, bool v) {
   if (f.Entry.Kind == kSimpleLevel) {
     SetAll({&f.GbFrekvens, &f.GbIndhyldning, &f.GbVibrato, &f.RBEnToner, &f.RBToToner,
@@ -47,21 +47,11 @@ void SetModelControls(TForm1& f, bool v) {
          v);
 }
 
-void SetTutorialControls(TForm1& f, bool visible) {
-  for (int curve = 1; curve <= 12; ++curve) {
-    f.TutorialCurveButton(curve).SetVisible(visible);
-  }
-  SetAll({&f.BtTilbage, &f.GbS, &f.GbSI, &f.Gbsiv, &f.GbSIVI, &f.CheckboxLyd}, visible);
-}
-
 }  // namespace
 
-void TForm1::BtFjernClick() {
-  const bool v = Tutorial.ShowMainScreen;
-  SetMainControls(*this, v);
-  SetModelControls(*this, v);
-  SetTutorialControls(*this, !v);
-  Form1.EraseUnder(PlFjernAlt);
+void TForm1::SetMainScreenShown(bool shown) {
+  SetMainControls(*this, shown);
+  SetModelControls(*this, shown);
 }
 
 }  // namespace klangvirke
