@@ -6,6 +6,7 @@
 #include "engine/round_half_even.h"
 #include "links/help_topic_numbers.h"
 #include "partials/number_text.h"
+#include "partials/sincos_slider.h"
 
 namespace klangvirke {
 namespace {
@@ -15,16 +16,6 @@ constexpr const char* kTextContext = "Window";
 // The strength of a partial with both parts, in whole hundredths.
 int CombinedLevel(int sine, int cosine) {
   return RoundHalfEven(std::sqrt(static_cast<double>(sine * sine + cosine * cosine)));
-}
-
-// A sine/cosine slider stands at minus its level, so that the strongest
-// level is at the top.
-constexpr int SinCosSliderPosition(int level) {
-  return -level;
-}
-
-constexpr int SinCosSliderLevel(int position) {
-  return -position;
 }
 
 }  // namespace

@@ -61,8 +61,7 @@ void ApplyVibratoAndCurves(TForm1& f, const ToneSettings& s) {
 void SetExtendedLevels(TForm1& f, const ToneSettings& s) {
   for (int row : {kSineRow, kCosineRow}) {
     for (int k = 1; k <= kPartialCount; ++k) {
-      f.SinCosSlider[static_cast<std::size_t>(row)].With(
-          k, [&](platform::ScrollBar& slider) { slider.SetPosition(-s.PartialLevel[row][k]); });
+      f.ExtendedModel.SetSinCosSliderLevel(row, k, s.PartialLevel[row][k]);
     }
   }
 }
