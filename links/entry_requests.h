@@ -10,6 +10,12 @@ class EntryRequests {
   // Opens the value entry on a value of kind, as a click on the panel that
   // shows the value does.
   virtual void OpenValueEntry(EntryKindCode kind) = 0;
+  // Opens it on the sine (row 1) or cosine (row 2) level of a partial, as a
+  // click on the extended model's value panel does.
+  virtual void OpenSinCosLevelEntry(int row, int partial) = 0;
+  // Between entries the entry goes by the partial model shown: kSimpleLevel
+  // or kSinCosLevel.
+  virtual void SetShownModel(EntryKindCode model) = 0;
 
  protected:
   ~EntryRequests() = default;

@@ -1,7 +1,6 @@
 // What the model switch asks of the controls around the partials: the
 // extended view takes the place of the frequency group, the tone controls
-// and the curve editors, offers the wave-shape presets and has its levels
-// typed in the value entry.
+// and the curve editors, and offers the wave-shape presets.
 #pragma once
 
 namespace klangvirke {
@@ -13,11 +12,6 @@ class ViewSwitchRequests {
   // the controls of tones beyond the count keep their visibility.
   virtual void ShowSimpleViewControls(bool shown) = 0;
   virtual void ShowWaveShapePresets(bool shown) = 0;
-  // Between entries the value entry goes by the model shown.
-  virtual void SetEntryModel(bool extended) = 0;
-  // Opens the value entry for the sine (row 1) or cosine (row 2) level of a
-  // partial.
-  virtual void EnterSinCosLevel(int row, int partial) = 0;
 
  protected:
   ~ViewSwitchRequests() = default;

@@ -161,10 +161,10 @@ void ExtendedModelPanel::SwitchModel() {
   const bool extended = GbSinCos.Visible();
   if (extended) {
     ShowColumnHeadings(true);
-    links_.view.SetEntryModel(true);
+    links_.entry.SetShownModel(kSinCosLevel);
     Explain(links_.help, kTopicExtendedModel);
   } else {
-    links_.view.SetEntryModel(false);
+    links_.entry.SetShownModel(kSimpleLevel);
     ShowColumnHeadings(false);
   }
   Graph.Erase();
@@ -280,7 +280,7 @@ void ExtendedModelPanel::ApplySliderChange() {
 // The panels stay usable while another value is being typed: a click on one
 // of them then edits the part clicked.
 void ExtendedModelPanel::EnterLevel(int row, int partial) {
-  links_.view.EnterSinCosLevel(row, partial);
+  links_.entry.OpenSinCosLevelEntry(row, partial);
 }
 
 void ExtendedModelPanel::SetSinCosSliderLevel(int row, int partial, int level) {

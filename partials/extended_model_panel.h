@@ -16,6 +16,7 @@
 #include "engine/tone_settings.h"
 #include "links/choice_lock.h"
 #include "links/curve_requests.h"
+#include "links/entry_requests.h"
 #include "links/help_requests.h"
 #include "links/partial_views.h"
 #include "links/view_switch_requests.h"
@@ -43,6 +44,7 @@ class ExtendedModelPanel {
   struct Links {
     PartialViews& partials;    // the simple view's sliders and panels
     ViewSwitchRequests& view;  // what the switch changes around the partials
+    EntryRequests& entry;
     HelpRequests& help;
     CurveRequests& curves;
   };

@@ -74,8 +74,11 @@ class TForm1 : private HelpRequests,
 
   // --- The subsystems' panels, each owning its controls -----------------
   PresetsPanel Presets{Form1, Settings, {*this, *this, *this}};
-  ExtendedModelPanel ExtendedModel{
-      Form1, Settings, Services.decimalSeparator, Services.texts, {*this, *this, *this, *this}};
+  ExtendedModelPanel ExtendedModel{Form1,
+                                   Settings,
+                                   Services.decimalSeparator,
+                                   Services.texts,
+                                   {*this, *this, *this, *this, *this}};
   SoundPanel Sound{Form1, Settings, {*this, *this}};
   TutorialPanel FormulaTutorial{Form1, Settings, {*this, *this, *this, *this}};
 
@@ -564,6 +567,8 @@ class TForm1 : private HelpRequests,
   void OpenAllTopics() override;
   void PressLyd() override;
   void OpenValueEntry(EntryKindCode kind) override;
+  void OpenSinCosLevelEntry(int row, int partial) override;
+  void SetShownModel(EntryKindCode model) override;
   void RedrawCurves() override;
   void StepEnvelopeCurve() override;
   void StepDampingCurve() override;
@@ -582,8 +587,6 @@ class TForm1 : private HelpRequests,
   void DrawWaveformGraph() override;
   void ShowSimpleViewControls(bool shown) override;
   void ShowWaveShapePresets(bool shown) override;
-  void SetEntryModel(bool extended) override;
-  void EnterSinCosLevel(int row, int partial) override;
   void SetMainScreenShown(bool shown) override;  // window/main_screen.cpp
   bool MainScreenShown() const override;
   bool SimpleModelShown() const override;

@@ -45,6 +45,20 @@ void TForm1::OpenValueEntry(EntryKindCode kind) {
   BtAngivVaerdiClick();
 }
 
+// The kind is set here too, not only left at the extended model's resting
+// value: the panels stay usable while another value is being typed, and a
+// click on one of them must then edit the part clicked.
+void TForm1::OpenSinCosLevelEntry(int row, int partial) {
+  Entry.Kind = kSinCosLevel;
+  Entry.Row = row;
+  Entry.Index = partial;
+  BtAngivVaerdiClick();
+}
+
+void TForm1::SetShownModel(EntryKindCode model) {
+  Entry.Kind = model;
+}
+
 void TForm1::RedrawCurves() {
   BtOpdaterIndhyldningClick();
 }
@@ -141,20 +155,6 @@ void TForm1::ShowWaveShapePresets(bool shown) {
   BtSavtak.SetVisible(shown);
   BtTrekant.SetVisible(shown);
   BtFirkant.SetVisible(shown);
-}
-
-void TForm1::SetEntryModel(bool extended) {
-  Entry.Kind = extended ? kSinCosLevel : kSimpleLevel;
-}
-
-// The kind is set here too, not only left at the extended model's resting
-// value: the panels stay usable while another value is being typed, and a
-// click on one of them must then edit the part clicked.
-void TForm1::EnterSinCosLevel(int row, int partial) {
-  Entry.Kind = kSinCosLevel;
-  Entry.Row = row;
-  Entry.Index = partial;
-  BtAngivVaerdiClick();
 }
 
 bool TForm1::MainScreenShown() const {
