@@ -1,5 +1,8 @@
-// What a panel asks of the sound group: a press of LYD, as the user makes it.
+// What a panel asks of the sound group: a press of LYD, as the user makes
+// it, or a sound played at once.
 #pragma once
+
+#include "engine/play_arguments.h"
 
 namespace klangvirke {
 
@@ -7,6 +10,10 @@ class SoundRequests {
  public:
   // Normalises the partials, counts the overlap and starts the play sequence.
   virtual void PressLyd() = 0;
+  // Plays the tones of the settings with args and returns when the sound has
+  // ended; a refused tone and a sound that could not be heard are told as
+  // after LYD.
+  virtual void PlaySound(const PlayToneArgs& args) = 0;
 
  protected:
   ~SoundRequests() = default;

@@ -35,8 +35,8 @@ platform::Panel& TForm1::StartPanel(int tone) {
 }
 
 void TForm1::WireEvents() {
-  Button1.OnClick = [this] { Button1Click(); };
-  LydTimer.OnTimer = [this] { LydTimerTimer(); };
+  Button1.OnClick = [this] { Sound.StartPlaySequence(); };
+  LydTimer.OnTimer = [this] { Sound.PlaySequenceTick(); };
   SBVol.OnChange = [this] { Sound.TakeVolume(); };
   SBLength.OnChange = [this] { Sound.TakeToneLength(); };
   LbSek.OnClick = [this] { Sound.EnterToneLength(); };

@@ -33,8 +33,6 @@
 #include "presets/presets_panel.h"
 #include "sound/sound_panel.h"
 #include "tutorial/tutorial_panel.h"
-#include "window/play_sequence.h"
-#include "window/sound_problem_notice.h"
 
 namespace klangvirke {
 
@@ -79,7 +77,11 @@ class TForm1 : private HelpRequests,
                                    Services.decimalSeparator,
                                    Services.texts,
                                    {*this, *this, *this, *this, *this}};
-  SoundPanel Sound{Form1, Settings, {*this, *this}};
+  SoundPanel Sound{Form1,
+                   Settings,
+                   Choices,
+                   {Services.messages, Services.sound, Services.texts},
+                   {*this, *this}};
   TutorialPanel FormulaTutorial{Form1, Settings, {*this, *this, *this, *this}};
 
   // --- Controls, in creation order --------------------------------------
@@ -388,12 +390,7 @@ class TForm1 : private HelpRequests,
   ChoiceLock Choices{[this] { return Entry.Kind == kSinCosLevel; }};
 
   // The LYD button's play sequence.
-  struct PlayState {
-    int Step = 0;
-    int MaxOverlap = 0;
-    // A sound that could not be heard is told once (sound_problem_notice.h).
-    SoundProblemNotice Notice;
-  } Play;
+  SoundPanel::PlayState& Play = Sound.Play;
 
   // The switch between the simple and the extended model.
   ModelState& Model = ExtendedModel.State;
@@ -448,9 +445,9 @@ class TForm1 : private HelpRequests,
   // Has a screen reader read the topic on the help panel (F1).
   void SayHelpTopic();
 
-  // --- Sound controls (sound/) and the play sequence (window/) ----------
-  void Button1Click();
-  void LydTimerTimer();
+  // --- Sound controls and the play sequence (sound/) --------------------
+  void Button1Click() { Sound.StartPlaySequence(); }
+  void LydTimerTimer() { Sound.PlaySequenceTick(); }
   void SBVolChange() { Sound.TakeVolume(); }
   void SBLengthChange() { Sound.TakeToneLength(); }
   void LbSekClick() { Sound.EnterToneLength(); }
@@ -536,9 +533,6 @@ class TForm1 : private HelpRequests,
   void NyBtTegnGrafClick() { FormulaTutorial.DrawGraphStart(); }
 
  private:
-  PlaySequence MakePlaySequence();
-  PlaySequence Sequence = MakePlaySequence();
-
   // The controls in the order the window is designed in, which the panels'
   // own order of making them must not change (window/designed_order.cpp).
   std::vector<platform::Control*> DesignedOrder();
@@ -566,6 +560,7 @@ class TForm1 : private HelpRequests,
   void CloseAllTopics() override;
   void OpenAllTopics() override;
   void PressLyd() override;
+  void PlaySound(const PlayToneArgs& args) override;
   void OpenValueEntry(EntryKindCode kind) override;
   void OpenSinCosLevelEntry(int row, int partial) override;
   void SetShownModel(EntryKindCode model) override;

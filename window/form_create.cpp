@@ -55,8 +55,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::StartSoundControls() {
-  Sound.StartLengthAndVolume();
-  Play.Step = 0;
+  Sound.Start();
   Settings.ToneCount = Start().ToneCount;
 }
 
@@ -89,12 +88,7 @@ void TForm1::StopPendingSequences() {
   Example.Step = 0;
   Form1.SetBusy(false);
   Example.ResultToSay.clear();
-  if (LydTimer.Enabled() && Play.Step < PlaySequence::kPlayTick) {
-    LydTimer.SetEnabled(false);
-    if (Play.Step >= PlaySequence::kLockTick) {  // the choices were taken; give them back
-      Choices.Reset();
-    }
-  }
+  Sound.StopSequenceNotYetPlayed();
   KurveGlid.SetEnabled(false);
   FormulaSequence.Stop();
   Tutorial.FormulaStep = 0;

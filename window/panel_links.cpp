@@ -37,7 +37,11 @@ void TForm1::OpenAllTopics() {
 }
 
 void TForm1::PressLyd() {
-  Button1Click();
+  Sound.StartPlaySequence();
+}
+
+void TForm1::PlaySound(const PlayToneArgs& args) {
+  Sound.PlaySound(args);
 }
 
 void TForm1::OpenValueEntry(EntryKindCode kind) {

@@ -6,7 +6,6 @@
 #include "tutorial/example_tone.h"
 #include "tutorial/formula_sequence.h"
 #include "window/form1.h"
-#include "window/play_tones.h"
 
 namespace klangvirke {
 namespace {
@@ -100,8 +99,7 @@ void PlayExampleTone(TForm1& f) {
   const int userVibDepth = f.Settings.VibDepth;
   const int userVibRate = f.Settings.VibRate;
   if (const auto args = PrepareExampleTone(f.Settings, f.Tutorial.CurCurve)) {
-    f.Play.Notice.After(PlayTones(f.Settings, *args, f.Services.messages, f.Services.sound),
-                        f.Services.messages, f.Services.texts);
+    f.Sound.PlaySound(*args);
   }
   if (tutorialClosed) {
     f.Settings.VibDepth = userVibDepth;

@@ -1,7 +1,7 @@
 // A sound that cannot be heard is told once in the window's message box,
 // naming its cause, and then not again until a sound has been heard: after
 // LYD and after the tutorial's example tone alike.
-#include "window/sound_problem_notice.h"
+#include "sound/sound_problem_notice.h"
 
 #include <gtest/gtest.h>
 

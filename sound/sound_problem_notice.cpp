@@ -1,4 +1,4 @@
-#include "window/sound_problem_notice.h"
+#include "sound/sound_problem_notice.h"
 
 namespace klangvirke {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/play_tones.h"
+#include "sound/play_tones.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "window/play_sequence.h"
+#include "sound/play_sequence.h"
 
 namespace klangvirke {
 
