@@ -4,7 +4,6 @@
 // kHelpTextContext.
 #include "help/help_topics.h"
 
-#include "links/help_topic_numbers.h"
 #include "platform/texts.h"
 
 namespace klangvirke {
@@ -314,10 +313,10 @@ const std::vector<HelpTopicText>& HelpTopics() {
   return topics;
 }
 
-const HelpTopicText* FindHelpTopic(int number) {
-  for (const HelpTopicText& topic : HelpTopics()) {
-    if (topic.number == number) {
-      return &topic;
+const HelpTopicText* FindHelpTopic(HelpTopic topic) {
+  for (const HelpTopicText& text : HelpTopics()) {
+    if (text.number == topic) {
+      return &text;
     }
   }
   return nullptr;

@@ -2,16 +2,21 @@
 // action, and which topics may still reach the panel.
 #pragma once
 
+#include "links/help_topic_numbers.h"
+
 namespace klangvirke {
 
 class HelpRequests {
  public:
   // The topic a handler explains itself with; shown by ShowTopic.
-  virtual int Topic() const = 0;
-  virtual void SetTopic(int topic) = 0;
+  virtual HelpTopic Topic() const = 0;
+  virtual void SetTopic(HelpTopic topic) = 0;
   // Shows the set topic when it is open and not already on the panel.
   virtual void ShowTopic() = 0;
-  virtual void SetTopicOpen(int topic, bool open) = 0;
+  // A group's help button, numbered 1..7: sets the topic of that number and
+  // shows it.
+  virtual void ShowButtonTopic(int button) = 0;
+  virtual void SetTopicOpen(HelpTopic topic, bool open) = 0;
   // Closes every topic but the set one.
   virtual void KeepOnlyTopicOpen() = 0;
   virtual void CloseAllTopics() = 0;
@@ -22,7 +27,7 @@ class HelpRequests {
 };
 
 // Sets the topic and shows it: what most handlers that explain themselves do.
-inline void Explain(HelpRequests& help, int topic) {
+inline void Explain(HelpRequests& help, HelpTopic topic) {
   help.SetTopic(topic);
   help.ShowTopic();
 }

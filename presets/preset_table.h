@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/tone_settings.h"
+#include "links/help_topic_numbers.h"
 
 namespace klangvirke {
 
@@ -26,7 +27,7 @@ struct PresetRow {
   std::string_view caption;  // the button's caption, "Klaver"
   // Sine levels of partials 1..12 in hundredths; element 0 is unused.
   OneBased<int, kPartialCount> levels;
-  int helpTopic;
+  HelpTopic helpTopic;
   EnvelopeAfterPreset envelope;
   VibratoAfterPreset vibrato;
 };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/tone_settings.h"
+#include "help/help_panel.h"
 #include "links/choice_lock.h"
 #include "links/curve_requests.h"
 #include "links/entry_kind.h"
@@ -83,6 +84,7 @@ class TForm1 : private HelpRequests,
                    {Services.messages, Services.sound, Services.texts},
                    {*this, *this}};
   TutorialPanel FormulaTutorial{Form1, Settings, {*this, *this, *this, *this}};
+  HelpPanel HelpBar{Form1, Services.texts};
 
   // --- Controls, in creation order --------------------------------------
   platform::GroupBox& GbLyd = Sound.GbLyd;
@@ -271,17 +273,17 @@ class TForm1 : private HelpRequests,
   platform::Panel& PInstrumentInf = Presets.PInstrumentInf;
   platform::Label& LInstrumentInf1 = Presets.LInstrumentInf1;
   platform::Label& LInstrumentInf2 = Presets.LInstrumentInf2;
-  platform::Panel PlHelp{"PlHelp", &Form1};
-  platform::Label LHelp1{"LHelp1", &PlHelp};
-  platform::Label LHelp2{"LHelp2", &PlHelp};
-  platform::Label LHelp3{"LHelp3", &PlHelp};
-  platform::Label LHelp4{"LHelp4", &PlHelp};
-  platform::Label LHelp5{"LHelp5", &PlHelp};
-  platform::Label LHelp6{"LHelp6", &PlHelp};
-  platform::Label LHelp7{"LHelp7", &PlHelp};
-  platform::Label LHelp8{"LHelp8", &PlHelp};
-  platform::Label LHelp9{"LHelp9", &PlHelp};
-  platform::Panel plHelp0{"plHelp0", &Form1};
+  platform::Panel& PlHelp = HelpBar.PlHelp;
+  platform::Label& LHelp1 = HelpBar.LHelp1;
+  platform::Label& LHelp2 = HelpBar.LHelp2;
+  platform::Label& LHelp3 = HelpBar.LHelp3;
+  platform::Label& LHelp4 = HelpBar.LHelp4;
+  platform::Label& LHelp5 = HelpBar.LHelp5;
+  platform::Label& LHelp6 = HelpBar.LHelp6;
+  platform::Label& LHelp7 = HelpBar.LHelp7;
+  platform::Label& LHelp8 = HelpBar.LHelp8;
+  platform::Label& LHelp9 = HelpBar.LHelp9;
+  platform::Panel& plHelp0 = HelpBar.plHelp0;
   platform::BitmapButton& BtVisFormler = FormulaTutorial.BtVisFormler;
   platform::PushButton& BtTilbage = FormulaTutorial.BtTilbage;
   platform::CheckBox& CheckboxLyd = FormulaTutorial.CheckboxLyd;
@@ -370,12 +372,8 @@ class TForm1 : private HelpRequests,
   std::array<platform::ControlTable<platform::Panel, 12>, 4>& SinCosPanel =
       ExtendedModel.SinCosPanel;  // rows 1..3
 
-  // The open state of each subsystem.
-  struct HelpState {
-    int Topic = 0;
-    int LastTopic = 0;
-    std::array<bool, kHelpTopicSlots> TopicOpen{};
-  } Help;
+  // The open state of each subsystem; the help panel's is its own.
+  HelpPanel::HelpState& Help = HelpBar.State;
 
   // The value-entry panel; between entries Kind names the partial model
   // shown (kSimpleLevel or kSinCosLevel).
@@ -439,11 +437,12 @@ class TForm1 : private HelpRequests,
   void BtnGivNavnClick();
   void BtnGivPladsClick();
 
-  // --- Help panel (window/help/) ----------------------------------------
-  void BtHelpClick();
-  void BtHelpButtonClick(int topic);  // BtHelp1Click .. BtHelp7Click
+  // --- Help panel (help/) -----------------------------------------------
+  void BtHelpClick() { HelpBar.ShowTopic(); }
+  // BtHelp1Click .. BtHelp7Click
+  void BtHelpButtonClick(int topic) { HelpBar.ShowButtonTopic(topic); }
   // Has a screen reader read the topic on the help panel (F1).
-  void SayHelpTopic();
+  void SayHelpTopic() { HelpBar.SayTopic(); }
 
   // --- Sound controls and the play sequence (sound/) --------------------
   void Button1Click() { Sound.StartPlaySequence(); }
@@ -504,7 +503,7 @@ class TForm1 : private HelpRequests,
   // --- Presets and vibrato examples (presets/, window/help/) ------------
   void PresetClick(platform::PushButton& button) { Presets.PresetClick(button); }
   // Closes every help topic but Help.Topic.
-  void BtLukBeskedClick();
+  void BtLukBeskedClick() { HelpBar.KeepOnlyTopicOpen(); }
   void BtEksempel1Click();
   void BtEksempel2Click();
   void EksempelTimerTimer();
@@ -552,10 +551,11 @@ class TForm1 : private HelpRequests,
   void AddCurveChoicesToLock();
 
   // The panels' requests of one another (window/panel_links.cpp).
-  int Topic() const override;
-  void SetTopic(int topic) override;
+  HelpTopic Topic() const override;
+  void SetTopic(HelpTopic topic) override;
   void ShowTopic() override;
-  void SetTopicOpen(int topic, bool open) override;
+  void ShowButtonTopic(int button) override;
+  void SetTopicOpen(HelpTopic topic, bool open) override;
   void KeepOnlyTopicOpen() override;
   void CloseAllTopics() override;
   void OpenAllTopics() override;

@@ -2,7 +2,6 @@
 // and every piece of window state back to its start value.
 #include "engine/value_ranges.h"
 #include "links/entry_kind.h"
-#include "links/help_topic_numbers.h"
 #include "partials/number_text.h"
 #include "window/form1.h"
 
@@ -23,8 +22,7 @@ void TForm1::FormCreate() {
   Form1.SetAnnouncing(false);
   FormulaTutorial.Start();
   Plots.VibZeroWarning = true;
-  Help.TopicOpen.fill(true);
-  Help.TopicOpen[kTopicEnvelopeCurve] = false;
+  HelpBar.OpenTopicsForStart();
   Entry.Kind = kSimpleLevel;
   StartSoundControls();
   StartTones();
@@ -46,9 +44,7 @@ void TForm1::FormCreate() {
   Settings.VibCurveNo = Start().VibCurveNo;
   BtnGivNavnClick();
   BtnGivPladsClick();
-  Help.Topic = kTopicProgram;
-  Help.LastTopic = -1;
-  BtHelpClick();
+  HelpBar.ShowWelcomeTopic();
   Form1.SetAnnouncing(true);
   FormulaTutorial.ComputeFormulaPlaces();
   BtOpdaterIndhyldningClick();

@@ -101,9 +101,7 @@ void ApplyLesson(TForm1& form, const Lesson& lesson) {
   ApplyLevelsAndView(form, lesson);
   form.BtnJusterParClick();
   form.BtOpdaterIndhyldningClick();
-  form.Help.Topic = kTopicProgram;
-  form.Help.LastTopic = -1;
-  form.BtHelpClick();
+  form.HelpBar.ShowWelcomeTopic();
 }
 
 namespace {

@@ -6,34 +6,36 @@
 
 namespace klangvirke {
 
-int TForm1::Topic() const {
-  return Help.Topic;
+HelpTopic TForm1::Topic() const {
+  return HelpBar.State.Topic;
 }
 
-void TForm1::SetTopic(int topic) {
-  Help.Topic = topic;
+void TForm1::SetTopic(HelpTopic topic) {
+  HelpBar.State.Topic = topic;
 }
 
 void TForm1::ShowTopic() {
-  BtHelpClick();
+  HelpBar.ShowTopic();
 }
 
-void TForm1::SetTopicOpen(int topic, bool open) {
-  if (topic >= 0 && topic < static_cast<int>(Help.TopicOpen.size())) {
-    Help.TopicOpen[topic] = open;
-  }
+void TForm1::ShowButtonTopic(int button) {
+  HelpBar.ShowButtonTopic(button);
+}
+
+void TForm1::SetTopicOpen(HelpTopic topic, bool open) {
+  HelpBar.SetTopicOpen(topic, open);
 }
 
 void TForm1::KeepOnlyTopicOpen() {
-  BtLukBeskedClick();
+  HelpBar.KeepOnlyTopicOpen();
 }
 
 void TForm1::CloseAllTopics() {
-  Help.TopicOpen.fill(false);
+  HelpBar.CloseAllTopics();
 }
 
 void TForm1::OpenAllTopics() {
-  Help.TopicOpen.fill(true);
+  HelpBar.OpenAllTopics();
 }
 
 void TForm1::PressLyd() {

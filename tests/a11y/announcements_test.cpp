@@ -116,7 +116,7 @@ TEST_F(Announcements, AWaveShapeSaysItsSineParts) {
 // says it again wherever the focus is, also inside the value entry.
 TEST_F(Announcements, AHelpTopicIsSaidOnceAndAgainOnF1) {
   Press(form.BtHelp1);
-  const HelpTopicText* topic = FindHelpTopic(1);
+  const HelpTopicText* topic = FindHelpTopic(kTopicSound);
   ASSERT_NE(topic, nullptr);
   std::vector<std::string> said = Said();
   ASSERT_EQ(said.size(), 1u);

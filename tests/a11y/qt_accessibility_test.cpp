@@ -294,12 +294,12 @@ TEST_F(QtAccessibility, AnnouncementsReadAsANotificationInAStatusBar) {
   EXPECT_EQ(spoken->parent(), bar);
   EXPECT_EQ(bar->indexOfChild(spoken), 0);
 
-  ASSERT_NE(FindHelpTopic(1), nullptr);
+  ASSERT_NE(FindHelpTopic(kTopicSound), nullptr);
   Do(form.BtHelp1, Action::pressAction());
   // Said once the window has been still after the changes of the click.
   EXPECT_TRUE(platform::testing::ProcessEventsUntil(
       [&] { return spoken->text(QAccessible::Name).startsWith("Hjælp: "); }, 3000));
-  const QString heading = QString::fromStdString(FindHelpTopic(1)->heading).trimmed();
+  const QString heading = QString::fromStdString(FindHelpTopic(kTopicSound)->heading).trimmed();
   EXPECT_TRUE(spoken->text(QAccessible::Name).startsWith("Hjælp: " + heading))
       << spoken->text(QAccessible::Name).toStdString();
   // The help panel itself is plain text now, read where it stands.

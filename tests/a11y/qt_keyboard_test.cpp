@@ -54,8 +54,8 @@ TEST_F(QtKeyboard, SpaceAndEnterClickButtonsAndValuePanels) {
   ASSERT_TRUE(form.Form1.SetFocus(&form.BtHelp1));
   Press(Qt::Key_Space);
   EXPECT_EQ(form.Help.Topic, 1);
-  ASSERT_NE(FindHelpTopic(1), nullptr);
-  EXPECT_EQ(form.LHelp1.Caption(), FindHelpTopic(1)->heading);
+  ASSERT_NE(FindHelpTopic(kTopicSound), nullptr);
+  EXPECT_EQ(form.LHelp1.Caption(), FindHelpTopic(kTopicSound)->heading);
 
   ASSERT_TRUE(form.Form1.SetFocus(&form.BtHelp3));
   Press(Qt::Key_Return);

@@ -197,8 +197,8 @@ TEST_F(WindowKeyboard, SpaceOnTheFirstHelpButtonShowsTopicOne) {
   form.Form1.SetFocus(&form.BtHelp1);
   keys.Press(Key::Space);
   EXPECT_EQ(form.Help.Topic, 1);
-  ASSERT_NE(FindHelpTopic(1), nullptr);
-  EXPECT_EQ(form.LHelp1.Caption(), FindHelpTopic(1)->heading);
+  ASSERT_NE(FindHelpTopic(kTopicSound), nullptr);
+  EXPECT_EQ(form.LHelp1.Caption(), FindHelpTopic(kTopicSound)->heading);
   // Enter is no click on a radio button.
   form.Form1.SetFocus(&form.RBTreToner);
   keys.Press(Key::Enter);

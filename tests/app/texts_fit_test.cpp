@@ -181,7 +181,7 @@ TEST_P(TextsFitTest, CaptionsOfTheMainScreenAndTheExtendedModel) {
 TEST_P(TextsFitTest, EveryLineOfEveryHelpTopic) {
   for (const HelpTopicText& topic : HelpTopics()) {
     form.Help.TopicOpen[static_cast<std::size_t>(topic.number)] = true;
-    form.Help.LastTopic = -1;
+    form.Help.LastTopic = kNoTopic;
     form.BtHelpButtonClick(topic.number);
     Measure();
     ExpectNoMisfits(("help topic " + std::to_string(topic.number)).c_str());
@@ -276,7 +276,7 @@ TEST_P(TextsFitTest, FormulaIndicesStandBetweenTheirWordAndTheNextSign) {
 // leaves that word whole.
 TEST_P(TextsFitTest, TheBadgeCoversThePlaceholderOfHelpTopicZero) {
   form.Help.TopicOpen[0] = true;
-  form.Help.LastTopic = -1;
+  form.Help.LastTopic = kNoTopic;
   form.BtHelpButtonClick(0);
   const QImage shot = Shot();
   const auto& line = *qobject_cast<QLabel*>(host.WidgetOf(form.LHelp3));

@@ -57,7 +57,7 @@ TEST_F(HelpPanel, AClosedTopicIsNotShownButThePanelIsStillPlacedAndShown) {
 }
 
 TEST_F(HelpPanel, ATopicWithoutTextLeavesThePanelEmpty) {
-  form.Help.Topic = 50;
+  form.Help.Topic = kTopicDefaultPreset;  // no text
   form.BtHelpClick();
   for (platform::Label* line : {&form.LHelp1, &form.LHelp2, &form.LHelp3, &form.LHelp4}) {
     EXPECT_EQ(line->Caption(), "") << line->Name();
@@ -68,7 +68,7 @@ TEST_F(HelpPanel, ATopicWithoutTextLeavesThePanelEmpty) {
 
 TEST_F(HelpPanel, TopicNumbersOutsideTheTableAreTreatedAsClosed) {
   for (int topic : {-1, 101, 100000}) {
-    form.Help.Topic = topic;
+    form.Help.Topic = HelpTopic{topic};
     form.BtHelpClick();
     EXPECT_EQ(Heading(), "KLANGVIRKE:") << topic;
   }
@@ -85,13 +85,19 @@ TEST(HelpTopics, HoldTheTwentySixTopicsWithTheirTextsAsWritten) {
   EXPECT_EQ(numbers, (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  7,  21, 51, 52, 53, 54,
                                        55, 56, 57, 58, 59, 61, 71, 72, 90, 91, 92, 93, 94}));
   // Quotes, trailing and double spaces and the backslash are part of the texts.
-  EXPECT_NE(FindHelpTopic(2)->lines[0].find("hvor \"lys\" tonen er. Du har"), std::string::npos);
-  EXPECT_EQ(FindHelpTopic(0)->lines[1].substr(FindHelpTopic(0)->lines[1].size() - 9), "   f(x)= ");
-  EXPECT_EQ(FindHelpTopic(92)->lines[2], "kan beskrives ved:  /¯¯¯\\");
-  EXPECT_EQ(FindHelpTopic(53)->heading, "KLARINET");
-  EXPECT_EQ(FindHelpTopic(94)->lines[2].substr(FindHelpTopic(94)->lines[2].size() - 3), "   ");
-  EXPECT_EQ(FindHelpTopic(52)->lines.size(), 1u);
-  EXPECT_EQ(FindHelpTopic(60), nullptr);
+  const auto line = [](HelpTopic topic, std::size_t k) {
+    return FindHelpTopic(topic)->lines.at(k);
+  };
+  const auto end = [](const std::string& text, std::size_t n) {
+    return text.substr(text.size() - n);
+  };
+  EXPECT_NE(line(kTopicFrequency, 0).find("hvor \"lys\" tonen er. Du har"), std::string::npos);
+  EXPECT_EQ(end(line(kTopicProgram, 1), 9), "   f(x)= ");
+  EXPECT_EQ(line(kTopicTutorialEnvelope, 2), "kan beskrives ved:  /¯¯¯\\");
+  EXPECT_EQ(FindHelpTopic(kTopicClarinet)->heading, "KLARINET");
+  EXPECT_EQ(end(line(kTopicTutorialDamping, 2), 3), "   ");
+  EXPECT_EQ(FindHelpTopic(kTopicTrumpet)->lines.size(), 1u);
+  EXPECT_EQ(FindHelpTopic(HelpTopic{60}), nullptr);
 }
 
 }  // namespace

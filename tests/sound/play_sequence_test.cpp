@@ -19,7 +19,7 @@ class PlaySequenceTest : public ::testing::Test {
 
 TEST_F(PlaySequenceTest, LocksPlaysReleasesAndStopsOnItsTicks) {
   SetShortTones();
-  form.Help.Topic = 2;  // what a preset would leave pending
+  form.Help.Topic = kTopicFrequency;  // what a preset would leave pending
   form.Help.TopicOpen[61] = false;
   form.Button1.UserClick();
   EXPECT_TRUE(form.LydTimer.Enabled());

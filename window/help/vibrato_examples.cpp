@@ -17,7 +17,7 @@ struct VibratoExample {
   int toneFrequency;                   // tone 1, tenths of a hertz
   int vibratoDepth;                    // tenths of a hertz
   int vibratoRate;                     // hertz
-  int helpTopic;
+  HelpTopic helpTopic;
 };
 
 constexpr VibratoExample kViolinVibrato = {

@@ -16,6 +16,14 @@ void TForm1::AddChoicesToLock() {
   AddCurveChoicesToLock();
 }
 
+// The groups' help buttons; the help panel itself has no lockable control.
+void TForm1::AddHelpChoicesToLock() {
+  for (platform::Control* button :
+       {&BtHelp1, &BtHelp2, &BtHelp3, &BtHelp4, &BtHelp5, &BtHelp6, &BtHelp7}) {
+    Choices.Add(*button);
+  }
+}
+
 void TForm1::BtnDeElAktiverValgClick() {
   Choices.Apply();
 }
