@@ -58,8 +58,7 @@ void TutorialPanel::EvaluateChoices() {
 void TutorialPanel::SelectCurve(int curve) {
   State.PrevCurve = State.CurCurve;
   State.CurCurve = curve;
-  State.CurveGlideStep = 0;
-  KurveGlid.SetEnabled(true);
+  curveGlide_.Start();
 }
 
 platform::PushButton& TutorialPanel::CurveButton(int curve) {

@@ -1,4 +1,6 @@
-// The tutorial's graph: its frame and the flat centre line it starts with.
+// The tutorial's graph: its frame, the flat centre line it starts with, and
+// the glide from the previous curve to the chosen one in ten frames, each
+// of which also keeps the formula sequence going.
 #include "engine/round_half_even.h"
 #include "tutorial/tutorial_panel.h"
 
@@ -6,6 +8,8 @@ namespace klangvirke {
 namespace {
 
 constexpr int kFrameMargin = 12;  // the frame stands this far outside the graph
+// The glide's frames, one a tick; the last is the chosen curve itself.
+constexpr int kLastGlideFrame = 10;
 
 void DrawFrame(platform::Surface& s, const PlotFrame& frame, int height) {
   const int left = frame.Left - kFrameMargin;
@@ -17,6 +21,13 @@ void DrawFrame(platform::Surface& s, const PlotFrame& frame, int height) {
   s.LineTo(right, top);
   s.LineTo(right, bottom);
   s.LineTo(left, bottom);
+}
+
+// Point i of the glide at t (0..1) between curves p and q: both the column
+// and the row are interpolated.
+std::pair<int, int> GlidePoint(const TutorialCurves& c, int p, int q, double t, int i) {
+  return {RoundHalfEven((1 - t) * c.CurveX[p][i] + t * c.CurveX[q][i]),
+          RoundHalfEven((1 - t) * c.CurveY[p][i] + t * c.CurveY[q][i])};
 }
 
 }  // namespace
@@ -44,6 +55,44 @@ void TutorialPanel::DrawGraphStart() {
   for (int j = 1; j <= 200; ++j) {
     s.LineTo(RoundHalfEven(j * width / 200.0) + State.Frame.Left,
              State.Curves.CurveY[State.PrevCurve][j]);
+  }
+}
+
+TimedSequence TutorialPanel::MakeCurveGlide() {
+  return TimedSequence(KurveGlid, State.CurveGlideStep,
+                       {.steps = {{kLastGlideFrame,
+                                   [this] {
+                                     DrawGlideFrame(kLastGlideFrame);
+                                     curveGlide_.Stop();
+                                   }}},
+                        .between = [this](int frame) { DrawGlideFrame(frame); },
+                        .afterEveryTick = [this] { formulaSequence_.Resume(); }});
+}
+
+// After the tutorial has closed, a pending tick ends the glide without
+// drawing over the main screen; it still lets the formula sequence go on to
+// its example tone.
+void TutorialPanel::CurveGlideTick() {
+  if (links_.screen.MainScreenShown()) {
+    curveGlide_.Stop();
+    formulaSequence_.Resume();
+    return;
+  }
+  curveGlide_.Tick();
+}
+
+void TutorialPanel::DrawGlideFrame(int frame) {
+  const double t = frame / static_cast<double>(kLastGlideFrame);
+  window_.EraseUnder(NyPanelFjern);
+  platform::Surface& s = window_.Drawing();
+  // Thin and black like the graph's frame, also when a curve plot of the
+  // main screen ran since (its red pen stays set after drawing).
+  s.SetPen(platform::kBlack, 1);
+  const auto [x0, y0] = GlidePoint(State.Curves, State.PrevCurve, State.CurCurve, t, 0);
+  s.MoveTo(x0, y0);
+  for (int i = 1; i < kTutorialCurvePoints; ++i) {
+    const auto [x, y] = GlidePoint(State.Curves, State.PrevCurve, State.CurCurve, t, i);
+    s.LineTo(x, y);
   }
 }
 

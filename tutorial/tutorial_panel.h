@@ -4,7 +4,7 @@
 // glide into place with the example tone after them, and the hop of the
 // "g(x)=" button that invites the user in. The panel owns the tutorial's
 // controls, timers and state; what it needs of the main screen, the help,
-// the curves and the waveform graph it asks for through links/.
+// the curves, the waveform graph and the sound it asks for through links/.
 #pragma once
 
 #include "engine/tone_settings.h"
@@ -13,12 +13,15 @@
 #include "links/extended_model_requests.h"
 #include "links/help_requests.h"
 #include "links/main_screen_requests.h"
+#include "links/partial_views.h"
+#include "links/sound_requests.h"
 #include "links/timed_sequence.h"
 #include "platform/control_table.h"
 #include "platform/controls.h"
 #include "platform/plot_frame.h"
 #include "platform/window.h"
 #include "tutorial/formula_placement.h"
+#include "tutorial/formula_sequence.h"
 #include "tutorial/tutorial_curves.h"
 
 namespace klangvirke {
@@ -46,6 +49,8 @@ class TutorialPanel {
     MainScreenRequests& screen;
     CurveRequests& curves;
     ExtendedModelRequests& extendedModel;
+    SoundRequests& sound;
+    PartialViews& partials;
   };
   TutorialPanel(platform::Window& window, ToneSettings& settings, Links links);
   TutorialPanel(const TutorialPanel&) = delete;
@@ -150,10 +155,16 @@ class TutorialPanel {
   void PrepareGraph();
   // The graph's frame and the flat centre line (NyBtTegnGrafClick).
   void DrawGraphStart();
+  // One frame of the glide to the chosen curve (KurveGlidTimer).
+  void CurveGlideTick();
 
   // --- The formula (tutorial/formula_glide.cpp) --------------------------
   // Where each piece stands in each formula (BtBeregneFormelplaceringClick).
   void ComputeFormulaPlaces();
+  // One step of the formula sequence (TimerFormelglidTimer).
+  void FormulaGlideTick();
+  // Ends the curve glide and the formula sequence, as a reset does.
+  void StopGlides();
 
   // --- The hop (tutorial/tutorial_hop.cpp) -------------------------------
   // Starts the hop while it is still allowed (BtVisFormlerMouseMove).
@@ -169,11 +180,33 @@ class TutorialPanel {
   void HideAllPieces();
   TimedSequence MakeHop();
   void PlaceOnHop(int hopStep);
+  TimedSequence MakeCurveGlide();
+  void DrawGlideFrame(int frame);
+
+  // The formula sequence's steps.
+  TimedSequence MakeFormulaSequence();
+  template <typename Action>
+  void ForPieces(PieceRole role, Action action);
+  bool InNewFormula(int k) const;
+  void FadeLeaving(platform::Color color);
+  void HideLeaving();
+  void GlideStaying(int s);
+  void HideAllButStaying();
+  void ShortGlideTest(int s);
+  void ShowNewFormula();
+  void GreyNew();
+  void BlackenNewFormula();
+  void GlideStep(int s);
+  void TieLabelsToPieces();
+  void FinishFormulaSequence();
+  void PlayExampleTone();
 
   platform::Window& window_;
   ToneSettings& settings_;
   Links links_;
   TimedSequence hop_ = MakeHop();
+  TimedSequence curveGlide_ = MakeCurveGlide();
+  TimedSequence formulaSequence_ = MakeFormulaSequence();
 };
 
 }  // namespace klangvirke

@@ -151,8 +151,8 @@ void TForm1::WireEvents() {
     };
   }
   Timerhop.OnTimer = [this] { FormulaTutorial.HopTick(); };
-  KurveGlid.OnTimer = [this] { KurveGlidTimer(); };
-  TimerFormelglid.OnTimer = [this] { TimerFormelglidTimer(); };
+  KurveGlid.OnTimer = [this] { FormulaTutorial.CurveGlideTick(); };
+  TimerFormelglid.OnTimer = [this] { FormulaTutorial.FormulaGlideTick(); };
 
   BtReset.OnClick = [this] { BtResetClick(); };
 }

@@ -83,7 +83,7 @@ class TForm1 : private HelpRequests,
                    Choices,
                    {Services.messages, Services.sound, Services.texts},
                    {*this, *this}};
-  TutorialPanel FormulaTutorial{Form1, Settings, {*this, *this, *this, *this}};
+  TutorialPanel FormulaTutorial{Form1, Settings, {*this, *this, *this, *this, *this, *this}};
   HelpPanel HelpBar{Form1, Services.texts};
 
   // --- Controls, in creation order --------------------------------------
@@ -412,14 +412,12 @@ class TForm1 : private HelpRequests,
   // The formula tutorial's.
   TutorialState& Tutorial = FormulaTutorial.State;
 
-  // The timed sequences of the curve redraw, of the examples and presets and
-  // of the tutorial's formula (the LYD button's is below).
+  // The timed sequences of the curve redraw and of the examples and presets
+  // (the LYD button's is below).
   TimedSequence MakeCurveRedraw();
   TimedSequence CurveRedraw = MakeCurveRedraw();
   TimedSequence MakeExampleSequence();
   TimedSequence ExampleSequence = MakeExampleSequence();
-  TimedSequence MakeFormulaSequence();  // window/tutorial/formula_glide.cpp
-  TimedSequence FormulaSequence = MakeFormulaSequence();
 
   // The controls of one partial column or tone row by number (1-based),
   // whatever the state of the control tables.
@@ -508,8 +506,7 @@ class TForm1 : private HelpRequests,
   void BtEksempel2Click();
   void EksempelTimerTimer();
 
-  // --- Formula tutorial (tutorial/; its curve and formula glides in -----
-  //     window/tutorial/)
+  // --- Formula tutorial (tutorial/) -------------------------------------
   void BtVisFormlerClick() { FormulaTutorial.OpenAskingForToneKind(); }
   void BtVisFormler2Click() { FormulaTutorial.Open(); }
   void BtVisFormlerMouseMove() { FormulaTutorial.StartHop(); }
@@ -518,8 +515,8 @@ class TForm1 : private HelpRequests,
   void TutorialChoiceClick(platform::RadioButton& button) { FormulaTutorial.ApplyChoice(button); }
   void BtBestemNummerClick() { FormulaTutorial.EvaluateChoices(); }
   void TimerhopTimer() { FormulaTutorial.HopTick(); }
-  void KurveGlidTimer();
-  void TimerFormelglidTimer();
+  void KurveGlidTimer() { FormulaTutorial.CurveGlideTick(); }
+  void TimerFormelglidTimer() { FormulaTutorial.FormulaGlideTick(); }
   void BtBeregneFormelplaceringClick() { FormulaTutorial.ComputeFormulaPlaces(); }
   void BtFjernClick() { FormulaTutorial.SwitchScreens(); }
   // BtTegnSinClick .. BtTegnSIVIClick

@@ -85,9 +85,7 @@ void TForm1::StopPendingSequences() {
   Form1.SetBusy(false);
   Example.ResultToSay.clear();
   Sound.StopSequenceNotYetPlayed();
-  KurveGlid.SetEnabled(false);
-  FormulaSequence.Stop();
-  Tutorial.FormulaStep = 0;
+  FormulaTutorial.StopGlides();
 }
 
 void TForm1::AddStartChoicesToLock() {

@@ -1,5 +1,6 @@
 // The tutorial graph on the window: its frame and centre line, and the glide
 // from one curve to the next in ten frames, each erased and drawn anew.
+#include "engine/round_half_even.h"
 #include "tutorial_window.h"
 
 namespace klangvirke {
@@ -112,6 +113,25 @@ TEST_F(TutorialGraph, AGlideIntoVibratoSlidesThePointsSideways) {
   EXPECT_EQ(frames[4][50].first, 128);  // halfway between columns 125 and 132
   EXPECT_EQ(frames[9], Curve(5));
   EXPECT_EQ(frames[9][50].first, 132);
+}
+
+// A choice while a glide runs glides its ten frames afresh, from the curve
+// chosen before, wherever the running glide has got to.
+TEST_F(TutorialGraph, AChoiceDuringAGlideGlidesItsTenFramesAfresh) {
+  Open();
+  form.CheckboxLyd.UserClick();
+  form.RbSNej.UserClick();
+  for (int tick = 0; tick < 4; ++tick) {
+    Tick();
+  }
+  ASSERT_TRUE(form.KurveGlid.Enabled());
+  const std::vector<Points> frames = Glide(form.RbSJa);
+  EXPECT_EQ(form.Tutorial.PrevCurve, 1);
+  ASSERT_EQ(frames.size(), 10u);
+  const int y1 = form.Tutorial.Curves.CurveY[1][10];
+  const int y2 = form.Tutorial.Curves.CurveY[2][10];
+  EXPECT_EQ(frames[0][10].second, RoundHalfEven(0.9 * y1 + 0.1 * y2));
+  EXPECT_EQ(frames[9], Curve(2));
 }
 
 // A glide tick that comes after closing ends the glide without drawing over
