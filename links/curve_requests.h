@@ -11,6 +11,12 @@ class CurveRequests {
   // step them.
   virtual void StepEnvelopeCurve() = 0;
   virtual void StepDampingCurve() = 0;
+  // The next damping curve even without vibrato, and without saying that
+  // there is none; the next redraw of the curves warns again.
+  virtual void StepDampingCurveQuietly() = 0;
+  // Puts the vibrato's depth slider at tenths of a hertz and its rate slider
+  // at hertz, as code moves them (their change handlers run).
+  virtual void SetVibrato(int depthTenths, int rateHertz) = 0;
 
  protected:
   ~CurveRequests() = default;

@@ -15,6 +15,9 @@ class PartialViews {
   // table entry is not filled yet is left alone.
   virtual void SetSimpleSliderLevel(int partial, int level) = 0;
   virtual void SetSinCosSliderLevel(int row, int partial, int level) = 0;
+  // The partial's level taken from its simple slider, as the slider's change
+  // handler takes it, also where the slider has not moved.
+  virtual void ApplySimpleSlider(int partial) = 0;
   // The level a partial's simple slider stands for; none while its control
   // table entry is not filled.
   virtual std::optional<int> LevelOnSimpleSlider(int partial) const = 0;

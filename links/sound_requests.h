@@ -10,6 +10,8 @@ class SoundRequests {
  public:
   // Normalises the partials, counts the overlap and starts the play sequence.
   virtual void PressLyd() = 0;
+  // Puts the length slider at ms, as code moves it (its change handler runs).
+  virtual void SetToneLength(int ms) = 0;
   // Plays the tones of the settings with args and returns when the sound has
   // ended; a refused tone and a sound that could not be heard are told as
   // after LYD.

@@ -10,6 +10,7 @@
 
 #include "engine/tone_settings.h"
 #include "help/help_panel.h"
+#include "help/vibrato_examples_panel.h"
 #include "links/choice_lock.h"
 #include "links/curve_requests.h"
 #include "links/entry_kind.h"
@@ -22,6 +23,7 @@
 #include "links/partial_views.h"
 #include "links/sound_requests.h"
 #include "links/timed_sequence.h"
+#include "links/tone_requests.h"
 #include "links/view_switch_requests.h"
 #include "partials/extended_model_panel.h"
 #include "platform/control_table.h"
@@ -51,6 +53,7 @@ struct FormServices {
 // (window/panel_links.cpp).
 class TForm1 : private HelpRequests,
                private SoundRequests,
+               private ToneRequests,
                private CurveRequests,
                private EntryRequests,
                private ExampleRequests,
@@ -151,10 +154,13 @@ class TForm1 : private HelpRequests,
   platform::BitmapButton BtHelp6{"BtHelp6", &GbIndhyldning};
   platform::GroupBox GbVibrato{"GbVibrato", &Form1};
   platform::PushButton BtnSkiftVibratoFunk{"BtnSkiftVibratoFunk", &GbVibrato};
-  platform::PushButton BtEksempel1{"BtEksempel1", &GbVibrato};
-  platform::PushButton BtEksempel2{"BtEksempel2", &GbVibrato};
-  platform::Label LEks1{"LEks1", &GbVibrato};
-  platform::Label LEks2a{"LEks2a", &GbVibrato};
+  // Made after its group while the group is the window's.
+  VibratoExamplesPanel VibratoExamples{
+      Form1, GbVibrato, Settings, {*this, *this, *this, *this, *this, *this}};
+  platform::PushButton& BtEksempel1 = VibratoExamples.BtEksempel1;
+  platform::PushButton& BtEksempel2 = VibratoExamples.BtEksempel2;
+  platform::Label& LEks1 = VibratoExamples.LEks1;
+  platform::Label& LEks2a = VibratoExamples.LEks2a;
   platform::BitmapButton BtHelp7{"BtHelp7", &GbVibrato};
   platform::Label LbVibratodybde{"LbVibratodybde", &Form1};
   platform::ScrollBar SBVibratoDybde{"SBVibratoDybde", &Form1, false};
@@ -354,7 +360,7 @@ class TForm1 : private HelpRequests,
   platform::Panel& PlFjernAlt = FormulaTutorial.PlFjernAlt;
   platform::Timer& LydTimer = Sound.LydTimer;
   platform::Timer TimerOpdaterIndhyld{"TimerOpdaterIndhyld", &Form1};
-  platform::Timer EksempelTimer{"EksempelTimer", &Form1};
+  platform::Timer& EksempelTimer = VibratoExamples.EksempelTimer;
   platform::Timer& Timerhop = FormulaTutorial.Timerhop;
   platform::Timer& KurveGlid = FormulaTutorial.KurveGlid;
   platform::Timer& TimerFormelglid = FormulaTutorial.TimerFormelglid;
@@ -401,23 +407,16 @@ class TForm1 : private HelpRequests,
     int RedrawStep = 0;
   } Plots;
 
-  // The example sequence, run by the vibrato examples and the presets.
-  struct ExampleState {
-    int Step = 0;
-    // What the sequence's button set, said once the sequence has played
-    // (a screen reader would lose it among the sequence's changes).
-    std::string ResultToSay;
-  } Example;
+  // The example sequence's, run by the vibrato examples and the presets.
+  VibratoExamplesPanel::ExampleState& Example = VibratoExamples.State;
 
   // The formula tutorial's.
   TutorialState& Tutorial = FormulaTutorial.State;
 
-  // The timed sequences of the curve redraw and of the examples and presets
-  // (the LYD button's is below).
+  // The timed sequence of the curve redraw (the LYD button's is the sound
+  // panel's, the examples' and presets' the vibrato examples').
   TimedSequence MakeCurveRedraw();
   TimedSequence CurveRedraw = MakeCurveRedraw();
-  TimedSequence MakeExampleSequence();
-  TimedSequence ExampleSequence = MakeExampleSequence();
 
   // The controls of one partial column or tone row by number (1-based),
   // whatever the state of the control tables.
@@ -498,13 +497,13 @@ class TForm1 : private HelpRequests,
   void SBVibratoDybdeChange();
   void SBVibratoFrekvensChange();
 
-  // --- Presets and vibrato examples (presets/, window/help/) ------------
+  // --- Presets and vibrato examples (presets/, help/) -------------------
   void PresetClick(platform::PushButton& button) { Presets.PresetClick(button); }
   // Closes every help topic but Help.Topic.
   void BtLukBeskedClick() { HelpBar.KeepOnlyTopicOpen(); }
-  void BtEksempel1Click();
-  void BtEksempel2Click();
-  void EksempelTimerTimer();
+  void BtEksempel1Click() { VibratoExamples.StartViolinVibrato(); }
+  void BtEksempel2Click() { VibratoExamples.StartFrequencyModulation(); }
+  void EksempelTimerTimer() { VibratoExamples.Tick(); }
 
   // --- Formula tutorial (tutorial/) -------------------------------------
   void BtVisFormlerClick() { FormulaTutorial.OpenAskingForToneKind(); }
@@ -542,7 +541,6 @@ class TForm1 : private HelpRequests,
   // (window/partials/window_choices.cpp and each subsystem's own file).
   void AddChoicesToLock();
   void AddStartChoicesToLock();
-  void AddExampleChoicesToLock();
   void AddHelpChoicesToLock();
   void AddToneChoicesToLock();
   void AddCurveChoicesToLock();
@@ -558,18 +556,23 @@ class TForm1 : private HelpRequests,
   void OpenAllTopics() override;
   void PressLyd() override;
   void PlaySound(const PlayToneArgs& args) override;
+  void SetToneLength(int ms) override;
+  void SetToneFrequency(int tone, int tenthsOfHertz) override;
   void OpenValueEntry(EntryKindCode kind) override;
   void OpenSinCosLevelEntry(int row, int partial) override;
   void SetShownModel(EntryKindCode model) override;
   void RedrawCurves() override;
   void StepEnvelopeCurve() override;
   void StepDampingCurve() override;
+  void StepDampingCurveQuietly() override;
+  void SetVibrato(int depthTenths, int rateHertz) override;
   void StartExampleSequence(int fromTick) override;
   bool ExampleSequenceRunning() const override;
   int ExampleSequenceStep() const override;
   bool ExtendedModelShown() const override;
   void SetSimpleSliderLevel(int partial, int level) override;
   void SetSinCosSliderLevel(int row, int partial, int level) override;
+  void ApplySimpleSlider(int partial) override;
   std::optional<int> LevelOnSimpleSlider(int partial) const override;
   void ShowOnSimplePanel(int partial, const std::string& text) override;
   void DisableSimpleView() override;

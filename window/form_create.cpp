@@ -80,10 +80,8 @@ void TForm1::BtResetClick() {
 // and formula sequence (which ends in an example tone) would otherwise go on
 // changing the curves and playing sounds after the start values are back.
 void TForm1::StopPendingSequences() {
-  ExampleSequence.Stop();
-  Example.Step = 0;
+  VibratoExamples.StopSequence();
   Form1.SetBusy(false);
-  Example.ResultToSay.clear();
   Sound.StopSequenceNotYetPlayed();
   FormulaTutorial.StopGlides();
 }

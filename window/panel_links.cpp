@@ -46,6 +46,14 @@ void TForm1::PlaySound(const PlayToneArgs& args) {
   Sound.PlaySound(args);
 }
 
+void TForm1::SetToneLength(int ms) {
+  SBLength.SetPosition(ms);
+}
+
+void TForm1::SetToneFrequency(int tone, int tenthsOfHertz) {
+  ToneSlider(tone).SetPosition(tenthsOfHertz);
+}
+
 void TForm1::OpenValueEntry(EntryKindCode kind) {
   Entry.Kind = kind;
   BtAngivVaerdiClick();
@@ -77,16 +85,26 @@ void TForm1::StepDampingCurve() {
   BtnSkiftVibratoFunkClick();
 }
 
+void TForm1::StepDampingCurveQuietly() {
+  Plots.VibZeroWarning = false;
+  BtnSkiftVibratoFunkClick();
+}
+
+void TForm1::SetVibrato(int depthTenths, int rateHertz) {
+  SBVibratoDybde.SetPosition(depthTenths);
+  SBVibratoFrekvens.SetPosition(rateHertz);
+}
+
 void TForm1::StartExampleSequence(int fromTick) {
-  ExampleSequence.Start(fromTick);
+  VibratoExamples.StartSequence(fromTick);
 }
 
 bool TForm1::ExampleSequenceRunning() const {
-  return EksempelTimer.Enabled();
+  return VibratoExamples.SequenceRunning();
 }
 
 int TForm1::ExampleSequenceStep() const {
-  return Example.Step;
+  return VibratoExamples.State.Step;
 }
 
 bool TForm1::ExtendedModelShown() const {
@@ -101,6 +119,10 @@ void TForm1::SetSimpleSliderLevel(int partial, int level) {
 
 void TForm1::SetSinCosSliderLevel(int row, int partial, int level) {
   ExtendedModel.SetSinCosSliderLevel(row, partial, level);
+}
+
+void TForm1::ApplySimpleSlider(int partial) {
+  PartialSliderChange(partial);
 }
 
 std::optional<int> TForm1::LevelOnSimpleSlider(int partial) const {

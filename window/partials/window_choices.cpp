@@ -7,7 +7,7 @@ namespace klangvirke {
 void TForm1::AddChoicesToLock() {
   AddStartChoicesToLock();
   FormulaTutorial.AddChoicesToLock(Choices);
-  AddExampleChoicesToLock();
+  VibratoExamples.AddChoicesToLock(Choices);
   Presets.AddChoicesToLock(Choices);
   AddHelpChoicesToLock();
   Sound.AddChoicesToLock(Choices);
