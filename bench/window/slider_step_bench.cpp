@@ -5,7 +5,8 @@
 // program's step repainted, filled with one colour. In turn, A B A B ...,
 // each is timed from the key press (for the plain window: from asking for
 // the repaint) until its repaint has reached the window system. Prints both
-// medians and the median of the pairwise ratios program / plain window.
+// medians, the program's time for handling the key alone (before its
+// repaint) and the median of the pairwise ratios program / plain window.
 //
 //   slider_step_bench [STEPS]
 //
@@ -179,12 +180,16 @@ void SendKey(int key) {
   QApplication::sendEvent(focus, &release);
 }
 
+// How long the program took to handle each key, before its repaint began.
+std::vector<double> keyTimes;
+
 // One step of each window, in milliseconds (functions of their own, so that
 // a profiler can be told to count just them).
 [[gnu::noinline]] double ProgramStep(QWidget& topLevel, int key) {
   App().Watch(&topLevel);
   const qint64 start = App().Now();
   SendKey(key);
+  keyTimes.push_back(static_cast<double>(App().Now() - start) / 1e6);
   return RepaintTime(start);
 }
 
@@ -262,6 +267,7 @@ int main(int argc, char** argv) {
     plainStep();
   }
 
+  keyTimes.clear();
   std::vector<double> programTimes;
   std::vector<double> plainTimes;
   std::vector<double> ratios;
@@ -286,7 +292,8 @@ int main(int argc, char** argv) {
   const double scale = host.TopLevel().devicePixelRatioF();
   std::printf("slider step at %gx, %zu steps, %zu widgets repainted (medians):\n", scale,
               ratios.size(), App().PaintedWidgets().size());
-  std::printf("  klangvirke    %.3f ms\n", Median(programTimes));
+  std::printf("  klangvirke    %.3f ms (the key itself %.3f ms)\n", Median(programTimes),
+              Median(keyTimes));
   std::printf("  plain window  %.3f ms\n", Median(plainTimes));
   std::printf("  klangvirke / plain window: %.2f times\n", Median(ratios));
   return ratios.empty() ? 1 : 0;

@@ -53,6 +53,13 @@ bool Continues(const auto& before, const auto& step) {
          before.color == step.color && before.width == step.width;
 }
 
+// Whether outer holds all of inner, both normalized and not empty; written
+// out, since it is asked for every step at every clear.
+bool Holds(const QRect& outer, const QRect& inner) {
+  return outer.left() <= inner.left() && inner.right() <= outer.right() &&
+         outer.top() <= inner.top() && inner.bottom() <= outer.bottom();
+}
+
 }  // namespace
 
 void QtSharpDrawing::AddLine(QLine line, Color color, int width) {
@@ -70,15 +77,16 @@ void QtSharpDrawing::AddClear(const QRect& area) {
   }
   // The steps wholly beneath the cleared rectangle are gone for good; the
   // rendered image still shows them until the clear itself is rendered.
-  std::vector<Step> kept;
+  // (Kept in place: a graph is cleared and drawn anew at every step.)
+  std::size_t kept = 0;
   std::size_t renderedKept = 0;
   for (std::size_t i = 0; i < steps_.size(); ++i) {
-    if (!area.contains(steps_[i].area)) {
-      kept.push_back(steps_[i]);
+    if (!Holds(area, steps_[i].area)) {
+      steps_[kept++] = steps_[i];
       renderedKept += i < renderedSteps_ ? 1 : 0;
     }
   }
-  steps_ = std::move(kept);
+  steps_.resize(kept);
   renderedSteps_ = renderedKept;
   steps_.push_back({true, area, {}, background_, 0});
 }

@@ -8,6 +8,39 @@
 #include "platform/qt/qt_colors.h"
 
 namespace klangvirke::platform {
+namespace {
+
+// Sets the pixels of a square of the pen's width around every point of a
+// line, those inside the image (width by height, stride pixels a row).
+template <bool kThin>
+void PlotLine(QRgb* bits, qsizetype stride, int width, int height, QRgb color, int penWidth,
+              QLine line) {
+  ForEachLinePoint(line.x1(), line.y1(), line.x2(), line.y2(), [=](int x, int y) {
+    if constexpr (kThin) {  // nearly every line
+      if (static_cast<unsigned>(x) < static_cast<unsigned>(width) &&
+          static_cast<unsigned>(y) < static_cast<unsigned>(height)) {
+        bits[y * stride + x] = color;
+      }
+    } else {
+      const int from = -(penWidth - 1) / 2;
+      const int left = std::max(0, x + from);
+      const int right = std::min(width, x + from + penWidth);
+      const int bottom = std::min(height, y + from + penWidth);
+      for (int py = std::max(0, y + from); py < bottom; ++py) {
+        std::fill(bits + py * stride + left, bits + py * stride + std::max(left, right), color);
+      }
+    }
+  });
+}
+
+// Whether outer, not empty, holds all of inner (both normalized); written
+// out, since it is asked for every line drawn.
+bool Holds(const QRect& outer, const QRect& inner) {
+  return !outer.isEmpty() && outer.left() <= inner.left() && inner.right() <= outer.right() &&
+         outer.top() <= inner.top() && inner.bottom() <= outer.bottom();
+}
+
+}  // namespace
 
 QtSurface::QtSurface(int width, int height, Color background)
     : image_(std::max(0, width), std::max(0, height), QImage::Format_RGB32),
@@ -29,40 +62,24 @@ void QtSurface::MoveTo(int x, int y) {
   penY_ = y;
 }
 
-void QtSurface::Plot(QRgb* bits, qsizetype stride, int x, int y) const {
-  if (penWidth_ == 1) {  // nearly every line
-    if (x >= 0 && x < imageWidth_ && y >= 0 && y < imageHeight_) {
-      bits[y * stride + x] = penColor_;
-    }
-    return;
-  }
-  const int from = -(penWidth_ - 1) / 2;
-  const int left = std::max(0, x + from);
-  const int right = std::min(imageWidth_, x + from + penWidth_);
-  const int bottom = std::min(imageHeight_, y + from + penWidth_);
-  for (int py = std::max(0, y + from); py < bottom; ++py) {
-    std::fill(bits + py * stride + left, bits + py * stride + std::max(left, right), penColor_);
-  }
-}
-
 void QtSurface::LineTo(int x, int y) {
-  const QRect touched = QRect(QPoint(penX_, penY_), QPoint(x, y))
-                            .normalized()
-                            .adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
+  const QLine line(penX_, penY_, x, y);
   if (!image_.isNull()) {
     // Found once for the whole line: asking the image for each pixel's row
     // costs more than setting the pixel.
     auto* bits = reinterpret_cast<QRgb*>(image_.bits());
-    imageWidth_ = image_.width();
-    imageHeight_ = image_.height();
     const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    ForEachLinePoint(penX_, penY_, x, y,
-                     [this, bits, stride](int px, int py) { Plot(bits, stride, px, py); });
+    if (penWidth_ == 1) {
+      PlotLine<true>(bits, stride, image_.width(), image_.height(), penColor_, 1, line);
+    } else {
+      PlotLine<false>(bits, stride, image_.width(), image_.height(), penColor_, penWidth_, line);
+    }
   }
-  sharp_.AddLine(QLine(penX_, penY_, x, y), pen_, penWidth_);
+  sharp_.AddLine(line, pen_, penWidth_);
   penX_ = x;
   penY_ = y;
-  Repaint(touched);
+  Repaint(QRect(QPoint(std::min(line.x1(), x) - penWidth_, std::min(line.y1(), y) - penWidth_),
+                QPoint(std::max(line.x1(), x) + penWidth_, std::max(line.y1(), y) + penWidth_)));
 }
 
 void QtSurface::Clear(int left, int top, int width, int height) {
@@ -145,7 +162,7 @@ void QtSurface::Repaint(const QRect& area) {
   const QRect dirty = area.adjusted(-1, -1, 1, 1);
   // Inside an area already waiting to be painted, such as the lines of a
   // graph drawn right after its area was cleared, nothing more is asked.
-  if (asked_.contains(dirty)) {
+  if (Holds(asked_, dirty)) {
     return;
   }
   widget_->update(dirty);

@@ -52,7 +52,6 @@ class QtSurface final : public Surface {
   static constexpr QRgb kOverlayColor = qRgb(220, 0, 0);
 
  private:
-  void Plot(QRgb* bits, qsizetype stride, int x, int y) const;
   void Repaint(const QRect& area);
 
   QImage image_;
@@ -61,8 +60,6 @@ class QtSurface final : public Surface {
   Color pen_ = kBlack;
   QtSharpDrawing sharp_;
   int penWidth_ = 1;
-  int imageWidth_ = 0;  // the image's, while a line is drawn
-  int imageHeight_ = 0;
   int penX_ = 0;
   int penY_ = 0;
   QPointer<QWidget> widget_;
