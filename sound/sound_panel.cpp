@@ -59,6 +59,10 @@ void SoundPanel::TakeToneLength() {
   LbSek.SetCaption(std::to_string(settings_.ToneLength));
 }
 
+void SoundPanel::SetToneLength(int ms) {
+  SBLength.SetPosition(ms);
+}
+
 void SoundPanel::EnterToneLength() {
   links_.entry.OpenValueEntry(kToneLength);
 }

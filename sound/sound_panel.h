@@ -71,6 +71,8 @@ class SoundPanel {
   // SBVolChange, SBLengthChange: the settings follow the sliders.
   void TakeVolume();
   void TakeToneLength();
+  // Puts the length slider at ms, as code moves it (its change handler runs).
+  void SetToneLength(int ms);
   // LbSekClick: the tone length typed in the value entry.
   void EnterToneLength();
   // BtnSamplerateClick: explains the sample rate and steps it to the next.

@@ -47,7 +47,7 @@ void TForm1::PlaySound(const PlayToneArgs& args) {
 }
 
 void TForm1::SetToneLength(int ms) {
-  SBLength.SetPosition(ms);
+  Sound.SetToneLength(ms);
 }
 
 void TForm1::SetToneFrequency(int tone, int tenthsOfHertz) {
