@@ -174,7 +174,6 @@ class TutorialPanel {
   void AddChoicesToLock(ChoiceLock& choices);
 
  private:
-  void OpenScreen();
   void ResetChoices();
   void SetTutorialControlsShown(bool shown);
   void HideAllPieces();

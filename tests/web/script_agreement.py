@@ -25,8 +25,13 @@ TYPED = ["440", "261.6", "0.5", "-0.3", "2000", "1e2", "abc", "", " 12 ", "1760"
 
 
 def control_names(form1_header):
+    """Every control's name in the order the window's class declares it: its
+    own controls by their names, a panel's by the references that keep them
+    under their names."""
     with open(form1_header, encoding="utf-8") as header:
-        return re.findall(r'platform::\w+ \w+\{"(\w+)"', header.read())
+        found = re.findall(r'platform::\w+ \w+\{"(\w+)"|platform::\w+& (\w+) = \w+\.',
+                           header.read())
+    return [own or kept for own, kept in found]
 
 
 def random_script(rng, names):
