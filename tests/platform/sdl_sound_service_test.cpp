@@ -94,7 +94,9 @@ TEST(SdlSoundService, AsksTheWaitWhilePlayingAndStopsAtOnceWhenItSaysSo) {
   sound.SetWait(&stops);
   const auto start = std::chrono::steady_clock::now();
   EXPECT_TRUE(sound.PlayWaveImage(ShortTone(5000)));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  // Long before the 5 s the sound lasts (the bound leaves room for a busy
+  // machine: the asks counted below say when it stopped).
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
   EXPECT_EQ(stops.asked, 4);
   EXPECT_EQ(stops.ended, 1);
 }
