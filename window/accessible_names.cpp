@@ -145,7 +145,7 @@ void NameForScreenReaders(TForm1& f) {
   f.plHelp0.SetAccessibleName(f.BtVisFormler.AccessibleName());
   // The edit is named by the two prompt lines above it.
   f.EdNySinCos.SetAccessibleLabels({&f.LbAngivVaerdi1, &f.LbAngivVaerdi2});
-  // A new help topic is read out as it opens (TForm1::SayHelpTopic); the
+  // A new help topic is read out as it opens (HelpPanel::SayTopic); the
   // panel itself is plain text.
   f.PlHelp.SetAccessibleName(
       f.Services.texts.Translate(kTextContext, KLANGVIRKE_TEXT("ScreenReader", "Hjælp")));
