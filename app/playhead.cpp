@@ -29,7 +29,7 @@ std::vector<QLine> PlayheadLines(const TForm1& form, long taken, long total) {
       static_cast<long>(form.Settings.ToneLength) * form.Settings.SampleRate / 1000;
   const double inTone =
       toneSamples > 0 ? static_cast<double>(taken) / static_cast<double>(toneSamples) : inSound;
-  return {LineIn(form.Plots.EnvelopeFrame, height, inTone),
+  return {LineIn(form.EnvelopeEditor.State.EnvelopeFrame, height, inTone),
           LineIn(form.Plots.VibratoFrame, height, inSound)};
 }
 

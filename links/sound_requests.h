@@ -1,5 +1,5 @@
 // What a panel asks of the sound group: a press of LYD, as the user makes
-// it, or a sound played at once.
+// it, a sound played at once, and the keyboard focus on LYD.
 #pragma once
 
 #include "engine/play_arguments.h"
@@ -16,6 +16,8 @@ class SoundRequests {
   // ended; a refused tone and a sound that could not be heard are told as
   // after LYD.
   virtual void PlaySound(const PlayToneArgs& args) = 0;
+  // Gives the keyboard focus to LYD, when it can take it (shown and enabled).
+  virtual void FocusLyd() = 0;
 
  protected:
   ~SoundRequests() = default;

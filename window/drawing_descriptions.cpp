@@ -37,7 +37,7 @@ bool Uncovered(const TForm1& f, const platform::Figure& figure, const platform::
 }
 
 platform::Figure EnvelopeFigure(const TForm1& f) {
-  platform::Figure figure = Placed(f.Plots.EnvelopeFrame, f.Form1.Height());
+  platform::Figure figure = Placed(f.EnvelopeEditor.State.EnvelopeFrame, f.Form1.Height());
   const int curve = f.Settings.VolCurveNo;
   const std::string shape = CurveShapeText(curve, f.Services.texts);
   figure.name =

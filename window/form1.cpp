@@ -96,13 +96,13 @@ void TForm1::WireEvents() {
     cosinePanels[i]->OnClick = [this, n] { ExtendedModel.EnterLevel(kCosineRow, n); };
   }
 
-  TimerOpdaterIndhyld.OnTimer = [this] { TimerOpdaterIndhyldTimer(); };
+  TimerOpdaterIndhyld.OnTimer = [this] { EnvelopeEditor.RedrawTick(); };
   BtnSkiftBaereFunk.OnClick = [this] {
-    BtnSkiftBaereFunkClick();
+    EnvelopeEditor.StepCurve();
     SayEnvelopeCurve(*this);
   };
   BtnSkiftBaereFunkMBesked.OnClick = [this] {
-    BtnSkiftBaereFunkMBeskedClick();
+    EnvelopeEditor.ExplainAndStepCurve();
     SayEnvelopeCurve(*this);
   };
   BtnSkiftVibratoFunk.OnClick = [this] {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "curves/damping_redraw.h"
+#include "curves/envelope_editor_panel.h"
 #include "engine/tone_settings.h"
 #include "help/help_panel.h"
 #include "help/vibrato_examples_panel.h"
@@ -60,7 +62,8 @@ class TForm1 : private HelpRequests,
                private PartialViews,
                private ExtendedModelRequests,
                private ViewSwitchRequests,
-               private MainScreenRequests {
+               private MainScreenRequests,
+               private DampingRedraw {
  public:
   // Creates the window with all its controls. The host then attaches its
   // back end and runs FormCreate, the window's create event.
@@ -88,6 +91,7 @@ class TForm1 : private HelpRequests,
                    {*this, *this}};
   TutorialPanel FormulaTutorial{Form1, Settings, {*this, *this, *this, *this, *this, *this}};
   HelpPanel HelpBar{Form1, Services.texts};
+  EnvelopeEditorPanel EnvelopeEditor{Form1, Settings, Services.texts, {*this, *this, *this}};
 
   // --- Controls, in creation order --------------------------------------
   platform::GroupBox& GbLyd = Sound.GbLyd;
@@ -148,10 +152,10 @@ class TForm1 : private HelpRequests,
   platform::Panel P11{"P11", &GbPar};
   platform::Panel P12{"P12", &GbPar};
   platform::BitmapButton BtHelp4{"BtHelp4", &GbPar};
-  platform::GroupBox GbIndhyldning{"GbIndhyldning", &Form1};
-  platform::PushButton BtnSkiftBaereFunk{"BtnSkiftBaereFunk", &GbIndhyldning};
-  platform::PushButton BtnSkiftBaereFunkMBesked{"BtnSkiftBaereFunkMBesked", &GbIndhyldning};
-  platform::BitmapButton BtHelp6{"BtHelp6", &GbIndhyldning};
+  platform::GroupBox& GbIndhyldning = EnvelopeEditor.GbIndhyldning;
+  platform::PushButton& BtnSkiftBaereFunk = EnvelopeEditor.BtnSkiftBaereFunk;
+  platform::PushButton& BtnSkiftBaereFunkMBesked = EnvelopeEditor.BtnSkiftBaereFunkMBesked;
+  platform::BitmapButton& BtHelp6 = EnvelopeEditor.BtHelp6;
   platform::GroupBox GbVibrato{"GbVibrato", &Form1};
   platform::PushButton BtnSkiftVibratoFunk{"BtnSkiftVibratoFunk", &GbVibrato};
   // Made after its group while the group is the window's.
@@ -168,9 +172,9 @@ class TForm1 : private HelpRequests,
   platform::Label LbVibratofrekvens{"LbVibratofrekvens", &Form1};
   platform::ScrollBar SBVibratoFrekvens{"SBVibratoFrekvens", &Form1, false};
   platform::Panel LabelVibratofrekvens{"LabelVibratofrekvens", &Form1};
-  platform::Label LbY1{"LbY1", &Form1};
-  platform::Label LbTid1{"LbTid1", &Form1};
-  platform::Label LbIndhyldKurveNr{"LbIndhyldKurveNr", &Form1};
+  platform::Label& LbY1 = EnvelopeEditor.LbY1;
+  platform::Label& LbTid1 = EnvelopeEditor.LbTid1;
+  platform::Label& LbIndhyldKurveNr = EnvelopeEditor.LbIndhyldKurveNr;
   platform::Label LbY2{"LbY2", &Form1};
   platform::Label LbTid2{"LbTid2", &Form1};
   platform::Label LbVibratoKurveNr{"LbVibratoKurveNr", &Form1};
@@ -353,13 +357,13 @@ class TForm1 : private HelpRequests,
   platform::Edit EdNySinCos{"EdNySinCos", &PlAngivVaerdi};
   platform::PushButton BtLukNySinCos{"BtLukNySinCos", &PlAngivVaerdi};
   platform::Label Label1{"Label1", &PlAngivVaerdi};
-  platform::Panel Panel1{"Panel1", &Form1};
+  platform::Panel& Panel1 = EnvelopeEditor.Panel1;
   platform::Panel Panel2{"Panel2", &Form1};
   platform::Panel& PFjernGraf = ExtendedModel.Graph.PFjernGraf;
   platform::Panel& NyPanelFjern = FormulaTutorial.NyPanelFjern;
   platform::Panel& PlFjernAlt = FormulaTutorial.PlFjernAlt;
   platform::Timer& LydTimer = Sound.LydTimer;
-  platform::Timer TimerOpdaterIndhyld{"TimerOpdaterIndhyld", &Form1};
+  platform::Timer& TimerOpdaterIndhyld = EnvelopeEditor.TimerOpdaterIndhyld;
   platform::Timer& EksempelTimer = VibratoExamples.EksempelTimer;
   platform::Timer& Timerhop = FormulaTutorial.Timerhop;
   platform::Timer& KurveGlid = FormulaTutorial.KurveGlid;
@@ -399,12 +403,10 @@ class TForm1 : private HelpRequests,
   // The switch between the simple and the extended model.
   ModelState& Model = ExtendedModel.State;
 
-  // The curve editors' plots.
+  // The vibrato editor's plot.
   struct PlotState {
     bool VibZeroWarning = false;
-    PlotFrame EnvelopeFrame;
     PlotFrame VibratoFrame;
-    int RedrawStep = 0;
   } Plots;
 
   // The example sequence's, run by the vibrato examples and the presets.
@@ -412,11 +414,6 @@ class TForm1 : private HelpRequests,
 
   // The formula tutorial's.
   TutorialState& Tutorial = FormulaTutorial.State;
-
-  // The timed sequence of the curve redraw (the LYD button's is the sound
-  // panel's, the examples' and presets' the vibrato examples').
-  TimedSequence MakeCurveRedraw();
-  TimedSequence CurveRedraw = MakeCurveRedraw();
 
   // The controls of one partial column or tone row by number (1-based),
   // whatever the state of the control tables.
@@ -484,16 +481,17 @@ class TForm1 : private HelpRequests,
   void BtnDisableSkydereClick() { ExtendedModel.DisableSimpleView(); }
   void BtTegnGrafClick() { ExtendedModel.DrawWaveformGraph(); }
 
-  // --- Envelope and vibrato editors (window/curves/) --------------------
-  void BtOpdaterIndhyldningClick();
-  void BtnIndhyldVolClick();      // draws the envelope curve
+  // --- Envelope and vibrato editors (curves/, window/curves/) ----------
+  void BtOpdaterIndhyldningClick() { EnvelopeEditor.RequestRedraw(); }
+  void BtnIndhyldVolClick() { EnvelopeEditor.DrawCurve(); }
   void BtnIndhyldVibratoClick();  // draws the damping curve
-  void TimerOpdaterIndhyldTimer();
-  void AfterCurveRedrawTick();  // the vibrato curve's label and the focus
-  void BtnSkiftBaereFunkClick();
-  void BtnSkiftBaereFunkMBeskedClick();
+  void TimerOpdaterIndhyldTimer() { EnvelopeEditor.RedrawTick(); }
+  void BtnSkiftBaereFunkClick() { EnvelopeEditor.StepCurve(); }
+  void BtnSkiftBaereFunkMBeskedClick() { EnvelopeEditor.ExplainAndStepCurve(); }
   void BtnSkiftVibratoFunkClick();
-  void GroupBoxClick();  // GbLydClick, GbFrekvensClick, ... GbVibratoClick
+  // GbLydClick, GbFrekvensClick, ... GbVibratoClick: a click on the empty
+  // part of one of these groups redraws both curves.
+  void GroupBoxClick() { EnvelopeEditor.RequestRedraw(); }
   void SBVibratoDybdeChange();
   void SBVibratoFrekvensChange();
 
@@ -561,6 +559,7 @@ class TForm1 : private HelpRequests,
   void OpenValueEntry(EntryKindCode kind) override;
   void OpenSinCosLevelEntry(int row, int partial) override;
   void SetShownModel(EntryKindCode model) override;
+  void FocusLyd() override;
   void RedrawCurves() override;
   void StepEnvelopeCurve() override;
   void StepDampingCurve() override;
@@ -586,6 +585,8 @@ class TForm1 : private HelpRequests,
   bool MainScreenShown() const override;
   bool SimpleModelShown() const override;
   void GiveUpValueEntry() override;
+  void RedrawDampingCurve() override;
+  void AfterCurveRedrawTick() override;  // the vibrato curve's label
 };
 
 }  // namespace klangvirke

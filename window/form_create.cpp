@@ -38,7 +38,7 @@ void TForm1::FormCreate() {
   BtnSkiftBaereFunk.SetVisible(true);
   GbVibrato.SetVisible(true);
   BtnSkiftVibratoFunk.SetVisible(true);
-  Plots.EnvelopeFrame = {44, 154, 205, 150};
+  EnvelopeEditor.Start();
   Plots.VibratoFrame = {259, 369, 205, 150};
   Settings.VolCurveNo = Start().VolCurveNo;
   Settings.VibCurveNo = Start().VibCurveNo;

@@ -8,9 +8,9 @@
 // BtnSkiftBaereFunk, which the step does not place.
 #include <string>
 
+#include "curves/curve_number_caption.h"
 #include "window/form1.h"
 #include "window/run_time_places.h"
-#include "window/window_texts.h"
 
 namespace klangvirke {
 namespace {

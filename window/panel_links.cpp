@@ -54,6 +54,10 @@ void TForm1::SetToneFrequency(int tone, int tenthsOfHertz) {
   ToneSlider(tone).SetPosition(tenthsOfHertz);
 }
 
+void TForm1::FocusLyd() {
+  Form1.SetFocus(&Button1);  // only when the button can take it
+}
+
 void TForm1::OpenValueEntry(EntryKindCode kind) {
   Entry.Kind = kind;
   BtAngivVaerdiClick();
@@ -74,11 +78,11 @@ void TForm1::SetShownModel(EntryKindCode model) {
 }
 
 void TForm1::RedrawCurves() {
-  BtOpdaterIndhyldningClick();
+  EnvelopeEditor.RequestRedraw();
 }
 
 void TForm1::StepEnvelopeCurve() {
-  BtnSkiftBaereFunkClick();
+  EnvelopeEditor.StepCurve();
 }
 
 void TForm1::StepDampingCurve() {

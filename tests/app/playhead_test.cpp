@@ -16,7 +16,7 @@ TEST(PlayheadLines, StandOverBothCurvesAtThePartPlayed) {
   testing::HeadlessForm window;
   const TForm1& form = window.form;
   const int height = form.Form1.Height();
-  const PlotFrame& envelope = form.Plots.EnvelopeFrame;
+  const PlotFrame& envelope = form.EnvelopeEditor.State.EnvelopeFrame;
   const PlotFrame& vibrato = form.Plots.VibratoFrame;
   const long total = 55125;  // 2500 ms at 22050: one tone, as long as the sound
   const auto at = [](const PlotFrame& frame, long taken, long all) {
@@ -46,11 +46,11 @@ TEST(PlayheadLines, TheVolumeCurveFollowsToneOneAndTheVibratoTheWholeSound) {
   const long toneSamples = form.Settings.ToneLength * form.Settings.SampleRate / 1000;
   const auto lines = PlayheadLines(form, toneSamples, 2 * toneSamples);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].x1(), form.Plots.EnvelopeFrame.Right);
+  EXPECT_EQ(lines[0].x1(), form.EnvelopeEditor.State.EnvelopeFrame.Right);
   EXPECT_EQ(lines[1].x1(), (form.Plots.VibratoFrame.Left + form.Plots.VibratoFrame.Right) / 2);
   // Past tone 1's end, the volume curve's playhead waits at its end.
   EXPECT_EQ(PlayheadLines(form, 2 * toneSamples, 2 * toneSamples)[0].x1(),
-            form.Plots.EnvelopeFrame.Right);
+            form.EnvelopeEditor.State.EnvelopeFrame.Right);
 }
 
 TEST(PlayheadLines, StandOverTheTutorialsGraphWhileItShows) {

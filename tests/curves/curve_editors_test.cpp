@@ -100,7 +100,7 @@ TEST_F(CurveEditors, TwoRequestsTenMillisecondsApartGiveOneRedraw) {
   std::vector<int> steps;
   for (int ms = 0; ms < 80; ms += 10) {
     window.clock.Advance(10);
-    steps.push_back(form.TimerOpdaterIndhyld.Enabled() ? form.Plots.RedrawStep : -1);
+    steps.push_back(form.TimerOpdaterIndhyld.Enabled() ? form.EnvelopeEditor.State.RedrawStep : -1);
   }
   // The timer keeps its rhythm: ticks at 20, 40, 60 ms after the first request.
   EXPECT_EQ(steps, (std::vector<int>{1, 1, 2, 2, -1, -1, -1, -1}));

@@ -207,7 +207,7 @@ TEST_F(Startup, WindowStateHoldsTheStartValues) {
     PlotFrame want;
   };
   for (const Frame& f :
-       {Frame{"EnvelopeFrame", form.Plots.EnvelopeFrame, {44, 154, 205, 150}},
+       {Frame{"EnvelopeFrame", form.EnvelopeEditor.State.EnvelopeFrame, {44, 154, 205, 150}},
         Frame{"VibratoFrame", form.Plots.VibratoFrame, {259, 369, 205, 150}},
         Frame{"GraphFrame", form.ExtendedModel.Graph.Frame, {238, 586, 604, 488}}}) {
     EXPECT_EQ(f.frame.Left, f.want.Left) << f.name;

@@ -1,9 +1,11 @@
 // The vibrato: depth and rate sliders, and the damping curve over the tone.
+#include <initializer_list>
+
+#include "curves/curve_number_caption.h"
 #include "curves/plot_curve.h"
 #include "engine/curves.h"
 #include "partials/number_text.h"
 #include "window/form1.h"
-#include "window/window_texts.h"
 
 namespace klangvirke {
 
@@ -38,6 +40,32 @@ void TForm1::BtnSkiftVibratoFunkClick() {
       "Window", KLANGVIRKE_TEXT("Window",
                                 "Du skal vælge en Vibratodybde og en Vibratofrekvens større end 0 "
                                 "inden du kan forme udviklingen af din vibrato.")));
+}
+
+// Stepping the curve from one below redraws it under its own number.
+void TForm1::RedrawDampingCurve() {
+  Plots.VibZeroWarning = false;
+  --Settings.VibCurveNo;
+  BtnSkiftVibratoFunkClick();
+}
+
+void TForm1::AfterCurveRedrawTick() {
+  Plots.VibZeroWarning = true;
+  LbVibratoKurveNr.SetCaption(
+      CurveNumberCaption(Services.texts, HasVibrato(Settings) ? Settings.VibCurveNo : 0));
+}
+
+// In the extended model the envelope and vibrato groups lie under the
+// sine/cosine group; they are hidden while the lock holds.
+void TForm1::AddCurveChoicesToLock() {
+  EnvelopeEditor.AddChoicesToLock(Choices);
+  for (platform::Control* control : std::initializer_list<platform::Control*>{
+           &BtnSkiftVibratoFunk, &SBVibratoDybde, &SBVibratoFrekvens, &LabelVibratodybde,
+           &LabelVibratofrekvens}) {
+    Choices.Add(*control);
+  }
+  Choices.AddHiddenInExtendedModel(GbVibrato);
+  Choices.AddHiddenInExtendedModel(BtnSkiftVibratoFunk);
 }
 
 }  // namespace klangvirke

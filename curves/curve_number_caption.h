@@ -1,5 +1,4 @@
-// The window's texts that more than one handler writes, in the program's
-// language.
+// "Kurve nr 3": the caption over a curve plot, in the program's language.
 #pragma once
 
 #include <string>
@@ -8,7 +7,6 @@
 
 namespace klangvirke {
 
-// "Kurve nr 3": the caption over a curve plot.
 std::string CurveNumberCaption(const platform::Texts& texts, int number);
 
 }  // namespace klangvirke
