@@ -70,15 +70,15 @@ void TForm1::WireEvents() {
   for (int tone = 2; tone <= 4; ++tone) {
     StartPanel(tone).OnClick = [this, tone] { StartPanelClick(tone); };
   }
-  BtLukNySinCos.OnClick = [this] { BtLukNySinCosClick(); };
-  EdNySinCos.OnEnter = [this] { BtLukNySinCosClick(); };
-  EdNySinCos.OnEscape = [this] { CancelEntry(); };
+  BtLukNySinCos.OnClick = [this] { ValueEntry.TakeTypedValue(); };
+  EdNySinCos.OnEnter = [this] { ValueEntry.TakeTypedValue(); };
+  EdNySinCos.OnEscape = [this] { ValueEntry.Cancel(); };
   // While the value entry shows, Tab stays inside it and Escape closes it
   // from each of its parts.
-  Form1.SetKeyboardTrap(&PlAngivVaerdi, [this] { CancelEntry(); });
+  Form1.SetKeyboardTrap(&PlAngivVaerdi, [this] { ValueEntry.Cancel(); });
   Form1.OnHelpKey = [this] { SayHelpTopic(); };
-  LabelVibratodybde.OnClick = [this] { LabelVibratodybdeClick(); };
-  LabelVibratofrekvens.OnClick = [this] { LabelVibratofrekvensClick(); };
+  LabelVibratodybde.OnClick = [this] { ValueEntry.Open(kVibratoDepth); };
+  LabelVibratofrekvens.OnClick = [this] { ValueEntry.Open(kVibratoRate); };
 
   Button2.OnClick = [this] {
     ExtendedModel.SwitchModel();

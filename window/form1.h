@@ -17,6 +17,7 @@
 #include "links/curve_requests.h"
 #include "links/entry_kind.h"
 #include "links/entry_requests.h"
+#include "links/entry_targets.h"
 #include "links/example_requests.h"
 #include "links/extended_model_requests.h"
 #include "links/help_requests.h"
@@ -28,6 +29,7 @@
 #include "links/tone_requests.h"
 #include "links/view_switch_requests.h"
 #include "partials/extended_model_panel.h"
+#include "partials/value_entry_panel.h"
 #include "platform/control_table.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
@@ -58,6 +60,7 @@ class TForm1 : private HelpRequests,
                private ToneRequests,
                private CurveRequests,
                private EntryRequests,
+               private EntryTargets,
                private ExampleRequests,
                private PartialViews,
                private ExtendedModelRequests,
@@ -92,6 +95,11 @@ class TForm1 : private HelpRequests,
   TutorialPanel FormulaTutorial{Form1, Settings, {*this, *this, *this, *this, *this, *this}};
   HelpPanel HelpBar{Form1, Services.texts};
   EnvelopeEditorPanel EnvelopeEditor{Form1, Settings, Services.texts, {*this, *this, *this}};
+  ValueEntryPanel ValueEntry{Form1,
+                             Settings,
+                             Choices,
+                             {Services.messages, Services.decimalSeparator, Services.texts},
+                             {*this, *this, *this}};
 
   // --- Controls, in creation order --------------------------------------
   platform::GroupBox& GbLyd = Sound.GbLyd;
@@ -350,13 +358,13 @@ class TForm1 : private HelpRequests,
   platform::Panel& F12 = FormulaTutorial.F12;
   platform::Label& F12label = FormulaTutorial.F12label;
   platform::Panel& PlVaelgFoerst = FormulaTutorial.PlVaelgFoerst;
-  platform::Panel PlAngivVaerdi2{"PlAngivVaerdi2", &Form1};
-  platform::Panel PlAngivVaerdi{"PlAngivVaerdi", &Form1};
-  platform::Label LbAngivVaerdi1{"LbAngivVaerdi1", &PlAngivVaerdi};
-  platform::Label LbAngivVaerdi2{"LbAngivVaerdi2", &PlAngivVaerdi};
-  platform::Edit EdNySinCos{"EdNySinCos", &PlAngivVaerdi};
-  platform::PushButton BtLukNySinCos{"BtLukNySinCos", &PlAngivVaerdi};
-  platform::Label Label1{"Label1", &PlAngivVaerdi};
+  platform::Panel& PlAngivVaerdi2 = ValueEntry.PlAngivVaerdi2;
+  platform::Panel& PlAngivVaerdi = ValueEntry.PlAngivVaerdi;
+  platform::Label& LbAngivVaerdi1 = ValueEntry.LbAngivVaerdi1;
+  platform::Label& LbAngivVaerdi2 = ValueEntry.LbAngivVaerdi2;
+  platform::Edit& EdNySinCos = ValueEntry.EdNySinCos;
+  platform::PushButton& BtLukNySinCos = ValueEntry.BtLukNySinCos;
+  platform::Label& Label1 = ValueEntry.Label1;
   platform::Panel& Panel1 = EnvelopeEditor.Panel1;
   platform::Panel Panel2{"Panel2", &Form1};
   platform::Panel& PFjernGraf = ExtendedModel.Graph.PFjernGraf;
@@ -385,14 +393,9 @@ class TForm1 : private HelpRequests,
   // The open state of each subsystem; the help panel's is its own.
   HelpPanel::HelpState& Help = HelpBar.State;
 
-  // The value-entry panel; between entries Kind names the partial model
+  // The value being typed; between entries Kind names the partial model
   // shown (kSimpleLevel or kSinCosLevel).
-  struct EntryState {
-    int Kind = kNoEntry;
-    int Index = 0;
-    int Row = 0;
-    std::string OldText;  // the text the edit was last opened with
-  } Entry;
+  EntryState& Entry = ValueEntry.State;
 
   // The choice lock, with the lockable controls of every subsystem.
   ChoiceLock Choices{[this] { return Entry.Kind == kSinCosLevel; }};
@@ -461,13 +464,15 @@ class TForm1 : private HelpRequests,
   // The start of tone 2..4 set to ms, later tones pushed up to it and earlier
   // ones pulled down, so the starts never decrease with the tone number.
   void SetToneStart(int tone, int ms);
-  void BtAngivVaerdiClick();
-  void BtLukNySinCosClick();
-  // Escape in the value entry: closes it without storing anything.
-  void CancelEntry();
-  void LabelVibratodybdeClick();
-  void LabelVibratofrekvensClick();
   void BtnDeElAktiverValgClick();
+
+  // --- Value entry (partials/) ------------------------------------------
+  void BtAngivVaerdiClick() { ValueEntry.Open(); }
+  void BtLukNySinCosClick() { ValueEntry.TakeTypedValue(); }
+  // Escape in the value entry: closes it without storing anything.
+  void CancelEntry() { ValueEntry.Cancel(); }
+  void LabelVibratodybdeClick() { ValueEntry.Open(kVibratoDepth); }
+  void LabelVibratofrekvensClick() { ValueEntry.Open(kVibratoRate); }
 
   // --- Extended model and waveform graph (partials/) --------------------
   void Button2Click() { ExtendedModel.SwitchModel(); }
@@ -556,10 +561,16 @@ class TForm1 : private HelpRequests,
   void PlaySound(const PlayToneArgs& args) override;
   void SetToneLength(int ms) override;
   void SetToneFrequency(int tone, int tenthsOfHertz) override;
-  void OpenValueEntry(EntryKindCode kind) override;
+  void OpenValueEntry(EntryKind kind) override;
+  void OpenValueEntry(EntryKind kind, int number) override;
   void OpenSinCosLevelEntry(int row, int partial) override;
-  void SetShownModel(EntryKindCode model) override;
+  void SetShownModel(EntryKind model) override;
   void FocusLyd() override;
+  platform::ScrollBar* EntrySlider(const EnteredValue& value) override;
+  platform::Panel* EntryValuePanel(const EnteredValue& value) override;
+  void VibratoDepthChanged() override;
+  void VibratoRateChanged() override;
+  void SetToneStartInOrder(int tone, int ms) override;
   void RedrawCurves() override;
   void StepEnvelopeCurve() override;
   void StepDampingCurve() override;

@@ -1,7 +1,6 @@
 // Start-up, and Reset, which runs the same start-up again: every setting
 // and every piece of window state back to its start value.
 #include "engine/value_ranges.h"
-#include "links/entry_kind.h"
 #include "partials/number_text.h"
 #include "window/form1.h"
 
@@ -23,7 +22,7 @@ void TForm1::FormCreate() {
   FormulaTutorial.Start();
   Plots.VibZeroWarning = true;
   HelpBar.OpenTopicsForStart();
-  Entry.Kind = kSimpleLevel;
+  ValueEntry.Start();
   StartSoundControls();
   StartTones();
   Sound.StartSampleRate();

@@ -58,23 +58,76 @@ void TForm1::FocusLyd() {
   Form1.SetFocus(&Button1);  // only when the button can take it
 }
 
-void TForm1::OpenValueEntry(EntryKindCode kind) {
-  Entry.Kind = kind;
-  BtAngivVaerdiClick();
+void TForm1::OpenValueEntry(EntryKind kind) {
+  ValueEntry.Open(kind);
 }
 
-// The kind is set here too, not only left at the extended model's resting
-// value: the panels stay usable while another value is being typed, and a
-// click on one of them must then edit the part clicked.
+void TForm1::OpenValueEntry(EntryKind kind, int number) {
+  ValueEntry.Open(kind, number);
+}
+
 void TForm1::OpenSinCosLevelEntry(int row, int partial) {
-  Entry.Kind = kSinCosLevel;
-  Entry.Row = row;
-  Entry.Index = partial;
-  BtAngivVaerdiClick();
+  ValueEntry.OpenSinCosLevel(row, partial);
 }
 
-void TForm1::SetShownModel(EntryKindCode model) {
-  Entry.Kind = model;
+void TForm1::SetShownModel(EntryKind model) {
+  ValueEntry.SetShownModel(model);
+}
+
+platform::ScrollBar* TForm1::EntrySlider(const EnteredValue& value) {
+  switch (value.kind) {
+    case kSimpleLevel:
+      return PartialSlider[value.index];
+    case kSinCosLevel:
+      return value.row == kSineRow || value.row == kCosineRow
+                 ? SinCosSlider[static_cast<std::size_t>(value.row)][value.index]
+                 : nullptr;
+    case kToneFrequency:
+      return value.index >= 1 && value.index <= kMaxTones ? &ToneSlider(value.index) : nullptr;
+    case kVibratoDepth:
+      return &SBVibratoDybde;
+    case kVibratoRate:
+      return &SBVibratoFrekvens;
+    case kToneLength:
+      return &SBLength;
+    default:
+      return nullptr;
+  }
+}
+
+platform::Panel* TForm1::EntryValuePanel(const EnteredValue& value) {
+  switch (value.kind) {
+    case kSimpleLevel:
+      return PartialPanel[value.index];
+    case kSinCosLevel:
+      return value.row == kSineRow || value.row == kCosineRow
+                 ? SinCosPanel[static_cast<std::size_t>(value.row)][value.index]
+                 : nullptr;
+    case kToneFrequency:
+      return value.index >= 1 && value.index <= kMaxTones ? &TonePanel(value.index) : nullptr;
+    case kVibratoDepth:
+      return &LabelVibratodybde;
+    case kVibratoRate:
+      return &LabelVibratofrekvens;
+    case kToneLength:
+      return &LbSek;
+    case kToneStart:
+      return value.row >= 2 && value.row <= kMaxTones ? &StartPanel(value.row) : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+void TForm1::VibratoDepthChanged() {
+  SBVibratoDybdeChange();
+}
+
+void TForm1::VibratoRateChanged() {
+  SBVibratoFrekvensChange();
+}
+
+void TForm1::SetToneStartInOrder(int tone, int ms) {
+  SetToneStart(tone, ms);
 }
 
 void TForm1::RedrawCurves() {
@@ -194,17 +247,11 @@ bool TForm1::MainScreenShown() const {
 }
 
 bool TForm1::SimpleModelShown() const {
-  return Entry.Kind == kSimpleLevel;
+  return ValueEntry.State.Kind == kSimpleLevel;
 }
 
 void TForm1::GiveUpValueEntry() {
-  if (!PlAngivVaerdi.Visible()) {
-    return;
-  }
-  PlAngivVaerdi.SetVisible(false);
-  PlAngivVaerdi2.SetVisible(false);
-  Entry.Kind = GbSinCos.Visible() ? kSinCosLevel : kSimpleLevel;
-  Choices.Release();
+  ValueEntry.Abandon();
 }
 
 }  // namespace klangvirke

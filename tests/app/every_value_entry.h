@@ -14,12 +14,14 @@ template <typename Visit>
 void ForEveryValueEntry(TForm1& form, Visit visit) {
   form.RBFireToner.SetChecked(true);
   const struct {
-    int kind;
+    EntryKind kind;
     int index;
     int row;
-  } entries[] = {{1, 1, 0}, {3, 4, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}, {7, 0, 4}, {2, 12, 2}};
+  } entries[] = {{kSimpleLevel, 1, 0}, {kToneFrequency, 4, 0}, {kVibratoDepth, 0, 0},
+                 {kVibratoRate, 0, 0}, {kToneLength, 0, 0},    {kToneStart, 0, 4},
+                 {kSinCosLevel, 12, 2}};
   for (const auto& e : entries) {
-    if (e.kind == 2) {
+    if (e.kind == kSinCosLevel) {
       form.Button2Click();  // the sine and cosine parts are typed in the extended model
     }
     form.Entry.Kind = e.kind;

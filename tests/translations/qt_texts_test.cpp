@@ -199,7 +199,7 @@ class EnglishWindow : public ::testing::Test {
 
   // Opens the value-entry panel for a kind, tries a word and a number out
   // of every range, and closes it with a value it takes.
-  void EnterValue(int kind, int index, int row, const std::string& good) {
+  void EnterValue(EntryKind kind, int index, int row, const std::string& good) {
     f.Entry.Kind = kind;
     f.Entry.Index = index;
     f.Entry.Row = row;
@@ -231,15 +231,15 @@ TEST_F(EnglishWindow, ShowsNoDanishText) {
   }
   f.RBFireTonerClick();
   f.RBFireToner.SetChecked(true);
-  EnterValue(1, 1, 0, "50");
-  EnterValue(3, 2, 0, "300");
-  EnterValue(4, 0, 0, "1");
-  EnterValue(5, 0, 0, "5");
-  EnterValue(6, 0, 0, "1000");
-  EnterValue(7, 0, 3, "100");
+  EnterValue(kSimpleLevel, 1, 0, "50");
+  EnterValue(kToneFrequency, 2, 0, "300");
+  EnterValue(kVibratoDepth, 0, 0, "1");
+  EnterValue(kVibratoRate, 0, 0, "5");
+  EnterValue(kToneLength, 0, 0, "1000");
+  EnterValue(kToneStart, 0, 3, "100");
   f.Button2Click();  // the extended model
   Look("extended model");
-  EnterValue(2, 1, 1, "50");
+  EnterValue(kSinCosLevel, 1, 1, "50");
   f.Button2Click();
   Look("simple model");
   // The vibrato curve cannot be stepped without vibrato.
@@ -316,7 +316,7 @@ TEST_F(EnglishWindow, SpeaksEnglishWhereTheTextsAreBuilt) {
   EXPECT_EQ(f.Button2.Caption(), "SWITCH TO EXTENDED MODEL - with the waveform graph");
   f.Button2Click();
   EXPECT_EQ(f.Button2.Caption(), "SWITCH TO SIMPLE MODEL - with envelope and vibrato");
-  f.Entry.Kind = 2;
+  f.Entry.Kind = kSinCosLevel;
   f.Entry.Index = 3;
   f.Entry.Row = 2;
   f.BtAngivVaerdiClick();

@@ -26,7 +26,7 @@ inline Opener CosineOfPartialTen() {
   // The extended model's value label sets the row and index and opens the
   // panel with the resting EntryKind 2.
   return {"cosine 10", [](TForm1& f) {
-            f.Entry.Kind = 2;
+            f.Entry.Kind = kSinCosLevel;
             f.Entry.Row = 2;
             f.Entry.Index = 10;
             f.BtAngivVaerdiClick();

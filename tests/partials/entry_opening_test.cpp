@@ -184,6 +184,40 @@ TEST_F(EntryPanel, ThePartialEntryThatReplacedTheToneLengthStoresOnlyTheLevel) {
   EXPECT_TRUE(Released());
 }
 
+// The openers name the kind with the partial or tone they are for; what
+// the kind does not use stays as the last opening left it.
+TEST(EntryOpeners, SetOnlyTheIndexOrRowTheirKindUses) {
+  struct Case {
+    std::function<void(ValueEntryPanel&)> open;
+    EntryKind kind;
+    int index;  // afterwards; 4 and 3 are what an earlier opening left
+    int row;
+    const char* line2;
+  } const cases[] = {
+      {[](ValueEntryPanel& e) { e.Open(kSimpleLevel, 7); }, kSimpleLevel, 7, 3,
+       "at taste et tal mellem 0 og 100."},
+      {[](ValueEntryPanel& e) { e.OpenSinCosLevel(1, 7); }, kSinCosLevel, 7, 1,
+       "at taste et tal mellem -100 og 100."},
+      {[](ValueEntryPanel& e) { e.Open(kToneFrequency, 1); }, kToneFrequency, 1, 3,
+       "nummer 1 og tryk på LUK."},
+      {[](ValueEntryPanel& e) { e.Open(kToneStart, 2); }, kToneStart, 4, 2, "til tonen før. "},
+      {[](ValueEntryPanel& e) { e.Open(kToneLength); }, kToneLength, 4, 3, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    testing::HeadlessForm window;
+    TForm1& form = window.form;
+    form.Entry.Index = 4;
+    form.Entry.Row = 3;
+    c.open(form.ValueEntry);
+    EXPECT_TRUE(form.PlAngivVaerdi.Visible());
+    EXPECT_EQ(form.Entry.Kind, c.kind);
+    EXPECT_EQ(form.Entry.Index, c.index);
+    EXPECT_EQ(form.Entry.Row, c.row);
+    EXPECT_EQ(form.LbAngivVaerdi2.Caption(), c.line2);
+  }
+}
+
 // An entry whose kind or indices name no value opens nothing.
 TEST_F(EntryPanel, AnEntryThatNamesNoValueOpensNothing) {
   struct Case {
@@ -193,7 +227,7 @@ TEST_F(EntryPanel, AnEntryThatNamesNoValueOpensNothing) {
   };
   for (const Case c : {Case{0, 1, 1}, Case{8, 1, 1}, Case{1, 0, 0}, Case{1, 13, 0}, Case{2, 5, 0},
                        Case{2, 5, 3}, Case{3, 5, 0}, Case{7, 0, 1}, Case{7, 0, 5}}) {
-    form.Entry.Kind = c.kind;
+    form.Entry.Kind = static_cast<EntryKind>(c.kind);  // 0 and 8 are no kind at all
     form.Entry.Index = c.index;
     form.Entry.Row = c.row;
     form.BtAngivVaerdiClick();

@@ -271,7 +271,7 @@ TEST(EntryKindAfterwards, NamesTheModelShownAfterEveryOtherValue) {
     TForm1& form = window.form;
     if (c.extendedShown) {  // as the model switch leaves the window
       form.GbSinCos.SetVisible(true);
-      form.Entry.Kind = 2;
+      form.Entry.Kind = kSinCosLevel;
     }
     c.opener.open(form);
     const int kindWhileOpen = form.Entry.Kind;
@@ -321,7 +321,7 @@ std::vector<int> SliderPositions(const TForm1& f) {
 TEST_F(EntryPanel, AStaleEntryClosesWithoutReachingPastTheTables) {
   struct Case {
     Opener opener;
-    int entryKindSetLater;
+    EntryKind entryKindSetLater;
   };
   const Case cases[] = {
       {{"PForsinkelse4",
@@ -329,8 +329,8 @@ TEST_F(EntryPanel, AStaleEntryClosesWithoutReachingPastTheTables) {
           f.RBFireToner.UserClick();
           f.PForsinkelse4.UserClick();  // EntryRow 4: no sine/cosine row
         }},
-       2},
-      {testing::ToneLength(), 1},  // EntryIndex 0: no partial
+       kSinCosLevel},
+      {testing::ToneLength(), kSimpleLevel},  // EntryIndex 0: no partial
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.opener.name);
