@@ -14,7 +14,7 @@
 #include "app/file_dialog_look.h"
 #include "engine/image_builders.h"
 #include "engine/lyd_sound.h"
-#include "partials/number_text.h"
+#include "engine/number_text.h"
 #include "platform/sdl/sdl_capture.h"
 #include "window/lesson_window.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/image_builders.h"
 #include "engine/lyd_sound.h"
-#include "partials/number_text.h"
+#include "engine/number_text.h"
 #include "platform/file_output.h"
 
 namespace klangvirke {

@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/number_text.h"
 #include "lesson/english_texts.h"
 #include "lesson/exact_number.h"
 #include "lesson/setting_keys.h"
-#include "partials/number_text.h"
 #include "platform/danish_errors.h"
 #include "platform/quoted.h"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/number_text.h"
 #include "engine/round_half_even.h"
 #include "links/help_topic_numbers.h"
-#include "partials/number_text.h"
 #include "partials/sincos_slider.h"
 
 namespace klangvirke {

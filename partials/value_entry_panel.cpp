@@ -1,10 +1,10 @@
 #include "partials/value_entry_panel.h"
 
+#include "engine/number_text.h"
 #include "engine/round_half_even.h"
 #include "engine/value_ranges.h"
 #include "partials/entry_ranges.h"
 #include "partials/number_reader.h"
-#include "partials/number_text.h"
 #include "partials/simple_slider.h"
 #include "platform/focus_order.h"
 

@@ -1,7 +1,7 @@
 // Start-up, and Reset, which runs the same start-up again: every setting
 // and every piece of window state back to its start value.
+#include "engine/number_text.h"
 #include "engine/value_ranges.h"
-#include "partials/number_text.h"
 #include "window/form1.h"
 
 namespace klangvirke {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/number_text.h"
 #include "help/help_topics.h"
-#include "partials/number_text.h"
 #include "platform/focus_order.h"
 #include "platform/headless/keyboard.h"
 #include "platform/reach.h"

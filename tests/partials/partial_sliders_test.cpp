@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "partials/number_text.h"
+#include "engine/number_text.h"
 #include "support/headless_form.h"
 
 namespace klangvirke {

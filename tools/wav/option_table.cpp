@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/number_text.h"
 #include "engine/value_ranges.h"
-#include "partials/number_text.h"
 #include "platform/language.h"
 #include "platform/program_texts.h"
 #include "presets/preset_table.h"

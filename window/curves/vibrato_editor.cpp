@@ -4,7 +4,7 @@
 #include "curves/curve_number_caption.h"
 #include "curves/plot_curve.h"
 #include "engine/curves.h"
-#include "partials/number_text.h"
+#include "engine/number_text.h"
 #include "window/form1.h"
 
 namespace klangvirke {

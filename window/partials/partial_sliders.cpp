@@ -1,7 +1,7 @@
 // The twelve sliders of the simple model: each sets the sine level of its
 // partial, 100 at the top and 0 at the bottom.
+#include "engine/number_text.h"
 #include "links/entry_kind.h"
-#include "partials/number_text.h"
 #include "partials/simple_slider.h"
 #include "window/form1.h"
 

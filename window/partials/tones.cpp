@@ -3,9 +3,9 @@
 
 #include <array>
 
+#include "engine/number_text.h"
 #include "links/entry_kind.h"
 #include "links/help_topic_numbers.h"
-#include "partials/number_text.h"
 #include "window/form1.h"
 
 namespace klangvirke {

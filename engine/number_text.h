@@ -1,4 +1,5 @@
-// The number texts the window shows, with the user's decimal separator.
+// The number texts the window and the tools show, with the user's decimal
+// separator.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "partials/number_text.h"
+#include "engine/number_text.h"
 
 #include <cstdlib>
 
