@@ -30,7 +30,7 @@ std::vector<QLine> PlayheadLines(const TForm1& form, long taken, long total) {
   const double inTone =
       toneSamples > 0 ? static_cast<double>(taken) / static_cast<double>(toneSamples) : inSound;
   return {LineIn(form.EnvelopeEditor.State.EnvelopeFrame, height, inTone),
-          LineIn(form.Plots.VibratoFrame, height, inSound)};
+          LineIn(form.VibratoEditor.State.VibratoFrame, height, inSound)};
 }
 
 }  // namespace klangvirke

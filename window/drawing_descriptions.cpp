@@ -53,7 +53,7 @@ platform::Figure EnvelopeFigure(const TForm1& f) {
 }
 
 platform::Figure DampingFigure(const TForm1& f) {
-  platform::Figure figure = Placed(f.Plots.VibratoFrame, f.Form1.Height());
+  platform::Figure figure = Placed(f.VibratoEditor.State.VibratoFrame, f.Form1.Height());
   if (HasVibrato(f.Settings)) {
     const int curve = f.Settings.VibCurveNo;
     const std::string shape = CurveShapeText(curve, f.Services.texts);

@@ -77,8 +77,8 @@ void TForm1::WireEvents() {
   // from each of its parts.
   Form1.SetKeyboardTrap(&PlAngivVaerdi, [this] { ValueEntry.Cancel(); });
   Form1.OnHelpKey = [this] { SayHelpTopic(); };
-  LabelVibratodybde.OnClick = [this] { ValueEntry.Open(kVibratoDepth); };
-  LabelVibratofrekvens.OnClick = [this] { ValueEntry.Open(kVibratoRate); };
+  LabelVibratodybde.OnClick = [this] { VibratoEditor.EnterDepth(); };
+  LabelVibratofrekvens.OnClick = [this] { VibratoEditor.EnterRate(); };
 
   Button2.OnClick = [this] {
     ExtendedModel.SwitchModel();
@@ -107,7 +107,7 @@ void TForm1::WireEvents() {
   };
   BtnSkiftVibratoFunk.OnClick = [this] {
     const int before = Settings.VibCurveNo;
-    BtnSkiftVibratoFunkClick();
+    VibratoEditor.StepCurve();
     if (Settings.VibCurveNo != before) {  // not when a message said why not
       SayDampingCurve(*this);
     }
@@ -116,8 +116,8 @@ void TForm1::WireEvents() {
        {&GbLyd, &GbFrekvens, &GbSampleRate, &GbPar, &GbSinCos, &GbVibrato}) {
     group->OnClick = [this] { GroupBoxClick(); };
   }
-  SBVibratoDybde.OnChange = [this] { SBVibratoDybdeChange(); };
-  SBVibratoFrekvens.OnChange = [this] { SBVibratoFrekvensChange(); };
+  SBVibratoDybde.OnChange = [this] { VibratoEditor.DepthChanged(); };
+  SBVibratoFrekvens.OnChange = [this] { VibratoEditor.RateChanged(); };
 
   for (platform::PushButton* preset : Presets.Buttons()) {
     preset->OnClick = [this, preset] {

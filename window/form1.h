@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "curves/damping_redraw.h"
 #include "curves/envelope_editor_panel.h"
+#include "curves/vibrato_editor_panel.h"
 #include "engine/tone_settings.h"
 #include "help/help_panel.h"
 #include "help/vibrato_examples_panel.h"
@@ -65,8 +65,7 @@ class TForm1 : private HelpRequests,
                private PartialViews,
                private ExtendedModelRequests,
                private ViewSwitchRequests,
-               private MainScreenRequests,
-               private DampingRedraw {
+               private MainScreenRequests {
  public:
   // Creates the window with all its controls. The host then attaches its
   // back end and runs FormCreate, the window's create event.
@@ -94,7 +93,16 @@ class TForm1 : private HelpRequests,
                    {*this, *this}};
   TutorialPanel FormulaTutorial{Form1, Settings, {*this, *this, *this, *this, *this, *this}};
   HelpPanel HelpBar{Form1, Services.texts};
-  EnvelopeEditorPanel EnvelopeEditor{Form1, Settings, Services.texts, {*this, *this, *this}};
+  // The vibrato editor takes part in the envelope editor's redraw.
+  VibratoEditorPanel VibratoEditor{Form1,
+                                   Settings,
+                                   {Services.messages, Services.texts, Services.decimalSeparator},
+                                   {*this, *this}};
+  EnvelopeEditorPanel EnvelopeEditor{
+      Form1, Settings, Services.texts, {*this, *this, VibratoEditor}};
+  // Made in the vibrato editor's group.
+  VibratoExamplesPanel VibratoExamples{
+      Form1, VibratoEditor.GbVibrato, Settings, {*this, *this, *this, *this, *this, *this}};
   ValueEntryPanel ValueEntry{Form1,
                              Settings,
                              Choices,
@@ -164,28 +172,25 @@ class TForm1 : private HelpRequests,
   platform::PushButton& BtnSkiftBaereFunk = EnvelopeEditor.BtnSkiftBaereFunk;
   platform::PushButton& BtnSkiftBaereFunkMBesked = EnvelopeEditor.BtnSkiftBaereFunkMBesked;
   platform::BitmapButton& BtHelp6 = EnvelopeEditor.BtHelp6;
-  platform::GroupBox GbVibrato{"GbVibrato", &Form1};
-  platform::PushButton BtnSkiftVibratoFunk{"BtnSkiftVibratoFunk", &GbVibrato};
-  // Made after its group while the group is the window's.
-  VibratoExamplesPanel VibratoExamples{
-      Form1, GbVibrato, Settings, {*this, *this, *this, *this, *this, *this}};
+  platform::GroupBox& GbVibrato = VibratoEditor.GbVibrato;
+  platform::PushButton& BtnSkiftVibratoFunk = VibratoEditor.BtnSkiftVibratoFunk;
   platform::PushButton& BtEksempel1 = VibratoExamples.BtEksempel1;
   platform::PushButton& BtEksempel2 = VibratoExamples.BtEksempel2;
   platform::Label& LEks1 = VibratoExamples.LEks1;
   platform::Label& LEks2a = VibratoExamples.LEks2a;
-  platform::BitmapButton BtHelp7{"BtHelp7", &GbVibrato};
-  platform::Label LbVibratodybde{"LbVibratodybde", &Form1};
-  platform::ScrollBar SBVibratoDybde{"SBVibratoDybde", &Form1, false};
-  platform::Panel LabelVibratodybde{"LabelVibratodybde", &Form1};
-  platform::Label LbVibratofrekvens{"LbVibratofrekvens", &Form1};
-  platform::ScrollBar SBVibratoFrekvens{"SBVibratoFrekvens", &Form1, false};
-  platform::Panel LabelVibratofrekvens{"LabelVibratofrekvens", &Form1};
+  platform::BitmapButton& BtHelp7 = VibratoEditor.BtHelp7;
+  platform::Label& LbVibratodybde = VibratoEditor.LbVibratodybde;
+  platform::ScrollBar& SBVibratoDybde = VibratoEditor.SBVibratoDybde;
+  platform::Panel& LabelVibratodybde = VibratoEditor.LabelVibratodybde;
+  platform::Label& LbVibratofrekvens = VibratoEditor.LbVibratofrekvens;
+  platform::ScrollBar& SBVibratoFrekvens = VibratoEditor.SBVibratoFrekvens;
+  platform::Panel& LabelVibratofrekvens = VibratoEditor.LabelVibratofrekvens;
   platform::Label& LbY1 = EnvelopeEditor.LbY1;
   platform::Label& LbTid1 = EnvelopeEditor.LbTid1;
   platform::Label& LbIndhyldKurveNr = EnvelopeEditor.LbIndhyldKurveNr;
-  platform::Label LbY2{"LbY2", &Form1};
-  platform::Label LbTid2{"LbTid2", &Form1};
-  platform::Label LbVibratoKurveNr{"LbVibratoKurveNr", &Form1};
+  platform::Label& LbY2 = VibratoEditor.LbY2;
+  platform::Label& LbTid2 = VibratoEditor.LbTid2;
+  platform::Label& LbVibratoKurveNr = VibratoEditor.LbVibratoKurveNr;
   platform::GroupBox& GbSinCos = ExtendedModel.GbSinCos;
   platform::ScrollBar& SbSinCos11 = ExtendedModel.SbSinCos11;
   platform::ScrollBar& SbSinCos12 = ExtendedModel.SbSinCos12;
@@ -366,7 +371,7 @@ class TForm1 : private HelpRequests,
   platform::PushButton& BtLukNySinCos = ValueEntry.BtLukNySinCos;
   platform::Label& Label1 = ValueEntry.Label1;
   platform::Panel& Panel1 = EnvelopeEditor.Panel1;
-  platform::Panel Panel2{"Panel2", &Form1};
+  platform::Panel& Panel2 = VibratoEditor.Panel2;
   platform::Panel& PFjernGraf = ExtendedModel.Graph.PFjernGraf;
   platform::Panel& NyPanelFjern = FormulaTutorial.NyPanelFjern;
   platform::Panel& PlFjernAlt = FormulaTutorial.PlFjernAlt;
@@ -405,12 +410,6 @@ class TForm1 : private HelpRequests,
 
   // The switch between the simple and the extended model.
   ModelState& Model = ExtendedModel.State;
-
-  // The vibrato editor's plot.
-  struct PlotState {
-    bool VibZeroWarning = false;
-    PlotFrame VibratoFrame;
-  } Plots;
 
   // The example sequence's, run by the vibrato examples and the presets.
   VibratoExamplesPanel::ExampleState& Example = VibratoExamples.State;
@@ -486,19 +485,19 @@ class TForm1 : private HelpRequests,
   void BtnDisableSkydereClick() { ExtendedModel.DisableSimpleView(); }
   void BtTegnGrafClick() { ExtendedModel.DrawWaveformGraph(); }
 
-  // --- Envelope and vibrato editors (curves/, window/curves/) ----------
+  // --- Envelope and vibrato editors (curves/) ---------------------------
   void BtOpdaterIndhyldningClick() { EnvelopeEditor.RequestRedraw(); }
   void BtnIndhyldVolClick() { EnvelopeEditor.DrawCurve(); }
-  void BtnIndhyldVibratoClick();  // draws the damping curve
+  void BtnIndhyldVibratoClick() { VibratoEditor.DrawCurve(); }
   void TimerOpdaterIndhyldTimer() { EnvelopeEditor.RedrawTick(); }
   void BtnSkiftBaereFunkClick() { EnvelopeEditor.StepCurve(); }
   void BtnSkiftBaereFunkMBeskedClick() { EnvelopeEditor.ExplainAndStepCurve(); }
-  void BtnSkiftVibratoFunkClick();
+  void BtnSkiftVibratoFunkClick() { VibratoEditor.StepCurve(); }
   // GbLydClick, GbFrekvensClick, ... GbVibratoClick: a click on the empty
   // part of one of these groups redraws both curves.
   void GroupBoxClick() { EnvelopeEditor.RequestRedraw(); }
-  void SBVibratoDybdeChange();
-  void SBVibratoFrekvensChange();
+  void SBVibratoDybdeChange() { VibratoEditor.DepthChanged(); }
+  void SBVibratoFrekvensChange() { VibratoEditor.RateChanged(); }
 
   // --- Presets and vibrato examples (presets/, help/) -------------------
   void PresetClick(platform::PushButton& button) { Presets.PresetClick(button); }
@@ -546,7 +545,6 @@ class TForm1 : private HelpRequests,
   void AddStartChoicesToLock();
   void AddHelpChoicesToLock();
   void AddToneChoicesToLock();
-  void AddCurveChoicesToLock();
 
   // The panels' requests of one another (window/panel_links.cpp).
   HelpTopic Topic() const override;
@@ -596,8 +594,6 @@ class TForm1 : private HelpRequests,
   bool MainScreenShown() const override;
   bool SimpleModelShown() const override;
   void GiveUpValueEntry() override;
-  void RedrawDampingCurve() override;
-  void AfterCurveRedrawTick() override;  // the vibrato curve's label
 };
 
 }  // namespace klangvirke

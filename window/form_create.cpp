@@ -20,7 +20,7 @@ void TForm1::FormCreate() {
   // one it ends with.
   Form1.SetAnnouncing(false);
   FormulaTutorial.Start();
-  Plots.VibZeroWarning = true;
+  VibratoEditor.Start();
   HelpBar.OpenTopicsForStart();
   ValueEntry.Start();
   StartSoundControls();
@@ -38,7 +38,6 @@ void TForm1::FormCreate() {
   GbVibrato.SetVisible(true);
   BtnSkiftVibratoFunk.SetVisible(true);
   EnvelopeEditor.Start();
-  Plots.VibratoFrame = {259, 369, 205, 150};
   Settings.VolCurveNo = Start().VolCurveNo;
   Settings.VibCurveNo = Start().VibCurveNo;
   BtnGivNavnClick();

@@ -119,11 +119,11 @@ platform::Panel* TForm1::EntryValuePanel(const EnteredValue& value) {
 }
 
 void TForm1::VibratoDepthChanged() {
-  SBVibratoDybdeChange();
+  VibratoEditor.DepthChanged();
 }
 
 void TForm1::VibratoRateChanged() {
-  SBVibratoFrekvensChange();
+  VibratoEditor.RateChanged();
 }
 
 void TForm1::SetToneStartInOrder(int tone, int ms) {
@@ -139,17 +139,15 @@ void TForm1::StepEnvelopeCurve() {
 }
 
 void TForm1::StepDampingCurve() {
-  BtnSkiftVibratoFunkClick();
+  VibratoEditor.StepCurve();
 }
 
 void TForm1::StepDampingCurveQuietly() {
-  Plots.VibZeroWarning = false;
-  BtnSkiftVibratoFunkClick();
+  VibratoEditor.StepCurveQuietly();
 }
 
 void TForm1::SetVibrato(int depthTenths, int rateHertz) {
-  SBVibratoDybde.SetPosition(depthTenths);
-  SBVibratoFrekvens.SetPosition(rateHertz);
+  VibratoEditor.SetVibrato(depthTenths, rateHertz);
 }
 
 void TForm1::StartExampleSequence(int fromTick) {

@@ -17,7 +17,7 @@ TEST(PlayheadLines, StandOverBothCurvesAtThePartPlayed) {
   const TForm1& form = window.form;
   const int height = form.Form1.Height();
   const PlotFrame& envelope = form.EnvelopeEditor.State.EnvelopeFrame;
-  const PlotFrame& vibrato = form.Plots.VibratoFrame;
+  const PlotFrame& vibrato = form.VibratoEditor.State.VibratoFrame;
   const long total = 55125;  // 2500 ms at 22050: one tone, as long as the sound
   const auto at = [](const PlotFrame& frame, long taken, long all) {
     return frame.Left +
@@ -44,13 +44,14 @@ TEST(PlayheadLines, TheVolumeCurveFollowsToneOneAndTheVibratoTheWholeSound) {
   form.RBToToner.UserClick();
   form.SetToneStart(2, 2500);  // tone 2 after tone 1: the sound lasts twice as long
   const long toneSamples = form.Settings.ToneLength * form.Settings.SampleRate / 1000;
+  const PlotFrame& envelope = form.EnvelopeEditor.State.EnvelopeFrame;
+  const PlotFrame& vibrato = form.VibratoEditor.State.VibratoFrame;
   const auto lines = PlayheadLines(form, toneSamples, 2 * toneSamples);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].x1(), form.EnvelopeEditor.State.EnvelopeFrame.Right);
-  EXPECT_EQ(lines[1].x1(), (form.Plots.VibratoFrame.Left + form.Plots.VibratoFrame.Right) / 2);
+  EXPECT_EQ(lines[0].x1(), envelope.Right);
+  EXPECT_EQ(lines[1].x1(), (vibrato.Left + vibrato.Right) / 2);
   // Past tone 1's end, the volume curve's playhead waits at its end.
-  EXPECT_EQ(PlayheadLines(form, 2 * toneSamples, 2 * toneSamples)[0].x1(),
-            form.EnvelopeEditor.State.EnvelopeFrame.Right);
+  EXPECT_EQ(PlayheadLines(form, 2 * toneSamples, 2 * toneSamples)[0].x1(), envelope.Right);
 }
 
 TEST(PlayheadLines, StandOverTheTutorialsGraphWhileItShows) {

@@ -72,7 +72,7 @@ TEST_F(VibratoExamples, LoadTheirSettingsStepTheCurvesAndPlay) {
     RunSequence();
     EXPECT_EQ(form.LbIndhyldKurveNr.Caption(), "Kurve nr 2");
     EXPECT_EQ(form.LbVibratoKurveNr.Caption(), "Kurve nr 3");
-    EXPECT_FALSE(form.Plots.VibZeroWarning);  // until the redraw timer next ticks
+    EXPECT_FALSE(form.VibratoEditor.State.VibZeroWarning);  // until the redraw timer next ticks
     ToneSettings expected = testing::StartWithSineLevels(c.levels);
     expected.ToneLength = c.length;
     expected.ToneFreq[1] = c.frequency;

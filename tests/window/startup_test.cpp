@@ -194,7 +194,7 @@ TEST_F(Startup, WindowStateHoldsTheStartValues) {
   EXPECT_EQ(form.Entry.Kind, 1);
   EXPECT_TRUE(form.Tutorial.HopAllowed);
   EXPECT_FALSE(form.Tutorial.ShowMainScreen);
-  EXPECT_TRUE(form.Plots.VibZeroWarning);
+  EXPECT_TRUE(form.VibratoEditor.State.VibZeroWarning);
   EXPECT_FALSE(form.Model.SimpleLocked);
   EXPECT_EQ(form.Play.Step, 0);
   EXPECT_EQ(form.Model.ToExtendedText, "SKIFT TIL UDVIDET MODEL - med grafen for svingning");
@@ -208,7 +208,7 @@ TEST_F(Startup, WindowStateHoldsTheStartValues) {
   };
   for (const Frame& f :
        {Frame{"EnvelopeFrame", form.EnvelopeEditor.State.EnvelopeFrame, {44, 154, 205, 150}},
-        Frame{"VibratoFrame", form.Plots.VibratoFrame, {259, 369, 205, 150}},
+        Frame{"VibratoFrame", form.VibratoEditor.State.VibratoFrame, {259, 369, 205, 150}},
         Frame{"GraphFrame", form.ExtendedModel.Graph.Frame, {238, 586, 604, 488}}}) {
     EXPECT_EQ(f.frame.Left, f.want.Left) << f.name;
     EXPECT_EQ(f.frame.Right, f.want.Right) << f.name;

@@ -66,7 +66,7 @@ void WriteProgramState(JsonWriter& json, const TForm1& form) {
   json.Key("SimpleModelLocked").Bool(form.Model.SimpleLocked);
   json.Key("SliderRow").Int(form.Model.SliderRow);
   json.Key("SliderCol").Int(form.Model.SliderCol);
-  json.Key("VibZeroWarning").Bool(form.Plots.VibZeroWarning);
+  json.Key("VibZeroWarning").Bool(form.VibratoEditor.State.VibZeroWarning);
   json.Key("HopAllowed").Bool(form.Tutorial.HopAllowed);
   json.Key("ShowMainScreen").Bool(form.Tutorial.ShowMainScreen);
   json.Key("HopStep").Int(form.Tutorial.HopStep);

@@ -13,7 +13,8 @@ void TForm1::AddChoicesToLock() {
   Sound.AddChoicesToLock(Choices);
   AddToneChoicesToLock();
   ExtendedModel.AddChoicesToLock(Choices);
-  AddCurveChoicesToLock();
+  EnvelopeEditor.AddChoicesToLock(Choices);
+  VibratoEditor.AddChoicesToLock(Choices);
 }
 
 // The groups' help buttons; the help panel itself has no lockable control.
