@@ -28,11 +28,9 @@ struct NumberedControls {
 inline NumberedControls NumberedControlsOf(TForm1& f) {
   return {
       {&f.F1, &f.F2, &f.F3, &f.F4, &f.F5, &f.F6, &f.F7, &f.F8, &f.F9, &f.f10, &f.F11, &f.F12},
-      {&f.SB1, &f.SB2, &f.SB3, &f.SB4, &f.SB5, &f.SB6, &f.SB7, &f.SB8, &f.SB9, &f.Sb10, &f.Sb11,
-       &f.Sb12},
-      {&f.P1, &f.P2, &f.P3, &f.P4, &f.P5, &f.P6, &f.P7, &f.P8, &f.P9, &f.P10, &f.P11, &f.P12},
-      {&f.Lb1, &f.Lb2, &f.Lb3, &f.Lb4, &f.Lb5, &f.Lb6, &f.Lb7, &f.Lb8, &f.Lb9, &f.Lb10, &f.Lb11,
-       &f.Lb12},
+      f.PartialSliders.Sliders(),
+      f.PartialSliders.LevelPanels(),
+      f.PartialSliders.Headings(),
       f.ExtendedModel.ColumnHeadings(),
       f.ExtendedModel.SineSliders(),
       f.ExtendedModel.CosineSliders(),

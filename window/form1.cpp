@@ -13,12 +13,6 @@ TForm1::TForm1(FormServices services) : Services(std::move(services)) {
   NameForScreenReaders(*this);
 }
 
-platform::ScrollBar& TForm1::SimpleSlider(int n) {
-  platform::ScrollBar* sliders[] = {&SB1, &SB2, &SB3, &SB4,  &SB5,  &SB6,
-                                    &SB7, &SB8, &SB9, &Sb10, &Sb11, &Sb12};
-  return *sliders[n - 1];
-}
-
 platform::ScrollBar& TForm1::ToneSlider(int tone) {
   platform::ScrollBar* sliders[] = {&SBToneEn, &SBToneTo, &SBToneTre, &SBToneFire};
   return *sliders[tone - 1];
@@ -52,11 +46,9 @@ void TForm1::WireEvents() {
     helpButtons[topic - 1]->OnClick = [this, topic] { BtHelpButtonClick(topic); };
   }
 
-  platform::Panel* partialPanels[] = {&P1, &P2, &P3, &P4,  &P5,  &P6,
-                                      &P7, &P8, &P9, &P10, &P11, &P12};
   for (int n = 1; n <= 12; ++n) {
-    SimpleSlider(n).OnChange = [this, n] { PartialSliderChange(n); };
-    partialPanels[n - 1]->OnClick = [this, n] { PartialPanelClick(n); };
+    PartialSliders.Slider(n).OnChange = [this, n] { PartialSliders.TakeSliderLevel(n); };
+    PartialSliders.LevelPanel(n).OnClick = [this, n] { PartialSliders.OpenLevelEntry(n); };
   }
 
   RBEnToner.OnClick = [this] { RBEnTonerClick(); };

@@ -29,6 +29,7 @@
 #include "links/tone_requests.h"
 #include "links/view_switch_requests.h"
 #include "partials/extended_model_panel.h"
+#include "partials/partial_sliders_panel.h"
 #include "partials/value_entry_panel.h"
 #include "platform/control_table.h"
 #include "platform/controls.h"
@@ -81,6 +82,7 @@ class TForm1 : private HelpRequests,
 
   // --- The subsystems' panels, each owning its controls -----------------
   PresetsPanel Presets{Form1, Settings, {*this, *this, *this}};
+  PartialSlidersPanel PartialSliders{Form1, Settings, Services.decimalSeparator, {*this}};
   ExtendedModelPanel ExtendedModel{Form1,
                                    Settings,
                                    Services.decimalSeparator,
@@ -142,32 +144,32 @@ class TForm1 : private HelpRequests,
   platform::Label& LbSamplerate = Sound.LbSamplerate;
   platform::PushButton& BtnSamplerate = Sound.BtnSamplerate;
   platform::BitmapButton& BtHelp3 = Sound.BtHelp3;
-  platform::GroupBox GbPar{"GbPar", &Form1};
-  platform::ScrollBar SB1{"SB1", &GbPar, true};
-  platform::ScrollBar SB2{"SB2", &GbPar, true};
-  platform::ScrollBar SB3{"SB3", &GbPar, true};
-  platform::ScrollBar SB4{"SB4", &GbPar, true};
-  platform::ScrollBar SB5{"SB5", &GbPar, true};
-  platform::ScrollBar SB6{"SB6", &GbPar, true};
-  platform::ScrollBar SB7{"SB7", &GbPar, true};
-  platform::ScrollBar SB8{"SB8", &GbPar, true};
-  platform::ScrollBar SB9{"SB9", &GbPar, true};
-  platform::ScrollBar Sb10{"Sb10", &GbPar, true};
-  platform::ScrollBar Sb11{"Sb11", &GbPar, true};
-  platform::ScrollBar Sb12{"Sb12", &GbPar, true};
-  platform::Panel P1{"P1", &GbPar};
-  platform::Panel P2{"P2", &GbPar};
-  platform::Panel P3{"P3", &GbPar};
-  platform::Panel P4{"P4", &GbPar};
-  platform::Panel P5{"P5", &GbPar};
-  platform::Panel P6{"P6", &GbPar};
-  platform::Panel P7{"P7", &GbPar};
-  platform::Panel P8{"P8", &GbPar};
-  platform::Panel P9{"P9", &GbPar};
-  platform::Panel P10{"P10", &GbPar};
-  platform::Panel P11{"P11", &GbPar};
-  platform::Panel P12{"P12", &GbPar};
-  platform::BitmapButton BtHelp4{"BtHelp4", &GbPar};
+  platform::GroupBox& GbPar = PartialSliders.GbPar;
+  platform::ScrollBar& SB1 = PartialSliders.SB1;
+  platform::ScrollBar& SB2 = PartialSliders.SB2;
+  platform::ScrollBar& SB3 = PartialSliders.SB3;
+  platform::ScrollBar& SB4 = PartialSliders.SB4;
+  platform::ScrollBar& SB5 = PartialSliders.SB5;
+  platform::ScrollBar& SB6 = PartialSliders.SB6;
+  platform::ScrollBar& SB7 = PartialSliders.SB7;
+  platform::ScrollBar& SB8 = PartialSliders.SB8;
+  platform::ScrollBar& SB9 = PartialSliders.SB9;
+  platform::ScrollBar& Sb10 = PartialSliders.Sb10;
+  platform::ScrollBar& Sb11 = PartialSliders.Sb11;
+  platform::ScrollBar& Sb12 = PartialSliders.Sb12;
+  platform::Panel& P1 = PartialSliders.P1;
+  platform::Panel& P2 = PartialSliders.P2;
+  platform::Panel& P3 = PartialSliders.P3;
+  platform::Panel& P4 = PartialSliders.P4;
+  platform::Panel& P5 = PartialSliders.P5;
+  platform::Panel& P6 = PartialSliders.P6;
+  platform::Panel& P7 = PartialSliders.P7;
+  platform::Panel& P8 = PartialSliders.P8;
+  platform::Panel& P9 = PartialSliders.P9;
+  platform::Panel& P10 = PartialSliders.P10;
+  platform::Panel& P11 = PartialSliders.P11;
+  platform::Panel& P12 = PartialSliders.P12;
+  platform::BitmapButton& BtHelp4 = PartialSliders.BtHelp4;
   platform::GroupBox& GbIndhyldning = EnvelopeEditor.GbIndhyldning;
   platform::PushButton& BtnSkiftBaereFunk = EnvelopeEditor.BtnSkiftBaereFunk;
   platform::PushButton& BtnSkiftBaereFunkMBesked = EnvelopeEditor.BtnSkiftBaereFunkMBesked;
@@ -258,18 +260,18 @@ class TForm1 : private HelpRequests,
   platform::Label& LbCos2 = ExtendedModel.LbCos2;
   platform::Label& LbSinCosSamletOvertone = ExtendedModel.LbSinCosSamletOvertone;
   platform::BitmapButton& BtHelp5 = ExtendedModel.BtHelp5;
-  platform::Panel Lb1{"Lb1", &Form1};
-  platform::Panel Lb2{"Lb2", &Form1};
-  platform::Panel Lb3{"Lb3", &Form1};
-  platform::Panel Lb4{"Lb4", &Form1};
-  platform::Panel Lb5{"Lb5", &Form1};
-  platform::Panel Lb6{"Lb6", &Form1};
-  platform::Panel Lb7{"Lb7", &Form1};
-  platform::Panel Lb8{"Lb8", &Form1};
-  platform::Panel Lb9{"Lb9", &Form1};
-  platform::Panel Lb10{"Lb10", &Form1};
-  platform::Panel Lb11{"Lb11", &Form1};
-  platform::Panel Lb12{"Lb12", &Form1};
+  platform::Panel& Lb1 = PartialSliders.Lb1;
+  platform::Panel& Lb2 = PartialSliders.Lb2;
+  platform::Panel& Lb3 = PartialSliders.Lb3;
+  platform::Panel& Lb4 = PartialSliders.Lb4;
+  platform::Panel& Lb5 = PartialSliders.Lb5;
+  platform::Panel& Lb6 = PartialSliders.Lb6;
+  platform::Panel& Lb7 = PartialSliders.Lb7;
+  platform::Panel& Lb8 = PartialSliders.Lb8;
+  platform::Panel& Lb9 = PartialSliders.Lb9;
+  platform::Panel& Lb10 = PartialSliders.Lb10;
+  platform::Panel& Lb11 = PartialSliders.Lb11;
+  platform::Panel& Lb12 = PartialSliders.Lb12;
   platform::Panel& Cb1 = ExtendedModel.Cb1;
   platform::Panel& cb2 = ExtendedModel.cb2;
   platform::Panel& cb3 = ExtendedModel.cb3;
@@ -386,9 +388,9 @@ class TForm1 : private HelpRequests,
 
   // Control tables, indexed from 1.
   platform::ControlTable<platform::Panel, 12>& FormulaPanel = FormulaTutorial.FormulaPanel;
-  platform::ControlTable<platform::ScrollBar, 12> PartialSlider;
-  platform::ControlTable<platform::Panel, 12> PartialPanel;
-  platform::ControlTable<platform::Panel, 12> BarPanel;
+  platform::ControlTable<platform::ScrollBar, 12>& PartialSlider = PartialSliders.PartialSlider;
+  platform::ControlTable<platform::Panel, 12>& PartialPanel = PartialSliders.PartialPanel;
+  platform::ControlTable<platform::Panel, 12>& BarPanel = PartialSliders.BarPanel;
   platform::ControlTable<platform::Panel, 12>& CbPanel = ExtendedModel.CbPanel;
   std::array<platform::ControlTable<platform::ScrollBar, 12>, 3>& SinCosSlider =
       ExtendedModel.SinCosSlider;  // rows 1, 2
@@ -419,7 +421,7 @@ class TForm1 : private HelpRequests,
 
   // The controls of one partial column or tone row by number (1-based),
   // whatever the state of the control tables.
-  platform::ScrollBar& SimpleSlider(int n);
+  platform::ScrollBar& SimpleSlider(int n) { return PartialSliders.Slider(n); }
   platform::ScrollBar& ToneSlider(int tone);
   platform::Panel& TonePanel(int tone);
   platform::Panel& StartPanel(int tone);  // tones 2..4
@@ -448,10 +450,13 @@ class TForm1 : private HelpRequests,
   void LbSekClick() { Sound.EnterToneLength(); }
   void BtnSamplerateClick() { Sound.StepSampleRate(); }
 
-  // --- Tone parameters (window/partials/) -------------------------------
-  void BtnJusterParClick();         // normalises the partial coefficients of Settings
-  void PartialSliderChange(int n);  // SB1Change .. Sb12Change
-  void PartialPanelClick(int n);    // P1Click .. P12Click
+  // --- Tone parameters (partials/, window/partials/) --------------------
+  // normalises the partial coefficients of Settings
+  void BtnJusterParClick() { PartialSliders.NormalisePartials(); }
+  // SB1Change .. Sb12Change
+  void PartialSliderChange(int n) { PartialSliders.TakeSliderLevel(n); }
+  // P1Click .. P12Click
+  void PartialPanelClick(int n) { PartialSliders.OpenLevelEntry(n); }
   void RBEnTonerClick();
   void RBToTonerClick();
   void RBTreTonerClick();

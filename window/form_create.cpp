@@ -1,7 +1,6 @@
 // Start-up, and Reset, which runs the same start-up again: every setting
 // and every piece of window state back to its start value.
 #include "engine/number_text.h"
-#include "engine/value_ranges.h"
 #include "window/form1.h"
 
 namespace klangvirke {
@@ -28,9 +27,7 @@ void TForm1::FormCreate() {
   Sound.StartSampleRate();
   GbPar.SetVisible(true);
   ExtendedModel.Start();
-  for (int n = 1; n <= 12; ++n) {
-    SimpleSlider(n).SetPosition(kSimpleLevelRange.high - Start().PartialLevel[kSineRow][n]);
-  }
+  PartialSliders.SetStartLevels();
   SBVibratoDybde.SetPosition(Start().VibDepth);
   SBVibratoFrekvens.SetPosition(Start().VibRate);
   GbIndhyldning.SetVisible(true);

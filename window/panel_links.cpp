@@ -1,7 +1,6 @@
 // The panels' requests of one another, each handed to the subsystem that
 // does it. Only the window knows which panel that is.
 #include "links/entry_kind.h"
-#include "partials/simple_slider.h"
 #include "window/form1.h"
 
 namespace klangvirke {
@@ -167,9 +166,7 @@ bool TForm1::ExtendedModelShown() const {
 }
 
 void TForm1::SetSimpleSliderLevel(int partial, int level) {
-  PartialSlider.With(partial, [level](platform::ScrollBar& slider) {
-    slider.SetPosition(SimpleSliderPosition(level));
-  });
+  PartialSliders.SetSliderLevel(partial, level);
 }
 
 void TForm1::SetSinCosSliderLevel(int row, int partial, int level) {
@@ -181,25 +178,15 @@ void TForm1::ApplySimpleSlider(int partial) {
 }
 
 std::optional<int> TForm1::LevelOnSimpleSlider(int partial) const {
-  const platform::ScrollBar* slider = PartialSlider[partial];
-  if (slider == nullptr) {
-    return std::nullopt;
-  }
-  return SimpleSliderLevel(slider->Position());
+  return PartialSliders.LevelOnSlider(partial);
 }
 
 void TForm1::ShowOnSimplePanel(int partial, const std::string& text) {
-  PartialPanel.With(partial, [&text](platform::Panel& panel) { panel.SetCaption(text); });
+  PartialSliders.ShowOnPanel(partial, text);
 }
 
 void TForm1::DisableSimpleView() {
-  for (int k = 1; k <= kPartialCount; ++k) {
-    PartialSlider.With(k, [](platform::ScrollBar& slider) { slider.SetEnabled(false); });
-    PartialPanel.With(k, [](platform::Panel& panel) {
-      panel.SetEnabled(false);
-      panel.SetBevelOuter(platform::Bevel::None);
-    });
-  }
+  PartialSliders.DisableSliders();
 }
 
 bool TForm1::SimpleModelLocked() const {
