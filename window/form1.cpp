@@ -13,21 +13,6 @@ TForm1::TForm1(FormServices services) : Services(std::move(services)) {
   NameForScreenReaders(*this);
 }
 
-platform::ScrollBar& TForm1::ToneSlider(int tone) {
-  platform::ScrollBar* sliders[] = {&SBToneEn, &SBToneTo, &SBToneTre, &SBToneFire};
-  return *sliders[tone - 1];
-}
-
-platform::Panel& TForm1::TonePanel(int tone) {
-  platform::Panel* panels[] = {&LblToneEn, &LblToneTo, &LblToneTre, &LblToneFire};
-  return *panels[tone - 1];
-}
-
-platform::Panel& TForm1::StartPanel(int tone) {
-  platform::Panel* panels[] = {&PForsinkelse2, &PForsinkelse3, &PForsinkelse4};
-  return *panels[tone - 2];
-}
-
 void TForm1::WireEvents() {
   Button1.OnClick = [this] { Sound.StartPlaySequence(); };
   LydTimer.OnTimer = [this] { Sound.PlaySequenceTick(); };
@@ -51,16 +36,16 @@ void TForm1::WireEvents() {
     PartialSliders.LevelPanel(n).OnClick = [this, n] { PartialSliders.OpenLevelEntry(n); };
   }
 
-  RBEnToner.OnClick = [this] { RBEnTonerClick(); };
-  RBToToner.OnClick = [this] { RBToTonerClick(); };
-  RBTreToner.OnClick = [this] { RBTreTonerClick(); };
-  RBFireToner.OnClick = [this] { RBFireTonerClick(); };
+  Tones.RBEnToner.OnClick = [this] { Tones.ChooseOneTone(); };
+  Tones.RBToToner.OnClick = [this] { Tones.ChooseToneCount(2); };
+  Tones.RBTreToner.OnClick = [this] { Tones.ChooseToneCount(3); };
+  Tones.RBFireToner.OnClick = [this] { Tones.ChooseToneCount(4); };
   for (int tone = 1; tone <= 4; ++tone) {
-    ToneSlider(tone).OnChange = [this, tone] { ToneSliderChange(tone); };
-    TonePanel(tone).OnClick = [this, tone] { TonePanelClick(tone); };
+    Tones.Slider(tone).OnChange = [this, tone] { Tones.TakeFrequency(tone); };
+    Tones.FrequencyPanel(tone).OnClick = [this, tone] { Tones.OpenFrequencyEntry(tone); };
   }
   for (int tone = 2; tone <= 4; ++tone) {
-    StartPanel(tone).OnClick = [this, tone] { StartPanelClick(tone); };
+    Tones.StartPanel(tone).OnClick = [this, tone] { Tones.OpenStartEntry(tone); };
   }
   BtLukNySinCos.OnClick = [this] { ValueEntry.TakeTypedValue(); };
   EdNySinCos.OnEnter = [this] { ValueEntry.TakeTypedValue(); };

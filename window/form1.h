@@ -30,6 +30,7 @@
 #include "links/view_switch_requests.h"
 #include "partials/extended_model_panel.h"
 #include "partials/partial_sliders_panel.h"
+#include "partials/tones_panel.h"
 #include "partials/value_entry_panel.h"
 #include "platform/control_table.h"
 #include "platform/controls.h"
@@ -83,6 +84,7 @@ class TForm1 : private HelpRequests,
   // --- The subsystems' panels, each owning its controls -----------------
   PresetsPanel Presets{Form1, Settings, {*this, *this, *this}};
   PartialSlidersPanel PartialSliders{Form1, Settings, Services.decimalSeparator, {*this}};
+  TonesPanel Tones{Form1, Settings, Services.decimalSeparator, {*this, *this}};
   ExtendedModelPanel ExtendedModel{Form1,
                                    Settings,
                                    Services.decimalSeparator,
@@ -120,24 +122,24 @@ class TForm1 : private HelpRequests,
   platform::ScrollBar& SBLength = Sound.SBLength;
   platform::Panel& LbSek = Sound.LbSek;
   platform::BitmapButton& BtHelp1 = Sound.BtHelp1;
-  platform::GroupBox GbFrekvens{"GbFrekvens", &Form1};
-  platform::ScrollBar SBToneEn{"SBToneEn", &GbFrekvens, false};
-  platform::ScrollBar SBToneTo{"SBToneTo", &GbFrekvens, false};
-  platform::ScrollBar SBToneTre{"SBToneTre", &GbFrekvens, false};
-  platform::ScrollBar SBToneFire{"SBToneFire", &GbFrekvens, false};
-  platform::Panel LblToneEn{"LblToneEn", &GbFrekvens};
-  platform::Panel LblToneTo{"LblToneTo", &GbFrekvens};
-  platform::Panel LblToneTre{"LblToneTre", &GbFrekvens};
-  platform::Panel LblToneFire{"LblToneFire", &GbFrekvens};
-  platform::GroupBox GbForsinkelse{"GbForsinkelse", &GbFrekvens};
-  platform::Panel PForsinkelse2{"PForsinkelse2", &GbForsinkelse};
-  platform::Panel PForsinkelse3{"PForsinkelse3", &GbForsinkelse};
-  platform::Panel PForsinkelse4{"PForsinkelse4", &GbForsinkelse};
-  platform::BitmapButton BtHelp2{"BtHelp2", &GbFrekvens};
-  platform::RadioButton RBEnToner{"RBEnToner", &Form1};
-  platform::RadioButton RBToToner{"RBToToner", &Form1};
-  platform::RadioButton RBTreToner{"RBTreToner", &Form1};
-  platform::RadioButton RBFireToner{"RBFireToner", &Form1};
+  platform::GroupBox& GbFrekvens = Tones.GbFrekvens;
+  platform::ScrollBar& SBToneEn = Tones.SBToneEn;
+  platform::ScrollBar& SBToneTo = Tones.SBToneTo;
+  platform::ScrollBar& SBToneTre = Tones.SBToneTre;
+  platform::ScrollBar& SBToneFire = Tones.SBToneFire;
+  platform::Panel& LblToneEn = Tones.LblToneEn;
+  platform::Panel& LblToneTo = Tones.LblToneTo;
+  platform::Panel& LblToneTre = Tones.LblToneTre;
+  platform::Panel& LblToneFire = Tones.LblToneFire;
+  platform::GroupBox& GbForsinkelse = Tones.GbForsinkelse;
+  platform::Panel& PForsinkelse2 = Tones.PForsinkelse2;
+  platform::Panel& PForsinkelse3 = Tones.PForsinkelse3;
+  platform::Panel& PForsinkelse4 = Tones.PForsinkelse4;
+  platform::BitmapButton& BtHelp2 = Tones.BtHelp2;
+  platform::RadioButton& RBEnToner = Tones.RBEnToner;
+  platform::RadioButton& RBToToner = Tones.RBToToner;
+  platform::RadioButton& RBTreToner = Tones.RBTreToner;
+  platform::RadioButton& RBFireToner = Tones.RBFireToner;
   platform::GroupBox& GbSampleRate = Sound.GbSampleRate;
   platform::Label& Label2 = Sound.Label2;
   platform::Label& Label3 = Sound.Label3;
@@ -422,16 +424,15 @@ class TForm1 : private HelpRequests,
   // The controls of one partial column or tone row by number (1-based),
   // whatever the state of the control tables.
   platform::ScrollBar& SimpleSlider(int n) { return PartialSliders.Slider(n); }
-  platform::ScrollBar& ToneSlider(int tone);
-  platform::Panel& TonePanel(int tone);
-  platform::Panel& StartPanel(int tone);  // tones 2..4
+  platform::ScrollBar& ToneSlider(int tone) { return Tones.Slider(tone); }
+  platform::Panel& TonePanel(int tone) { return Tones.FrequencyPanel(tone); }
+  platform::Panel& StartPanel(int tone) { return Tones.StartPanel(tone); }  // tones 2..4
 
   // --- Start-up and reset (window/) -------------------------------------
   void FormCreate();
   void BtResetClick();
   void StopPendingSequences();  // Reset ends what a fresh start does not run
   void StartSoundControls();    // length, volume, play step and tone count
-  void StartTones();            // frequencies and start times
   void BtnGivNavnClick();
   void BtnGivPladsClick();
 
@@ -457,17 +458,17 @@ class TForm1 : private HelpRequests,
   void PartialSliderChange(int n) { PartialSliders.TakeSliderLevel(n); }
   // P1Click .. P12Click
   void PartialPanelClick(int n) { PartialSliders.OpenLevelEntry(n); }
-  void RBEnTonerClick();
-  void RBToTonerClick();
-  void RBTreTonerClick();
-  void RBFireTonerClick();
-  void ToneSliderChange(int tone);  // SBToneEnChange .. SBToneFireChange
-  void TonePanelClick(int tone);    // LBLToneEnClick .. LBLToneFireClick
-  void StartPanelClick(int tone);   // PForsinkelse2Click .. PForsinkelse4Click
-  void ChooseToneCount(int count);  // two, three or four tones
-  // The start of tone 2..4 set to ms, later tones pushed up to it and earlier
-  // ones pulled down, so the starts never decrease with the tone number.
-  void SetToneStart(int tone, int ms);
+  void RBEnTonerClick() { Tones.ChooseOneTone(); }
+  void RBToTonerClick() { Tones.ChooseToneCount(2); }
+  void RBTreTonerClick() { Tones.ChooseToneCount(3); }
+  void RBFireTonerClick() { Tones.ChooseToneCount(4); }
+  // SBToneEnChange .. SBToneFireChange
+  void ToneSliderChange(int tone) { Tones.TakeFrequency(tone); }
+  // LBLToneEnClick .. LBLToneFireClick
+  void TonePanelClick(int tone) { Tones.OpenFrequencyEntry(tone); }
+  // PForsinkelse2Click .. PForsinkelse4Click
+  void StartPanelClick(int tone) { Tones.OpenStartEntry(tone); }
+  void SetToneStart(int tone, int ms) { Tones.SetToneStart(tone, ms); }
   void BtnDeElAktiverValgClick();
 
   // --- Value entry (partials/) ------------------------------------------
@@ -549,7 +550,6 @@ class TForm1 : private HelpRequests,
   void AddChoicesToLock();
   void AddStartChoicesToLock();
   void AddHelpChoicesToLock();
-  void AddToneChoicesToLock();
 
   // The panels' requests of one another (window/panel_links.cpp).
   HelpTopic Topic() const override;

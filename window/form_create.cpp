@@ -1,6 +1,5 @@
 // Start-up, and Reset, which runs the same start-up again: every setting
 // and every piece of window state back to its start value.
-#include "engine/number_text.h"
 #include "window/form1.h"
 
 namespace klangvirke {
@@ -23,7 +22,7 @@ void TForm1::FormCreate() {
   HelpBar.OpenTopicsForStart();
   ValueEntry.Start();
   StartSoundControls();
-  StartTones();
+  Tones.SetStartValues();
   Sound.StartSampleRate();
   GbPar.SetVisible(true);
   ExtendedModel.Start();
@@ -48,21 +47,6 @@ void TForm1::FormCreate() {
 void TForm1::StartSoundControls() {
   Sound.Start();
   Settings.ToneCount = Start().ToneCount;
-}
-
-void TForm1::StartTones() {
-  for (int tone = 1; tone <= 4; ++tone) {
-    ToneSlider(tone).SetPosition(Start().ToneFreq[tone]);
-    Settings.ToneFreq[tone] = ToneSlider(tone).Position();
-    TonePanel(tone).SetCaption(TenthsText(Settings.ToneFreq[tone], Services.decimalSeparator) +
-                               " Hz");
-  }
-  for (int tone = 1; tone <= 4; ++tone) {
-    Settings.ToneStart[tone] = Start().ToneStart[tone];
-  }
-  for (int tone = 2; tone <= 4; ++tone) {
-    StartPanel(tone).SetCaption(std::to_string(Start().ToneStart[tone]));
-  }
 }
 
 void TForm1::BtResetClick() {

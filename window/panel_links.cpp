@@ -50,7 +50,7 @@ void TForm1::SetToneLength(int ms) {
 }
 
 void TForm1::SetToneFrequency(int tone, int tenthsOfHertz) {
-  ToneSlider(tone).SetPosition(tenthsOfHertz);
+  Tones.SetFrequency(tone, tenthsOfHertz);
 }
 
 void TForm1::FocusLyd() {
@@ -126,7 +126,7 @@ void TForm1::VibratoRateChanged() {
 }
 
 void TForm1::SetToneStartInOrder(int tone, int ms) {
-  SetToneStart(tone, ms);
+  Tones.SetToneStart(tone, ms);
 }
 
 void TForm1::RedrawCurves() {

@@ -15,17 +15,17 @@ class Tones : public ::testing::Test {
 };
 
 struct CountCase {
-  platform::RadioButton TForm1::*button;
+  const char* button;  // the control's name
   int count;
 };
 
 TEST_F(Tones, EachToneCountShowsItsTonesAndStartTimes) {
-  const CountCase cases[] = {{&TForm1::RBFireToner, 4},
-                             {&TForm1::RBToToner, 2},
-                             {&TForm1::RBTreToner, 3},
-                             {&TForm1::RBEnToner, 1}};
+  const CountCase cases[] = {
+      {"RBFireToner", 4}, {"RBToToner", 2}, {"RBTreToner", 3}, {"RBEnToner", 1}};
   for (const CountCase c : cases) {
-    (form.*c.button).UserClick();
+    auto* button = dynamic_cast<platform::RadioButton*>(form.Form1.Find(c.button));
+    ASSERT_NE(button, nullptr) << c.button;
+    button->UserClick();
     EXPECT_EQ(form.Settings.ToneCount, c.count);
     for (int tone = 2; tone <= 4; ++tone) {
       EXPECT_EQ(form.ToneSlider(tone).Shown(), tone <= c.count) << c.count << " " << tone;

@@ -11,7 +11,7 @@ void TForm1::AddChoicesToLock() {
   Presets.AddChoicesToLock(Choices);
   AddHelpChoicesToLock();
   Sound.AddChoicesToLock(Choices);
-  AddToneChoicesToLock();
+  Tones.AddChoicesToLock(Choices);
   ExtendedModel.AddChoicesToLock(Choices);
   EnvelopeEditor.AddChoicesToLock(Choices);
   VibratoEditor.AddChoicesToLock(Choices);
