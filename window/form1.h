@@ -451,7 +451,7 @@ class TForm1 : private HelpRequests,
   void LbSekClick() { Sound.EnterToneLength(); }
   void BtnSamplerateClick() { Sound.StepSampleRate(); }
 
-  // --- Tone parameters (partials/, window/partials/) --------------------
+  // --- Tone parameters (partials/; the lock's handler window/partials/) -
   // normalises the partial coefficients of Settings
   void BtnJusterParClick() { PartialSliders.NormalisePartials(); }
   // SB1Change .. Sb12Change
