@@ -97,6 +97,7 @@ void EnvelopeEditorPanel::AfterRedrawTick() {
 // the button beneath the user's are hidden while the lock holds.
 void EnvelopeEditorPanel::AddChoicesToLock(ChoiceLock& choices) {
   choices.Add(BtnSkiftBaereFunkMBesked);
+  choices.Add(BtHelp6);
   choices.AddHiddenInExtendedModel(GbIndhyldning);
   choices.AddHiddenInExtendedModel(BtnSkiftBaereFunk);
 }

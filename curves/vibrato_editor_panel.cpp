@@ -98,8 +98,9 @@ void VibratoEditorPanel::AfterCurveRedrawTick() {
 // In the extended model the group lies under the sine/cosine group; it and
 // its step button are hidden while the lock holds.
 void VibratoEditorPanel::AddChoicesToLock(ChoiceLock& choices) {
-  platform::Control* const lockable[] = {&BtnSkiftVibratoFunk, &SBVibratoDybde, &SBVibratoFrekvens,
-                                         &LabelVibratodybde, &LabelVibratofrekvens};
+  platform::Control* const lockable[] = {&BtnSkiftVibratoFunk,  &SBVibratoDybde,
+                                         &SBVibratoFrekvens,    &LabelVibratodybde,
+                                         &LabelVibratofrekvens, &BtHelp7};
   for (platform::Control* control : lockable) {
     choices.Add(*control);
   }

@@ -292,6 +292,7 @@ void ExtendedModelPanel::SetSinCosSliderLevel(int row, int partial, int level) {
 // The model switch; the sine/cosine sliders and panels stay usable.
 void ExtendedModelPanel::AddChoicesToLock(ChoiceLock& choices) {
   choices.Add(Button2);
+  choices.Add(BtHelp5);
 }
 
 }  // namespace klangvirke

@@ -123,4 +123,8 @@ void PartialSlidersPanel::DisableSliders() {
   }
 }
 
+void PartialSlidersPanel::AddChoicesToLock(ChoiceLock& choices) {
+  choices.Add(BtHelp4);
+}
+
 }  // namespace klangvirke

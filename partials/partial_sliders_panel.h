@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/tone_settings.h"
+#include "links/choice_lock.h"
 #include "links/entry_requests.h"
 #include "platform/control_table.h"
 #include "platform/controls.h"
@@ -83,6 +84,10 @@ class PartialSlidersPanel {
 
   // Every slider to its partial's start level.
   void SetStartLevels();
+
+  // Only the group's help button locks: the sliders and their value panels
+  // stay usable while a sound plays.
+  void AddChoicesToLock(ChoiceLock& choices);
 
   // SB1Change .. Sb12Change: the level of slider n into the tone settings
   // and its value panel (once the table holds it), then the coefficients

@@ -157,6 +157,7 @@ void TonesPanel::AddChoicesToLock(ChoiceLock& choices) {
   for (int tone = 1; tone <= kMaxTones; ++tone) {
     choices.Add(Slider(tone));
   }
+  choices.Add(BtHelp2);
 }
 
 // One decimal and " Hz", in the user's number format.

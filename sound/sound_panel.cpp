@@ -121,7 +121,7 @@ void SoundPanel::PlaySound(const PlayToneArgs& args) {
 
 void SoundPanel::AddChoicesToLock(ChoiceLock& choices) {
   for (platform::Control* control : std::initializer_list<platform::Control*>{
-           &LbSek, &SBVol, &SBLength, &BtnSamplerate, &Button1}) {
+           &LbSek, &SBVol, &SBLength, &BtnSamplerate, &Button1, &BtHelp1, &BtHelp3}) {
     choices.Add(*control);
   }
 }

@@ -451,7 +451,7 @@ class TForm1 : private HelpRequests,
   void LbSekClick() { Sound.EnterToneLength(); }
   void BtnSamplerateClick() { Sound.StepSampleRate(); }
 
-  // --- Tone parameters (partials/; the lock's handler window/partials/) -
+  // --- Tone parameters (partials/; the lock's handler window/) ----------
   // normalises the partial coefficients of Settings
   void BtnJusterParClick() { PartialSliders.NormalisePartials(); }
   // SB1Change .. Sb12Change
@@ -546,10 +546,9 @@ class TForm1 : private HelpRequests,
   // Binds the controls' events to the handlers (window/form1.cpp).
   void WireEvents();
   // Gives the choice lock each subsystem's lockable controls
-  // (window/partials/window_choices.cpp and each subsystem's own file).
+  // (window/window_choices.cpp and each panel's AddChoicesToLock).
   void AddChoicesToLock();
   void AddStartChoicesToLock();
-  void AddHelpChoicesToLock();
 
   // The panels' requests of one another (window/panel_links.cpp).
   HelpTopic Topic() const override;

@@ -9,20 +9,12 @@ void TForm1::AddChoicesToLock() {
   FormulaTutorial.AddChoicesToLock(Choices);
   VibratoExamples.AddChoicesToLock(Choices);
   Presets.AddChoicesToLock(Choices);
-  AddHelpChoicesToLock();
+  PartialSliders.AddChoicesToLock(Choices);
   Sound.AddChoicesToLock(Choices);
   Tones.AddChoicesToLock(Choices);
   ExtendedModel.AddChoicesToLock(Choices);
   EnvelopeEditor.AddChoicesToLock(Choices);
   VibratoEditor.AddChoicesToLock(Choices);
-}
-
-// The groups' help buttons; the help panel itself has no lockable control.
-void TForm1::AddHelpChoicesToLock() {
-  for (platform::Control* button :
-       {&BtHelp1, &BtHelp2, &BtHelp3, &BtHelp4, &BtHelp5, &BtHelp6, &BtHelp7}) {
-    Choices.Add(*button);
-  }
 }
 
 void TForm1::BtnDeElAktiverValgClick() {
