@@ -254,7 +254,7 @@ class ControlAccessible final : public QAccessibleWidget, public QAccessibleValu
   void setCurrentValue(const QVariant& value) override {
     bool ok = false;
     const double number = value.toDouble(&ok);
-    if (ok && Offered(control_)) {
+    if (ok) {  // only an offered bar gives its value interface at all
       UserSetAccessibleNumber(Bar(), number);
     }
   }
