@@ -3,9 +3,21 @@
 # tool's core for Node, and platform/web with the page.
 #
 # The lesson reader throws, so exceptions are on; they are JavaScript-based,
-# since wasm exceptions together with Asyncify crash this binaryen.
-add_compile_options(-fexceptions)
+# since wasm exceptions together with Asyncify crash this binaryen. Catching
+# them costs a trip through JavaScript on every call that may unwind, which
+# slowed the window's start by a third: so they are caught only in the
+# sources that catch (the lesson reader's error, a helper thread the browser
+# does not give, a copy of a text without memory); everywhere else a throw
+# goes straight through, as nothing there catches it (the compiler's default
+# here: a throw compiles, no call pays for a catch). The link keeps them on,
+# so that the C++ library throws as it does natively.
 add_link_options(-fexceptions)
+# The page's start runs code the browser compiles as it is first called, so
+# the code is built for size; the sound's builder stays built for speed
+# (engine/CMakeLists.txt).
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+set(klangvirke_web_catching_sources lesson/json_reader.cpp engine/parallel_blocks.cpp
+    partials/number_reader.cpp)
 # The production builder's vectors as wasm SIMD128 in one variant of the
 # module and as scalar code in the other: only the builder itself is
 # compiled twice, every other object is shared by both links.
@@ -27,6 +39,11 @@ add_subdirectory(window)
 add_subdirectory(tools/script)
 add_subdirectory(platform/web)
 add_subdirectory(app/web)
+foreach(source IN LISTS klangvirke_web_catching_sources)
+  get_filename_component(folder ${PROJECT_SOURCE_DIR}/${source} DIRECTORY)
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/${source} DIRECTORY ${folder}
+                              PROPERTIES COMPILE_OPTIONS "-fexceptions")
+endforeach()
 
 if(KLANGVIRKE_TESTS)
   enable_testing()
