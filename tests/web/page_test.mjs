@@ -757,16 +757,26 @@ describe("lessons and sounds", () => {
     await page.waitForFunction(
       () => klangvirkePage.lastState.controls.find((c) => c.name === "LblToneEn").caption === "330,0 Hz"
     );
-    await drop("broken.klangvirke", '{"format": "klangvirke", "version": 1, "rate": 8000}');
-    await page.locator("#message").waitFor({ state: "visible" });
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "klangvirke-web-"));
-    fs.writeFileSync(path.join(folder, "broken.klangvirke"), '{"format": "klangvirke", "version": 1, "rate": 8000}');
-    const [messages] = nativeDumps(
-      `open ${path.join(folder, "broken.klangvirke")}\ndump messages\n`
-    );
-    fs.rmSync(folder, { recursive: true });
-    const shownText = await page.locator("#message-text").textContent();
-    assert.equal(shownText, messages.messages[0].replace(path.join(folder, "broken.klangvirke"), "broken.klangvirke"));
+    // A lesson the reader takes but the window refuses, and one that is not
+    // JSON at all (the reader's error unwinds out of it as an exception).
+    const broken = [
+      ["broken.klangvirke", '{"format": "klangvirke", "version": 1, "rate": 8000}'],
+      ["garbled.klangvirke", '{"format": "klangvirke", "version": 1, "rate": "x\\u12"}'],
+    ];
+    for (const [name, text] of broken) {
+      await drop(name, text);
+      await page.locator("#message").waitFor({ state: "visible" });
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), "klangvirke-web-"));
+      fs.writeFileSync(path.join(folder, name), text);
+      const [messages] = nativeDumps(`open ${path.join(folder, name)}\ndump messages\n`);
+      fs.rmSync(folder, { recursive: true });
+      const shownText = await page.locator("#message-text").textContent();
+      assert.equal(shownText, messages.messages[0].replace(path.join(folder, name), name), name);
+      await page.locator("#message-ok").click();
+      await page.locator("#message").waitFor({ state: "hidden" });
+      // The call that showed the message ends once the page has resumed it.
+      await settle(page, 300);
+    }
     await context.close();
   });
 
