@@ -7,10 +7,8 @@ class CurveRequests {
  public:
   // Both curves drawn again, one after the other, on their timer.
   virtual void RedrawCurves() = 0;
-  // The next envelope curve and the next damping curve, as their buttons
-  // step them.
+  // The next envelope curve, as its button steps it.
   virtual void StepEnvelopeCurve() = 0;
-  virtual void StepDampingCurve() = 0;
   // The next damping curve even without vibrato, and without saying that
   // there is none; the next redraw of the curves warns again.
   virtual void StepDampingCurveQuietly() = 0;

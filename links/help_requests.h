@@ -13,9 +13,6 @@ class HelpRequests {
   virtual void SetTopic(HelpTopic topic) = 0;
   // Shows the set topic when it is open and not already on the panel.
   virtual void ShowTopic() = 0;
-  // A group's help button, numbered 1..7: sets the topic of that number and
-  // shows it.
-  virtual void ShowButtonTopic(int button) = 0;
   virtual void SetTopicOpen(HelpTopic topic, bool open) = 0;
   // Closes every topic but the set one.
   virtual void KeepOnlyTopicOpen() = 0;

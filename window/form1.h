@@ -554,7 +554,6 @@ class TForm1 : private HelpRequests,
   HelpTopic Topic() const override;
   void SetTopic(HelpTopic topic) override;
   void ShowTopic() override;
-  void ShowButtonTopic(int button) override;
   void SetTopicOpen(HelpTopic topic, bool open) override;
   void KeepOnlyTopicOpen() override;
   void CloseAllTopics() override;
@@ -575,7 +574,6 @@ class TForm1 : private HelpRequests,
   void SetToneStartInOrder(int tone, int ms) override;
   void RedrawCurves() override;
   void StepEnvelopeCurve() override;
-  void StepDampingCurve() override;
   void StepDampingCurveQuietly() override;
   void SetVibrato(int depthTenths, int rateHertz) override;
   void StartExampleSequence(int fromTick) override;

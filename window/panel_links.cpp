@@ -17,10 +17,6 @@ void TForm1::ShowTopic() {
   HelpBar.ShowTopic();
 }
 
-void TForm1::ShowButtonTopic(int button) {
-  HelpBar.ShowButtonTopic(button);
-}
-
 void TForm1::SetTopicOpen(HelpTopic topic, bool open) {
   HelpBar.SetTopicOpen(topic, open);
 }
@@ -135,10 +131,6 @@ void TForm1::RedrawCurves() {
 
 void TForm1::StepEnvelopeCurve() {
   EnvelopeEditor.StepCurve();
-}
-
-void TForm1::StepDampingCurve() {
-  VibratoEditor.StepCurve();
 }
 
 void TForm1::StepDampingCurveQuietly() {
