@@ -25,11 +25,7 @@ bool FindAll(void* library, SoundFileLibrary& f) {
 const SoundFileLibrary* LoadSoundFileLibrary(std::string* why) {
   static const auto loaded = platform::LoadFunctions<SoundFileLibrary>(
       kLibraryName, "lacks a sound file function", FindAll);
-  if (!loaded.problem.empty()) {
-    *why = loaded.problem;
-    return nullptr;
-  }
-  return &loaded.functions;
+  return loaded.Get(why);
 }
 
 }  // namespace klangvirke::analysis

@@ -39,6 +39,15 @@ template <typename Functions>
 struct LoadedFunctions {
   Functions functions{};
   std::string problem;  // empty when every function was found
+
+  // The table, or nullptr with the problem in *why.
+  const Functions* Get(std::string* why) const {
+    if (!problem.empty()) {
+      *why = problem;
+      return nullptr;
+    }
+    return &functions;
+  }
 };
 
 template <typename Functions, typename Find>

@@ -29,11 +29,7 @@ bool FindAll(void* library, SdlAudioLibrary& f) {
 const SdlAudioLibrary* LoadSdlAudioLibrary(std::string* why) {
   static const auto loaded =
       LoadFunctions<SdlAudioLibrary>(kLibraryName, "lacks an audio function", FindAll);
-  if (!loaded.problem.empty()) {
-    *why = loaded.problem;
-    return nullptr;
-  }
-  return &loaded.functions;
+  return loaded.Get(why);
 }
 
 }  // namespace klangvirke::platform
