@@ -1,8 +1,6 @@
 #include "platform/qt/qt_sharp_drawing.h"
 
 #include <QPainter>
-#include <QPainterPath>
-#include <QPen>
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +19,16 @@ QRect DeviceRect(const QRect& logical, qreal ratio) {
   const int top = Snap(logical.top(), ratio);
   return {left, top, Snap(logical.left() + logical.width(), ratio) - left,
           Snap(logical.top() + logical.height(), ratio) - top};
+}
+
+// Sets the pixels of area, those inside rows, to color.
+void Fill(const PixelRows& rows, const QRect& area, Color color) {
+  const QRect inside = area.intersected(QRect(0, 0, rows.width, rows.height));
+  const std::uint32_t pixel = 0xFF000000u | color;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    std::uint32_t* row = rows.bits + static_cast<std::ptrdiff_t>(y) * rows.stride;
+    std::fill(row + inside.left(), row + inside.right() + 1, pixel);
+  }
 }
 
 bool IsStraight(QLine line) {
@@ -99,7 +107,9 @@ void QtSharpDrawing::Resize(QSize size) {
 }
 
 void QtSharpDrawing::Render(QImage& image, qreal ratio, std::size_t from) const {
-  QPainter painter(&image);
+  const PixelRows rows{reinterpret_cast<std::uint32_t*>(image.bits()),
+                       image.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t)),
+                       image.width(), image.height()};
   std::size_t i = from;
   while (i < steps_.size()) {
     // A run of lines that join end to start with one pen is one curve.
@@ -110,38 +120,34 @@ void QtSharpDrawing::Render(QImage& image, qreal ratio, std::size_t from) const 
       ++end;
     }
     if (slanted) {
-      PaintCurve(painter, ratio, i, end);
+      PaintCurve(rows, ratio, i, end);
     } else {
       // Clears and lines that run only across or down (frames, axes) keep
       // the edges of their logical pixels.
-      painter.setRenderHint(QPainter::Antialiasing, false);
       for (std::size_t k = i; k < end; ++k) {
-        painter.fillRect(DeviceRect(steps_[k].area, ratio), ToQColor(steps_[k].color));
+        Fill(rows, DeviceRect(steps_[k].area, ratio), steps_[k].color);
       }
     }
     i = end;
   }
 }
 
-// The lines from..end as one smooth path through the middles of their
+// The lines from..end as one smooth line through the middles of their
 // pixels, with round joins and ends, so that a curve stays one connected
 // line however closely its points crowd.
-void QtSharpDrawing::PaintCurve(QPainter& painter, qreal ratio, std::size_t from,
+void QtSharpDrawing::PaintCurve(const PixelRows& rows, qreal ratio, std::size_t from,
                                 std::size_t end) const {
   const Step& first = steps_[from];
-  const qreal middle = -((first.width - 1) / 2) + first.width / 2.0;
+  const double middle = -((first.width - 1) / 2) + first.width / 2.0;
   const auto at = [&](QPoint p) {
-    return QPointF((p.x() + middle) * ratio, (p.y() + middle) * ratio);
+    return StrokePoint{(p.x() + middle) * ratio, (p.y() + middle) * ratio};
   };
-  QPainterPath path(at(first.line.p1()));
+  points_.clear();
+  points_.push_back(at(first.line.p1()));
   for (std::size_t k = from; k < end; ++k) {
-    path.lineTo(at(steps_[k].line.p2()));
+    points_.push_back(at(steps_[k].line.p2()));
   }
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(
-      QPen(ToQColor(first.color), first.width * ratio, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.drawPath(path);
+  stroke_.Draw(rows, points_, first.width * ratio, first.color);
 }
 
 void QtSharpDrawing::Paint(QPainter& painter, qreal ratio) const {

@@ -2,12 +2,12 @@
 // than logical ones (QT_SCALE_FACTOR 1.25, 1.5, 2, ...): the lines with
 // their pens and the cleared rectangles, in order, painted again at the
 // device's pixel ratio. Lines that join end to start with one pen are one
-// curve: a curve with a slanted piece is drawn as one smooth path through
-// the middles of its pixels, with round joins and ends and its pen's width;
-// the other lines (frames, axes) and the cleared rectangles have every
-// logical pixel edge at the nearest device pixel edge, so that they stay
-// sharp and cover just what they cover at 1x. A clear forgets the lines it
-// covers whole.
+// curve: a curve with a slanted piece is drawn as one smooth antialiased
+// line through the middles of its pixels, with round joins and ends and its
+// pen's width (round_stroke.h); the other lines (frames, axes) and the
+// cleared rectangles have every logical pixel edge at the nearest device
+// pixel edge, so that they stay sharp and cover just what they cover at 1x.
+// A clear forgets the lines it covers whole.
 #pragma once
 
 #include <QImage>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/colors.h"
+#include "platform/round_stroke.h"
 
 class QPainter;
 
@@ -46,7 +47,7 @@ class QtSharpDrawing {
   };
 
   void Render(QImage& image, qreal ratio, std::size_t from) const;
-  void PaintCurve(QPainter& painter, qreal ratio, std::size_t from, std::size_t end) const;
+  void PaintCurve(const PixelRows& rows, qreal ratio, std::size_t from, std::size_t end) const;
 
   Color background_;
   QSize size_;
@@ -56,6 +57,9 @@ class QtSharpDrawing {
   mutable QImage rendered_;
   mutable qreal renderedRatio_ = 0;
   mutable std::size_t renderedSteps_ = 0;
+  // Kept from curve to curve, so that drawing one allocates nothing.
+  mutable RoundStroke stroke_;
+  mutable std::vector<StrokePoint> points_;
 };
 
 }  // namespace klangvirke::platform
