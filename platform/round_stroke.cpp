@@ -3,88 +3,121 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace klangvirke::platform {
 namespace {
 
-// The x range of the points of row y that lie nearer than reach to the
-// segment from..to (which is not empty where the row is that near): the
-// discs around its ends and the band between them, each met by the row in
-// one range, together one range since all three make one convex shape.
+// The x range of a row's points that lie nearer than reach to a segment:
+// the discs around its ends and the band between them, each met by the row
+// in one range, together one range since all three make one convex shape.
 struct Span {
-  double left = 0;
-  double right = -1;
+  double left = std::numeric_limits<double>::infinity();
+  double right = -std::numeric_limits<double>::infinity();
 
   void Add(double from, double to) {
-    if (from > to) {
-      return;
-    }
-    if (left > right) {
-      *this = {from, to};
-    } else {
-      left = std::min(left, from);
-      right = std::max(right, to);
-    }
+    left = std::min(left, from);
+    right = std::max(right, to);
   }
 };
 
-void AddDisc(Span& span, StrokePoint middle, double y, double reach) {
-  const double h = y - middle.y;
-  if (h * h < reach * reach) {
-    const double w = std::sqrt(reach * reach - h * h);
-    span.Add(middle.x - w, middle.x + w);
+class SegmentReach {
+ public:
+  SegmentReach(StrokePoint from, StrokePoint to, double reach)
+      : from_(from), to_(to), reach2_(reach * reach), dx_(to.x - from.x), dy_(to.y - from.y) {
+    const double length2 = dx_ * dx_ + dy_ * dy_;
+    band_ = length2 > 0;
+    across_ = reach * std::sqrt(length2);
+    // The band's sides, from from.x at row height h from from.y: u with
+    // |u * dy - h * dx| < across; its ends: 0 <= u * dx + h * dy <= length2.
+    sidesPerH_ = dy_ != 0 ? dx_ / dy_ : 0;
+    sidesHalf_ = dy_ != 0 ? std::abs(across_ / dy_) : 0;
+    endsPerH_ = dx_ != 0 ? -dy_ / dx_ : 0;
+    endsLength_ = dx_ != 0 ? length2 / dx_ : 0;
+    length2_ = length2;
   }
+
+  Span At(double y) const {
+    Span span;
+    AddDisc(span, from_, y);
+    AddDisc(span, to_, y);
+    if (band_) {
+      AddBand(span, y - from_.y);
+    }
+    return span;
+  }
+
+ private:
+  void AddDisc(Span& span, StrokePoint middle, double y) const {
+    const double h = y - middle.y;
+    if (h * h < reach2_) {
+      const double w = std::sqrt(reach2_ - h * h);
+      span.Add(middle.x - w, middle.x + w);
+    }
+  }
+
+  void AddBand(Span& span, double h) const {
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+    if (dy_ != 0) {
+      low = h * sidesPerH_ - sidesHalf_;
+      high = h * sidesPerH_ + sidesHalf_;
+    } else if (std::abs(h * dx_) >= across_) {
+      return;
+    }
+    if (dx_ != 0) {
+      const double a = h * endsPerH_;
+      const double b = a + endsLength_;
+      low = std::max(low, std::min(a, b));
+      high = std::min(high, std::max(a, b));
+    } else if (h * dy_ < 0 || h * dy_ > length2_) {
+      return;
+    }
+    if (low <= high) {
+      span.Add(from_.x + low, from_.x + high);
+    }
+  }
+
+  StrokePoint from_;
+  StrokePoint to_;
+  double reach2_;
+  double dx_;
+  double dy_;
+  bool band_;
+  double across_;
+  double sidesPerH_;
+  double sidesHalf_;
+  double endsPerH_;
+  double endsLength_;
+  double length2_;
+};
+
+// The first and the last of the pixels limit columns wide whose middles lie
+// in span (of x in pixels).
+std::pair<int, int> Columns(const Span& span, int limit) {
+  // Held inside the row first, so that the conversion to int is defined;
+  // a conversion cuts toward 0, which for these is rounding up or down.
+  const double left = std::clamp(span.left - 0.5, -1.0, static_cast<double>(limit));
+  const double right = std::clamp(span.right - 0.5, -1.0, static_cast<double>(limit));
+  int first = static_cast<int>(left);
+  first += first < left ? 1 : 0;
+  int last = static_cast<int>(right);
+  last -= last > right ? 1 : 0;
+  return {std::max(0, first), std::min(limit - 1, last)};
 }
 
-// The x (from from.x) where (x, h) from from lies inside the segment's band
-// of half width reach, between the lines through its ends across it.
-void AddBand(Span& span, StrokePoint from, StrokePoint to, double y, double reach) {
-  const double dx = to.x - from.x;
-  const double dy = to.y - from.y;
-  const double length2 = dx * dx + dy * dy;
-  if (length2 == 0) {
-    return;
-  }
-  const double h = y - from.y;
-  const double across = reach * std::sqrt(length2);
-  // Across the band: |u * dy - h * dx| < across.
-  double low = -std::numeric_limits<double>::infinity();
-  double high = std::numeric_limits<double>::infinity();
-  if (dy != 0) {
-    const double a = (h * dx - across) / dy;
-    const double b = (h * dx + across) / dy;
-    low = std::min(a, b);
-    high = std::max(a, b);
-  } else if (std::abs(h * dx) >= across) {
-    return;
-  }
-  // Between the ends: 0 <= u * dx + h * dy <= length2.
-  if (dx != 0) {
-    const double a = -h * dy / dx;
-    const double b = (length2 - h * dy) / dx;
-    low = std::max(low, std::min(a, b));
-    high = std::min(high, std::max(a, b));
-  } else if (h * dy < 0 || h * dy > length2) {
-    return;
-  }
-  span.Add(from.x + low, from.x + high);
-}
-
-Span RowSpan(StrokePoint from, StrokePoint to, double y, double reach) {
-  Span span;
-  AddDisc(span, from, y, reach);
-  AddDisc(span, to, y, reach);
-  AddBand(span, from, to, y, reach);
-  return span;
-}
-
-std::uint32_t Mix(std::uint32_t pixel, Color color, unsigned cover) {
-  const auto channel = [&](int shift) {
-    const unsigned over = (color >> shift) & 0xFFu;
-    const unsigned under = (pixel >> shift) & 0xFFu;
-    return ((over * cover + under * (255 - cover) + 127) / 255) << shift;
+// (over * cover + under * (255 - cover)) / 255, rounded, in each channel:
+// red and blue side by side in one word, then green. (Each channel's sum
+// stays below 65,536, and v / 255 is (v + 1 + (v >> 8)) >> 8 there.)
+std::uint32_t Mix(std::uint32_t under, Color over, std::uint32_t cover) {
+  // ones: 1 in each channel's 16 bits.
+  const auto mix = [&](std::uint32_t u, std::uint32_t o, std::uint32_t ones) {
+    const std::uint32_t mask = ones * 0xFF;
+    const std::uint32_t v = o * cover + u * (255 - cover) + ones * 127;
+    return ((v + ones + ((v >> 8) & mask)) >> 8) & mask;
   };
-  return 0xFF000000u | channel(16) | channel(8) | channel(0);
+  return 0xFF000000u | mix(under & 0xFF00FF, over & 0xFF00FF, 0x10001) |
+         mix((under >> 8) & 0xFF, (over >> 8) & 0xFF, 1) << 8;
 }
 
 }  // namespace
@@ -130,11 +163,10 @@ void RoundStroke::CoverSegment(const PixelRows& rows, StrokePoint from, StrokePo
   const int top = std::max(0, static_cast<int>(std::floor(std::min(from.y, to.y) - reach)));
   const int bottom =
       std::min(rows.height - 1, static_cast<int>(std::ceil(std::max(from.y, to.y) + reach)));
+  const SegmentReach segment(from, to, reach);
   for (int y = top; y <= bottom; ++y) {
     const double py = y + 0.5 - from.y;
-    const Span span = RowSpan(from, to, y + 0.5, reach);
-    const int left = std::max(0, static_cast<int>(std::ceil(span.left - 0.5)));
-    const int right = std::min(rows.width - 1, static_cast<int>(std::floor(span.right - 0.5)));
+    const auto [left, right] = Columns(segment.At(y + 0.5), rows.width);
     std::uint8_t* row = coverage_.data() + static_cast<std::ptrdiff_t>(y) * rows.stride;
     const double rowAlong = py * dy;
     for (int x = left; x <= right; ++x) {

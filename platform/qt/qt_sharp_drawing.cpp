@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cwchar>
 
 #include "platform/qt/qt_colors.h"
 
@@ -24,10 +26,15 @@ QRect DeviceRect(const QRect& logical, qreal ratio) {
 // Sets the pixels of area, those inside rows, to color.
 void Fill(const PixelRows& rows, const QRect& area, Color color) {
   const QRect inside = area.intersected(QRect(0, 0, rows.width, rows.height));
-  const std::uint32_t pixel = 0xFF000000u | color;
+  // A wchar_t is 32 bits here: the C library's wide fill is the quickest
+  // fill of 32-bit pixels at hand (a cleared graph is a hundred thousand
+  // of them at 2x).
+  static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+  const auto pixel = std::bit_cast<wchar_t>(0xFF000000u | color);
   for (int y = inside.top(); y <= inside.bottom(); ++y) {
     std::uint32_t* row = rows.bits + static_cast<std::ptrdiff_t>(y) * rows.stride;
-    std::fill(row + inside.left(), row + inside.right() + 1, pixel);
+    std::wmemset(reinterpret_cast<wchar_t*>(row + inside.left()), pixel,
+                 static_cast<std::size_t>(inside.width()));
   }
 }
 
