@@ -18,6 +18,12 @@ add_link_options(-fexceptions)
 set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 set(klangvirke_web_catching_sources lesson/json_reader.cpp engine/parallel_blocks.cpp
     partials/number_reader.cpp)
+# The loops over every pixel of the surface (its raster, and its bytes for
+# the canvas) are built for speed: at -Os each pixel is a call.
+# (Each as the folder whose list builds it: the headless back end's is
+# platform/'s.)
+set(klangvirke_web_pixel_sources platform:headless/recording_surface.cpp
+    platform/web:web_window_host.cpp)
 # The production builder's vectors as wasm SIMD128 in one variant of the
 # module and as scalar code in the other: only the builder itself is
 # compiled twice, every other object is shared by both links.
@@ -43,6 +49,14 @@ foreach(source IN LISTS klangvirke_web_catching_sources)
   get_filename_component(folder ${PROJECT_SOURCE_DIR}/${source} DIRECTORY)
   set_source_files_properties(${PROJECT_SOURCE_DIR}/${source} DIRECTORY ${folder}
                               PROPERTIES COMPILE_OPTIONS "-fexceptions")
+endforeach()
+foreach(entry IN LISTS klangvirke_web_pixel_sources)
+  string(REPLACE ":" ";" parts ${entry})
+  list(GET parts 0 folder)
+  list(GET parts 1 source)
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/${folder}/${source}
+                              DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}
+                              PROPERTIES COMPILE_OPTIONS "-O2")
 endforeach()
 
 if(KLANGVIRKE_TESTS)

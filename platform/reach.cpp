@@ -1,6 +1,7 @@
 #include "platform/reach.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace klangvirke::platform {
 namespace {
@@ -63,6 +64,60 @@ Rect VisiblePart(const Window& window, const Control& control) {
   return visible.Intersect(ClientArea(window));
 }
 
+// Adds the edges, in client coordinates, of every shown control inside
+// container (at origin) that fall strictly inside visible: the only places
+// where what a click lands on can change.
+void AddEdges(const Control& container, int originX, int originY, const Rect& visible,
+              std::vector<int>& xs, std::vector<int>& ys) {
+  for (const Control* child : container.Children()) {
+    if (!child->Visible() || child->Kind() == ControlKind::Timer) {
+      continue;
+    }
+    const int left = originX + child->Left();
+    const int top = originY + child->Top();
+    for (const int x : {left, left + child->Width()}) {
+      if (x > visible.left && x < visible.right) {
+        xs.push_back(x);
+      }
+    }
+    for (const int y : {top, top + child->Height()}) {
+      if (y > visible.top && y < visible.bottom) {
+        ys.push_back(y);
+      }
+    }
+    AddEdges(*child, left, top, visible, xs, ys);
+  }
+}
+
+void SortUnique(std::vector<int>& values) {
+  std::sort(values.begin(), values.end());
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+}
+
+// The first point of visible, row by row and left to right, where a click
+// lands on control. Between the controls' edges a click lands on the same
+// control everywhere, so only the corner of each cell between edges needs
+// asking: the same point a scan of every pixel finds.
+std::optional<ClientPoint> FirstPointOn(const Window& window, const Control& control,
+                                        const Rect& visible) {
+  if (visible.left >= visible.right || visible.top >= visible.bottom) {
+    return std::nullopt;
+  }
+  std::vector<int> xs{visible.left};
+  std::vector<int> ys{visible.top};
+  AddEdges(window, 0, 0, visible, xs, ys);
+  SortUnique(xs);
+  SortUnique(ys);
+  for (const int y : ys) {
+    for (const int x : xs) {
+      if (Hit(window, x, y) == &control) {
+        return ClientPoint{x, y};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 const Control* ControlAt(const Window& window, ClientPoint point) {
@@ -84,14 +139,7 @@ std::optional<ClientPoint> ReachablePoint(const Window& window, const Control& c
   if (visible.Contains(centre.x, centre.y) && ControlAt(window, centre) == &control) {
     return centre;
   }
-  for (int y = visible.top; y < visible.bottom; ++y) {
-    for (int x = visible.left; x < visible.right; ++x) {
-      if (ControlAt(window, {x, y}) == &control) {
-        return ClientPoint{x, y};
-      }
-    }
-  }
-  return std::nullopt;
+  return FirstPointOn(window, control, visible);
 }
 
 bool MouseReaches(const Window& window, const Control& control) {

@@ -16,10 +16,8 @@
 EM_JS(void, klangvirke_page_update, (const char* state),
       { Module["page"].update(JSON.parse(UTF8ToString(state))); });
 
-EM_JS(void, klangvirke_page_paint, (const std::uint32_t* pixels, int width, int height), {
-  Module["page"].paint(HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height), width,
-                       height);
-});
+EM_JS(void, klangvirke_page_paint, (const std::uint8_t* rgba, int width, int height),
+      { Module["page"].paint(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
 
 EM_JS(void, klangvirke_page_draw,
       (const double* commands, int count, int deviceWidth, int deviceHeight, int width, int height,
@@ -247,9 +245,18 @@ void WebWindowHost::SetPixelRatio(double ratio) {
 
 void WebWindowHost::Paint() {
   if (ratio_ == 1) {
-    // At 100 % the page shows the headless raster itself.
-    klangvirke_page_paint(surface_.Raster().data(), surface_.RasterWidth(),
-                          surface_.RasterHeight());
+    // At 100 % the page shows the headless raster itself, in the bytes of a
+    // canvas's image (red, green, blue, opaque).
+    const std::vector<Color>& raster = surface_.Raster();
+    if (canvasWords_.size() != raster.size()) {
+      canvasWords_.resize(raster.size());
+    }
+    // 0xRRGGBB to the bytes R, G, B, A of a little-endian word.
+    std::transform(raster.begin(), raster.end(), canvasWords_.begin(), [](Color rgb) {
+      return 0xff000000u | ((rgb & 0xffu) << 16) | (rgb & 0xff00u) | ((rgb >> 16) & 0xffu);
+    });
+    klangvirke_page_paint(reinterpret_cast<const std::uint8_t*>(canvasWords_.data()),
+                          surface_.RasterWidth(), surface_.RasterHeight());
     // Going back to another ratio draws everything again.
     wholeDrawing_ = true;
     return;

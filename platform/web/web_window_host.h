@@ -14,6 +14,7 @@
 // every rule stays here and below.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -104,6 +105,8 @@ class WebWindowHost final : public ControlObserver {
   bool wholeDrawing_ = true;
   WebSharpDrawing sharp_;
   TrackedSurface tracked_;
+  // The raster as the canvas takes it, kept between paints.
+  std::vector<std::uint32_t> canvasWords_;
   std::set<const Control*> newPictures_;
   // What the window announced since the page was last told, oldest first.
   std::vector<std::string> announcements_;

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "platform/controls.h"
+#include "platform/headless/keyboard.h"
+#include "tests/support/headless_form.h"
 
 namespace klangvirke::platform {
 namespace {
@@ -17,7 +23,7 @@ namespace {
 //   label (75,50 20x10) lying over button, which is created earlier;
 //   outside (95,90 20x20), mostly past the client area's corner;
 //   gone (75,70 10x10), outside the client area entirely at (120,70).
-class MouseReach : public testing::Test {
+class MouseReach : public ::testing::Test {
  protected:
   void SetUp() override {
     window.SetBounds(0, 0, 100 + 2 * Window::kFrame,
@@ -113,6 +119,92 @@ TEST_F(MouseReach, ADisabledControlStillCoversWhatLiesBeneath) {
   EXPECT_EQ(ControlAt(window, {80, 15}), &over);
   EXPECT_FALSE(ReachablePoint(window, under));
 }
+
+// Where the centre is covered, the first point that shows, row by row and
+// left to right.
+TEST(MouseReachCoveredCentre, TheFirstPointThatShowsIsTaken) {
+  Window window{"W"};
+  window.SetBounds(0, 0, 100 + 2 * Window::kFrame, 100 + 2 * Window::kFrame + Window::kCaptionBar);
+  PushButton wide{"Wide", &window};
+  Panel middle{"Middle", &window};
+  PushButton right{"Right", &window};
+  Panel left{"Left", &window};
+  wide.SetBounds(0, 80, 40, 10);
+  middle.SetBounds(10, 80, 20, 10);
+  right.SetBounds(50, 60, 40, 40);
+  left.SetBounds(50, 60, 30, 40);
+  const struct {
+    const Control* control;
+    ClientPoint expected;
+  } cases[] = {{&wide, {0, 80}}, {&right, {80, 60}}};
+  for (const auto& c : cases) {
+    const auto point = ReachablePoint(window, *c.control);
+    ASSERT_TRUE(point) << c.control->Name();
+    EXPECT_EQ(point->x, c.expected.x) << c.control->Name();
+    EXPECT_EQ(point->y, c.expected.y) << c.control->Name();
+  }
+  right.SetBounds(50, 60, 30, 40);  // now wholly beneath left
+  EXPECT_FALSE(ReachablePoint(window, right));
+}
+
+void AllControls(const Control& container, std::vector<const Control*>& out) {
+  for (const Control* child : container.Children()) {
+    out.push_back(child);
+    AllControls(*child, out);
+  }
+}
+
+// Every control of the real window, in screens where much lies over much:
+// a point is found exactly when some pixel of the client area shows the
+// control (a scan of every pixel), and a click there lands on it.
+class WindowReach : public ::testing::TestWithParam<const char*> {
+ protected:
+  // What a click lands on, over every pixel of the client area.
+  std::set<const Control*> Shown() const {
+    std::set<const Control*> shown;
+    const Window& w = form.Form1;
+    for (int y = 0; y < w.ClientHeight(); ++y) {
+      for (int x = 0; x < w.ClientWidth(); ++x) {
+        shown.insert(ControlAt(w, {x, y}));
+      }
+    }
+    return shown;
+  }
+
+  void Press(Control& control) {
+    ASSERT_TRUE(form.Form1.SetFocus(&control)) << control.Name();
+    keys.Press(Key::Space);
+  }
+
+  klangvirke::testing::HeadlessForm headless;
+  TForm1& form = headless.form;
+  Keyboard keys{form.Form1};
+};
+
+TEST_P(WindowReach, APointIsFoundWhereverAPixelShowsTheControl) {
+  const std::string screen = GetParam();
+  if (screen == "extended") {
+    Press(form.Button2);
+  } else if (screen == "formulas") {
+    Press(form.BtVisFormler);
+  }
+  std::vector<const Control*> controls;
+  AllControls(form.Form1, controls);
+  const std::set<const Control*> shown = Shown();
+  int reached = 0;
+  for (const Control* control : controls) {
+    const auto point = ReachablePoint(form.Form1, *control);
+    EXPECT_EQ(point.has_value(), shown.contains(control)) << control->Name();
+    if (point) {
+      EXPECT_EQ(ControlAt(form.Form1, *point), control) << control->Name();
+      ++reached;
+    }
+  }
+  EXPECT_GT(reached, 10);
+  EXPECT_LT(reached, static_cast<int>(controls.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowReach, ::testing::Values("start", "extended", "formulas"));
 
 }  // namespace
 }  // namespace klangvirke::platform

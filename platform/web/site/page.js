@@ -5,21 +5,8 @@
 // WebAudio) and hands the user's actions to the module.
 "use strict";
 (function () {
-  // A module of one function that returns a wasm SIMD value: where it
-  // validates, the SIMD build of the module runs, elsewhere the scalar one.
-  const simdProbe = new Uint8Array([
-    0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 8, 1, 6, 0, 65, 0, 253,
-    17, 11,
-  ]);
-  const variant = WebAssembly.validate(simdProbe) ? "simd" : "scalar";
-  // The module is fetched and compiled from the start, while its glue code
-  // still loads.
-  const wasmFile = `klangvirke-${variant}.wasm`;
-  const compiled = WebAssembly.compileStreaming(fetch(wasmFile)).catch(() =>
-    fetch(wasmFile)
-      .then((response) => response.arrayBuffer())
-      .then((bytes) => WebAssembly.compile(bytes))
-  );
+  // The module, fetched and compiling since the page's head (index.html).
+  const { variant, compiled } = window.klangvirkeModule;
 
   const client = document.getElementById("client");
   const canvas = document.getElementById("surface");
@@ -402,15 +389,11 @@
     return "#" + rgb.toString(16).padStart(6, "0");
   }
 
-  function paint(pixels, width, height) {
+  // rgba: the raster's bytes, as an image's data takes them.
+  function paint(rgba, width, height) {
     const context = sizeCanvas(width, height, width, height);
     const image = context.createImageData(width, height);
-    const data = new Uint32Array(image.data.buffer);
-    // 0xRRGGBB to the canvas's bytes R, G, B, A (little-endian words).
-    for (let i = 0; i < pixels.length; ++i) {
-      const rgb = pixels[i];
-      data[i] = 0xff000000 | ((rgb & 255) << 16) | (rgb & 0xff00) | ((rgb >>> 16) & 255);
-    }
+    image.data.set(rgba);
     context.putImageData(image, 0, 0);
   }
 
