@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_map>
 
 #include "platform/reach.h"
 
@@ -106,9 +107,23 @@ const Control* ReadAmongOf(const Control& control) {
   return control.ReadWith() != nullptr ? control.ReadWith() : control.Parent();
 }
 
+// The controls read with a container other than their parent, by that
+// container, in the window's order of controls.
+using Guests = std::unordered_map<const Control*, std::vector<Control*>>;
+
+Guests GuestsOf(const Window& window) {
+  Guests guests;
+  for (Control* control : window.AllControls()) {
+    if (control->ReadWith() != nullptr && control->ReadWith() != control->Parent()) {
+      guests[control->ReadWith()].push_back(control);
+    }
+  }
+  return guests;
+}
+
 // Hidden controls take no place in the lines, but for `kept`, which is
 // ordered where it stands even while it or a parent is hidden.
-void AppendInReadingOrder(const Window& window, const Control& container, const Control* kept,
+void AppendInReadingOrder(const Guests& guests, const Control& container, const Control* kept,
                           std::vector<Control*>& order) {
   std::vector<Placed> placed;
   const auto take = [kept](const Control* control) {
@@ -121,23 +136,26 @@ void AppendInReadingOrder(const Window& window, const Control& container, const 
     }
   }
   // Controls read with this container stand where they lie over it.
-  for (Control* guest : window.AllControls()) {
-    if (guest->ReadWith() == &container && guest->Parent() != &container && take(guest)) {
-      placed.push_back({guest, WindowLeft(*guest) - WindowLeft(container),
-                        WindowTop(*guest) - WindowTop(container), guest->Width(), guest->Height()});
+  if (const auto read = guests.find(&container); read != guests.end()) {
+    for (Control* guest : read->second) {
+      if (take(guest)) {
+        placed.push_back({guest, WindowLeft(*guest) - WindowLeft(container),
+                          WindowTop(*guest) - WindowTop(container), guest->Width(),
+                          guest->Height()});
+      }
     }
   }
   for (const auto& line : Lines(std::move(placed))) {
     for (const Placed& member : line) {
       order.push_back(member.control);
-      AppendInReadingOrder(window, *member.control, kept, order);
+      AppendInReadingOrder(guests, *member.control, kept, order);
     }
   }
 }
 
 std::vector<Control*> ReadingOrderKeeping(const Window& window, const Control* kept) {
   std::vector<Control*> order;
-  AppendInReadingOrder(window, window, kept, order);
+  AppendInReadingOrder(GuestsOf(window), window, kept, order);
   return order;
 }
 
