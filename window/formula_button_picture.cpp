@@ -38,32 +38,70 @@ bool IsInk(const Glyph& glyph, int row, int column) {
          glyph.rows[static_cast<std::size_t>(row)][column] == '#';
 }
 
+// The squares of four glyph pixels whose two ink pixels touch only corner
+// to corner, by the square's top left glyph pixel (from -1, -1): which of
+// its diagonals joins them, if any.
+struct DiagonalJoins {
+  enum Join : unsigned char { kNone, kFalling, kRising };
+  std::array<std::array<Join, kGlyphWidth + 1>, kGlyphHeight + 1> squares{};
+
+  explicit DiagonalJoins(const Glyph& glyph) {
+    for (int top = -1; top < kGlyphHeight; ++top) {
+      for (int left = -1; left < kGlyphWidth; ++left) {
+        const bool falling = IsInk(glyph, top, left) && IsInk(glyph, top + 1, left + 1) &&
+                             !IsInk(glyph, top, left + 1) && !IsInk(glyph, top + 1, left);
+        const bool rising = IsInk(glyph, top, left + 1) && IsInk(glyph, top + 1, left) &&
+                            !IsInk(glyph, top, left) && !IsInk(glyph, top + 1, left + 1);
+        At(top, left) = falling ? kFalling : rising ? kRising : kNone;
+      }
+    }
+  }
+
+  Join& At(int top, int left) {
+    return squares[static_cast<std::size_t>(top + 1)][static_cast<std::size_t>(left + 1)];
+  }
+  Join At(int top, int left) const {
+    return squares[static_cast<std::size_t>(top + 1)][static_cast<std::size_t>(left + 1)];
+  }
+
+  // Whether a join's stroke may cross the glyph pixel (row, column): one of
+  // the four squares it is part of has one.
+  bool Near(int row, int column) const {
+    for (int top = row - 1; top <= row; ++top) {
+      for (int left = column - 1; left <= column; ++left) {
+        if (At(top, left) != kNone) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+};
+
 // Whether the point (x, y), in glyph pixels from the glyph's corner, lies on
 // a stroke joining two ink pixels that touch only corner to corner: within
 // half a glyph pixel of the line between their middles.
-bool OnDiagonalJoin(const Glyph& glyph, double x, double y) {
+bool OnDiagonalJoin(const DiagonalJoins& joins, double x, double y) {
   const int row = static_cast<int>(y);
   const int column = static_cast<int>(x);
-  for (int top = row - 1; top <= row; ++top) {
-    for (int left = column - 1; left <= column; ++left) {
-      // The square of four glyph pixels from (left, top): its two diagonals.
-      for (const bool falling : {true, false}) {
-        const int a = falling ? left : left + 1;
-        const int b = falling ? left + 1 : left;
-        if (!IsInk(glyph, top, a) || !IsInk(glyph, top + 1, b) || IsInk(glyph, top, b) ||
-            IsInk(glyph, top + 1, a)) {
-          continue;
-        }
-        // From the middle of (a, top) to the middle of (b, top + 1).
-        const double ax = a + 0.5;
-        const double ay = top + 0.5;
-        const double dx = b - a;
-        const double t = std::clamp(((x - ax) * dx + (y - ay)) / 2.0, 0.0, 1.0);
-        const double ex = x - (ax + t * dx);
-        const double ey = y - (ay + t);
-        if (ex * ex + ey * ey <= 0.25) {
-          return true;
-        }
+  for (int top = std::max(row - 1, -1); top <= std::min(row, kGlyphHeight - 1); ++top) {
+    for (int left = std::max(column - 1, -1); left <= std::min(column, kGlyphWidth - 1); ++left) {
+      const DiagonalJoins::Join join = joins.At(top, left);
+      if (join == DiagonalJoins::kNone) {
+        continue;
+      }
+      // From the middle of (a, top) to the middle of (b, top + 1).
+      const bool falling = join == DiagonalJoins::kFalling;
+      const int a = falling ? left : left + 1;
+      const int b = falling ? left + 1 : left;
+      const double ax = a + 0.5;
+      const double ay = top + 0.5;
+      const double dx = b - a;
+      const double t = std::clamp(((x - ax) * dx + (y - ay)) / 2.0, 0.0, 1.0);
+      const double ex = x - (ax + t * dx);
+      const double ey = y - (ay + t);
+      if (ex * ex + ey * ey <= 0.25) {
+        return true;
       }
     }
   }
@@ -73,7 +111,7 @@ bool OnDiagonalJoin(const Glyph& glyph, double x, double y) {
 }  // namespace
 
 platform::Picture TextPicture(std::string_view text, int width, int height, int scale,
-                              platform::Color ink, platform::Color background, int ratio) {
+                              platform::Color inkColor, platform::Color background, int ratio) {
   platform::Picture picture;
   picture.width = width * ratio;
   picture.height = height * ratio;
@@ -91,18 +129,26 @@ platform::Picture TextPicture(std::string_view text, int width, int height, int 
       continue;
     }
     const int glyphLeft = left + c * (kGlyphWidth + kGlyphGap) * cell;
-    for (int row = 0; row < kGlyphHeight * cell; ++row) {
-      for (int column = 0; column < kGlyphWidth * cell; ++column) {
-        const int x = glyphLeft + column;
-        const int y = top + row;
-        if (x < 0 || x >= picture.width || y < 0 || y >= picture.height) {
+    const DiagonalJoins joins(*glyph);
+    // Glyph pixel by glyph pixel: an ink one is all ink; beside a join, each
+    // of its own pixels is ink where the join's stroke covers it.
+    for (int glyphRow = 0; glyphRow < kGlyphHeight; ++glyphRow) {
+      for (int glyphColumn = 0; glyphColumn < kGlyphWidth; ++glyphColumn) {
+        const bool ink = IsInk(*glyph, glyphRow, glyphColumn);
+        if (!ink && (ratio == 1 || !joins.Near(glyphRow, glyphColumn))) {
           continue;
         }
-        const bool inked =
-            IsInk(*glyph, row / cell, column / cell) ||
-            (ratio > 1 && OnDiagonalJoin(*glyph, (column + 0.5) / cell, (row + 0.5) / cell));
-        if (inked) {
-          picture.pixels[static_cast<std::size_t>(y * picture.width + x)] = ink;
+        for (int row = glyphRow * cell; row < (glyphRow + 1) * cell; ++row) {
+          for (int column = glyphColumn * cell; column < (glyphColumn + 1) * cell; ++column) {
+            const int x = glyphLeft + column;
+            const int y = top + row;
+            if (x < 0 || x >= picture.width || y < 0 || y >= picture.height) {
+              continue;
+            }
+            if (ink || OnDiagonalJoin(joins, (column + 0.5) / cell, (row + 0.5) / cell)) {
+              picture.pixels[static_cast<std::size_t>(y * picture.width + x)] = inkColor;
+            }
+          }
         }
       }
     }

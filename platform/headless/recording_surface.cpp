@@ -48,10 +48,14 @@ void RecordingSurface::LineTo(int x, int y) {
 
 void RecordingSurface::Clear(int left, int top, int width, int height) {
   ops_.push_back({DrawingOp::Kind::Clear, 0, width, left, top, height});
+  const int fromX = std::max(0, left);
+  const int toX = std::min(width_, left + width);
+  if (fromX >= toX) {
+    return;
+  }
   for (int y = std::max(0, top); y < std::min(height_, top + height); ++y) {
-    for (int x = std::max(0, left); x < std::min(width_, left + width); ++x) {
-      raster_[static_cast<std::size_t>(y) * width_ + x] = background_;
-    }
+    std::fill_n(raster_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + fromX, toX - fromX,
+                background_);
   }
 }
 
