@@ -15,20 +15,13 @@
 #include <vector>
 
 #include "platform/colors.h"
+#include "platform/pixel_rows.h"
 
 namespace klangvirke::platform {
 
 struct StrokePoint {
   double x;
   double y;
-};
-
-// Rows of pixels: height rows of width pixels, stride pixels apart.
-struct PixelRows {
-  std::uint32_t* bits;
-  std::ptrdiff_t stride;
-  int width;
-  int height;
 };
 
 class RoundStroke {

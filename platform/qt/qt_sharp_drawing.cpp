@@ -2,9 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cwchar>
 
 #include "platform/qt/qt_colors.h"
 
@@ -21,21 +19,6 @@ QRect DeviceRect(const QRect& logical, qreal ratio) {
   const int top = Snap(logical.top(), ratio);
   return {left, top, Snap(logical.left() + logical.width(), ratio) - left,
           Snap(logical.top() + logical.height(), ratio) - top};
-}
-
-// Sets the pixels of area, those inside rows, to color.
-void Fill(const PixelRows& rows, const QRect& area, Color color) {
-  const QRect inside = area.intersected(QRect(0, 0, rows.width, rows.height));
-  // A wchar_t is 32 bits here: the C library's wide fill is the quickest
-  // fill of 32-bit pixels at hand (a cleared graph is a hundred thousand
-  // of them at 2x).
-  static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
-  const auto pixel = std::bit_cast<wchar_t>(0xFF000000u | color);
-  for (int y = inside.top(); y <= inside.bottom(); ++y) {
-    std::uint32_t* row = rows.bits + static_cast<std::ptrdiff_t>(y) * rows.stride;
-    std::wmemset(reinterpret_cast<wchar_t*>(row + inside.left()), pixel,
-                 static_cast<std::size_t>(inside.width()));
-  }
 }
 
 bool IsStraight(QLine line) {
@@ -132,7 +115,9 @@ void QtSharpDrawing::Render(QImage& image, qreal ratio, std::size_t from) const 
       // Clears and lines that run only across or down (frames, axes) keep
       // the edges of their logical pixels.
       for (std::size_t k = i; k < end; ++k) {
-        Fill(rows, DeviceRect(steps_[k].area, ratio), steps_[k].color);
+        const QRect area = DeviceRect(steps_[k].area, ratio);
+        FillPixels(rows, area.left(), area.top(), area.right() + 1, area.bottom() + 1,
+                   steps_[k].color);
       }
     }
     i = end;

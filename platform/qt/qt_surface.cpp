@@ -87,9 +87,9 @@ void QtSurface::Clear(int left, int top, int width, int height) {
   if (area.isEmpty()) {
     return;
   }
-  QPainter painter(&image_);
-  painter.fillRect(area, ToQColor(background_));
-  painter.end();
+  // Filled straight into the image, as a painter would fill it, without the
+  // cost of setting one up for every clear.
+  FillPixels(Rows(), area.left(), area.top(), area.right() + 1, area.bottom() + 1, background_);
   sharp_.AddClear(area);
   Repaint(area);
 }
@@ -152,6 +152,12 @@ void QtSurface::SetOverlay(std::vector<QLine> lines) {
   repaint(overlay_);
   overlay_ = std::move(lines);
   repaint(overlay_);
+}
+
+PixelRows QtSurface::Rows() {
+  return {reinterpret_cast<std::uint32_t*>(image_.bits()),
+          image_.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t)), image_.width(),
+          image_.height()};
 }
 
 void QtSurface::Repaint(const QRect& area) {

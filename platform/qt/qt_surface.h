@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/pixel_rows.h"
 #include "platform/qt/qt_sharp_drawing.h"
 #include "platform/surface.h"
 
@@ -53,6 +54,8 @@ class QtSurface final : public Surface {
 
  private:
   void Repaint(const QRect& area);
+  // The image's pixels, for writing.
+  PixelRows Rows();
 
   QImage image_;
   Color background_;
