@@ -214,6 +214,20 @@ bool Control::ReadsCaptionOf(const Control& other) const {
              accessibleLabels_.end();
 }
 
+std::vector<const Control*> Control::CaptionsRead() const {
+  std::vector<const Control*> read = {this};
+  const auto add = [&](const Control* other) {
+    if (other != nullptr && std::find(read.begin(), read.end(), other) == read.end()) {
+      read.push_back(other);
+    }
+  };
+  add(valueShownBy_);
+  for (const Control* label : accessibleLabels_) {
+    add(label);
+  }
+  return read;
+}
+
 void Control::SetAnnouncesChanges(bool announces) {
   announces_ = announces;
   Notify(Property::Accessible);

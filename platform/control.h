@@ -156,6 +156,9 @@ class Control {
   // Whether the accessible name or value is read from other's caption, so
   // that a back end brings it up to date when that caption changes.
   bool ReadsCaptionOf(const Control& other) const;
+  // The controls it reads the caption of: itself first, then the others,
+  // each once.
+  std::vector<const Control*> CaptionsRead() const;
 
   // The container the control is read among (platform/focus_order.h), at
   // the place where it lies over it, when that is not its parent: a control

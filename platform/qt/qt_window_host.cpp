@@ -246,6 +246,9 @@ void QtWindowHost::Show() {
 }
 
 void QtWindowHost::Changed(Control& control, Property what) {
+  if (what == Property::Accessible) {
+    captionReadersOf_ = 0;  // who reads whose caption may have changed
+  }
   if (what != Property::Announcement) {
     CountChange();
   }
@@ -394,11 +397,24 @@ void QtWindowHost::UpdateAccessibleReaders(const Control& changed, Property what
     }
     return;
   }
-  for (const Control* reader : window_.AllControls()) {
-    if (reader->ReadsCaptionOf(changed)) {
-      if (QWidget* widget = WidgetOf(*reader)) {
-        SyncAccessible(*reader, *widget);
+  // Looked up rather than asked of every control: a slider step changes
+  // several captions.
+  if (captionReadersOf_ != window_.AllControls().size()) {
+    captionReaders_.clear();
+    for (const Control* reader : window_.AllControls()) {
+      for (const Control* read : reader->CaptionsRead()) {
+        captionReaders_[read].push_back(reader);
       }
+    }
+    captionReadersOf_ = window_.AllControls().size();
+  }
+  const auto readers = captionReaders_.find(&changed);
+  if (readers == captionReaders_.end()) {
+    return;
+  }
+  for (const Control* reader : readers->second) {
+    if (QWidget* widget = WidgetOf(*reader)) {
+      SyncAccessible(*reader, *widget);
     }
   }
 }

@@ -20,6 +20,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/qt/qt_client_area.h"
 #include "platform/qt/qt_key_filter.h"
@@ -92,6 +93,10 @@ class QtWindowHost final : public QObject, public ControlObserver {
   std::unique_ptr<QtClientArea> client_;
   std::unique_ptr<QtWindowFrame> frame_;
   std::unordered_map<const Control*, QWidget*> widgets_;
+  // The controls that read each control's caption (Control::CaptionsRead),
+  // in the window's order; found again after an accessible change.
+  std::unordered_map<const Control*, std::vector<const Control*>> captionReaders_;
+  std::size_t captionReadersOf_ = 0;  // controls in the window when found; 0: not found
   std::unordered_map<const QWidget*, Control*> controls_;
   std::unordered_set<const Control*> pendingAnnouncements_;
   QStringList pendingSpeech_;

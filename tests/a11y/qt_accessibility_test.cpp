@@ -215,6 +215,22 @@ TEST_F(QtAccessibility, PressingAValuePanelOpensTheEntryUnderTheLock) {
   EXPECT_FALSE(InterfaceOf(form.SBVol).state().disabled == false && form.SBVol.TakesInput());
 }
 
+// Who reads whose caption can change while the window runs: the edit's
+// name follows the labels it is given later, and no longer the ones before.
+TEST_F(QtAccessibility, AnEditsNameFollowsTheLabelsItIsGivenLater) {
+  Do(form.LabelVibratodybde, Action::pressAction());
+  ASSERT_TRUE(form.PlAngivVaerdi.Shown());
+  QAccessibleInterface& edit = InterfaceOf(form.EdNySinCos);
+  form.LbAngivVaerdi1.SetCaption("Først");
+  EXPECT_TRUE(edit.text(QAccessible::Name).startsWith("Først"))
+      << edit.text(QAccessible::Name).toStdString();
+  form.EdNySinCos.SetAccessibleLabels({&form.LbVol});
+  form.LbVol.SetCaption("Styrke nu");
+  EXPECT_EQ(edit.text(QAccessible::Name), "Styrke nu");
+  form.LbAngivVaerdi1.SetCaption("Ikke mere");
+  EXPECT_EQ(edit.text(QAccessible::Name), "Styrke nu");
+}
+
 TEST_F(QtAccessibility, RadioButtonsReadAsCheckedOrNot) {
   EXPECT_TRUE(InterfaceOf(form.RBEnToner).state().checked);
   EXPECT_TRUE(InterfaceOf(form.RBEnToner).state().checkable);
