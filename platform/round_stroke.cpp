@@ -23,8 +23,13 @@ struct Span {
 
 class SegmentReach {
  public:
-  SegmentReach(StrokePoint from, StrokePoint to, double reach)
-      : from_(from), to_(to), reach2_(reach * reach), dx_(to.x - from.x), dy_(to.y - from.y) {
+  SegmentReach(StrokePoint from, StrokePoint to, double reach, bool endDisc)
+      : from_(from),
+        to_(to),
+        endDisc_(endDisc),
+        reach2_(reach * reach),
+        dx_(to.x - from.x),
+        dy_(to.y - from.y) {
     const double length2 = dx_ * dx_ + dy_ * dy_;
     band_ = length2 > 0;
     across_ = reach * std::sqrt(length2);
@@ -40,7 +45,9 @@ class SegmentReach {
   Span At(double y) const {
     Span span;
     AddDisc(span, from_, y);
-    AddDisc(span, to_, y);
+    if (endDisc_) {
+      AddDisc(span, to_, y);
+    }
     if (band_) {
       AddBand(span, y - from_.y);
     }
@@ -80,6 +87,7 @@ class SegmentReach {
 
   StrokePoint from_;
   StrokePoint to_;
+  bool endDisc_;
   double reach2_;
   double dx_;
   double dy_;
@@ -132,17 +140,21 @@ void RoundStroke::Draw(const PixelRows& rows, std::span<const StrokePoint> point
     coverage_.assign(size, 0);
   }
   const double radius = width / 2;
+  // Each segment visits the disc at its start and its band; the disc at
+  // its end is the next one's start, where a pixel's nearest segment is
+  // either the next one or one whose band holds the pixel. Only the last
+  // segment visits its end's disc.
   if (points.size() == 1) {
-    CoverSegment(rows, points[0], points[0], radius);
+    CoverSegment(rows, points[0], points[0], radius, false);
   }
   for (std::size_t i = 1; i < points.size(); ++i) {
-    CoverSegment(rows, points[i - 1], points[i], radius);
+    CoverSegment(rows, points[i - 1], points[i], radius, i + 1 == points.size());
   }
   Blend(rows, color);
 }
 
 void RoundStroke::CoverSegment(const PixelRows& rows, StrokePoint from, StrokePoint to,
-                               double radius) {
+                               double radius, bool endDisc) {
   // A hair past the reach of the pen's edge, so that rounding never leaves
   // a pixel it reaches unvisited.
   const double reach = radius + 0.5 + 1e-6;
@@ -163,7 +175,7 @@ void RoundStroke::CoverSegment(const PixelRows& rows, StrokePoint from, StrokePo
   const int top = std::max(0, static_cast<int>(std::floor(std::min(from.y, to.y) - reach)));
   const int bottom =
       std::min(rows.height - 1, static_cast<int>(std::ceil(std::max(from.y, to.y) + reach)));
-  const SegmentReach segment(from, to, reach);
+  const SegmentReach segment(from, to, reach, endDisc);
   for (int y = top; y <= bottom; ++y) {
     const double py = y + 0.5 - from.y;
     const auto [left, right] = Columns(segment.At(y + 0.5), rows.width);

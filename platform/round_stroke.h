@@ -31,7 +31,10 @@ class RoundStroke {
   void Draw(const PixelRows& rows, std::span<const StrokePoint> points, double width, Color color);
 
  private:
-  void CoverSegment(const PixelRows& rows, StrokePoint from, StrokePoint to, double radius);
+  // The pixels near the segment from..to: its band and the disc around
+  // from, and the disc around to if endDisc.
+  void CoverSegment(const PixelRows& rows, StrokePoint from, StrokePoint to, double radius,
+                    bool endDisc);
   void Blend(const PixelRows& rows, Color color);
 
   // Each pixel's coverage so far (0..255) in the line being drawn, all 0
