@@ -84,32 +84,54 @@ void SyncCaption(const Control& control, QWidget& widget) {
 
 // The font's colour for every kind of text; a disabled control keeps the
 // palette's greyed text.
-void SetTextColour(QWidget& widget, Color colour) {
-  QPalette palette = widget.palette();
+void SetTextColour(QPalette& palette, Color colour) {
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     for (const QPalette::ColorRole role :
          {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
       palette.setColor(group, role, ToQColor(colour));
     }
   }
-  widget.setPalette(palette);
+}
+
+bool HasOwnColour(const Control& control) {
+  return control.Kind() == ControlKind::Panel || control.Kind() == ControlKind::Window;
+}
+
+void SetOwnColour(QPalette& palette, const Control& control) {
+  palette.setColor(QPalette::Window, ToQColor(control.GetColor()));
 }
 
 void SyncFont(const Control& control, QWidget& widget) {
   widget.setFont(ToQFont(control.GetFont()));
-  SetTextColour(widget, control.GetFont().color);
+  QPalette palette = widget.palette();
+  SetTextColour(palette, control.GetFont().color);
+  widget.setPalette(palette);
   // A symbol-set font reads the same letters as other characters, and a
   // label's size follows its font.
   SyncCaption(control, widget);
 }
 
 void SyncColour(const Control& control, QWidget& widget) {
-  if (control.Kind() != ControlKind::Panel && control.Kind() != ControlKind::Window) {
+  if (!HasOwnColour(control)) {
     return;
   }
   QPalette palette = widget.palette();
-  palette.setColor(QPalette::Window, ToQColor(control.GetColor()));
+  SetOwnColour(palette, control);
   widget.setPalette(palette);
+}
+
+// The font and both colours of a widget just made: its palette is set once,
+// as setting a palette resolves it against the inherited one and tells the
+// widget's children.
+void SyncFontAndColours(const Control& control, QWidget& widget) {
+  widget.setFont(ToQFont(control.GetFont()));
+  QPalette palette = widget.palette();
+  SetTextColour(palette, control.GetFont().color);
+  if (HasOwnColour(control)) {
+    SetOwnColour(palette, control);
+  }
+  widget.setPalette(palette);
+  SyncCaption(control, widget);
 }
 
 void SyncBevel(const Control& control, QWidget& widget) {
@@ -166,7 +188,9 @@ QImage ToQImage(const Picture& picture) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < picture.width; ++x) {
       const std::size_t at = static_cast<std::size_t>(y) * picture.width + x;
-      row[x] = at < picture.pixels.size() ? ToQColor(picture.pixels[at]).rgb() : qRgb(0, 0, 0);
+      // The same opaque colour ToQColor gives, without a QColor a pixel.
+      row[x] = at < picture.pixels.size() ? 0xFF000000u | (picture.pixels[at] & 0xFFFFFFu)
+                                          : qRgb(0, 0, 0);
     }
   }
   return image;
@@ -248,11 +272,14 @@ void SyncWidget(const Control& control, QWidget& widget, Property what) {
 }
 
 void SyncAllProperties(const Control& control, QWidget& widget) {
-  // The font first: a label's size follows its font and text.
+  // The font and caption first: a label's size follows its font and text.
+  {
+    const QSignalBlocker blocker(&widget);
+    SyncFontAndColours(control, widget);
+  }
   for (const Property what :
-       {Property::TextFont, Property::Colour, Property::Bevel, Property::Caption, Property::Value,
-        Property::Picture, Property::Geometry, Property::Enabled, Property::Visible,
-        Property::Accessible}) {
+       {Property::Bevel, Property::Value, Property::Picture, Property::Geometry, Property::Enabled,
+        Property::Visible, Property::Accessible}) {
     SyncWidget(control, widget, what);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,6 +116,25 @@ TEST_F(QtWindowHostTest, WidgetFollowsEachModelChange) {
 
   w.form.SetCaption("Klangvirke  Orvedal");
   EXPECT_EQ(host.ClientArea().windowTitle(), "Klangvirke  Orvedal");
+}
+
+// The button's picture reaches the screen pixel for pixel, in the colours
+// the window gives, whatever the picture's unused top byte holds.
+TEST_F(QtWindowHostTest, ButtonShowsThePicturesPixels) {
+  const std::vector<Color> pixels = {0x000000, 0xFFFFFF, 0x123456, 0xFF0000, 0x00FF00, 0xAB0000FF};
+  w.help.SetPicture({.width = 3, .height = 2, .pixels = pixels, .sharper = {}});
+  const QImage shown = Widget<QPushButton>(w.help)
+                           .icon()
+                           .pixmap(QSize(3, 2))
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), QSize(3, 2));
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const Color colour = pixels[static_cast<std::size_t>(y * 3 + x)];
+      EXPECT_EQ(shown.pixel(x, y), 0xFF000000u | (colour & 0xFFFFFFu)) << x << "," << y;
+    }
+  }
 }
 
 TEST_F(QtWindowHostTest, LabelSizesItselfToItsText) {
