@@ -11,15 +11,15 @@ namespace {
 // Where the label's one line of text begins, in its own coordinates.
 qreal TextStart(const QLabel& label) {
   const QRectF inside = label.contentsRect();
-  const qreal width = QFontMetricsF(label.font()).horizontalAdvance(label.text());
   const Qt::Alignment across = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+  if (!(across & (Qt::AlignHCenter | Qt::AlignRight))) {
+    return inside.left();  // without laying the text out
+  }
+  const qreal width = QFontMetricsF(label.font()).horizontalAdvance(label.text());
   if (across & Qt::AlignHCenter) {
     return inside.left() + (inside.width() - width) / 2;
   }
-  if (across & Qt::AlignRight) {
-    return inside.right() + 1 - width;
-  }
-  return inside.left();
+  return inside.right() + 1 - width;
 }
 
 // The new left edge of marker, in text's coordinates.
