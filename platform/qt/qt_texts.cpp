@@ -24,8 +24,15 @@ QString BuiltInTranslations() {
 
 std::vector<std::string> TranslatedLanguages(const QString& folder) {
   std::vector<std::string> languages;
-  const QStringList files = QDir(folder).entryList({kPrefix + "*" + kSuffix}, QDir::Files);
+  // Matched by hand, as the name filter klangvirke_*.qm would match them:
+  // a wildcard filter is made into a regular expression, which costs more
+  // at the start than the folder's few names do.
+  const QStringList files = QDir(folder).entryList(QDir::Files);
   for (const QString& file : files) {
+    if (!file.startsWith(kPrefix, Qt::CaseInsensitive) ||
+        !file.endsWith(kSuffix, Qt::CaseInsensitive)) {
+      continue;
+    }
     languages.push_back(
         file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size()).toStdString());
   }

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdio>
@@ -65,6 +67,21 @@ TEST(ThirdLanguage, IsFoundInItsFolder) {
   std::vector<std::string> found = platform::TranslatedLanguages(kThird);
   std::sort(found.begin(), found.end());
   EXPECT_EQ(found, (std::vector<std::string>{"de", "de_AT"}));
+}
+
+// Only files named as translations count, whatever else the folder holds.
+TEST(ThirdLanguage, OnlyTranslationFilesNameALanguage) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const char* name : {"klangvirke_sv.qm", "klangvirke_nb_NO.qm", "klangvirke_fr.ts",
+                           "andet_fi.qm", "klangvirke_is.qm.bak", "README", "klangvirke.qm"}) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+  }
+  ASSERT_TRUE(QDir(folder.path()).mkdir("klangvirke_pl.qm"));
+  std::vector<std::string> found = platform::TranslatedLanguages(folder.path());
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{"nb_NO", "sv"}));
 }
 
 TEST(ThirdLanguage, WhatItLeavesOutComesInEnglish) {
