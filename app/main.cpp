@@ -17,6 +17,7 @@
 #include "app/program_menu.h"
 #include "app/qt_start_guard.h"
 #include "app/window_icon.h"
+#include "engine/parallel_blocks.h"
 #include "klangvirke_version.h"
 #include "platform/decimal_separator.h"
 #include "platform/file_output.h"
@@ -43,15 +44,17 @@ int RunWindow(char* programName, const CommandLine& line, const platform::QtText
   char* qtArgv[] = {programName, nullptr};
   // Qt's start-up work that the window need not wait for and the drawing
   // surface's pixels are done on other threads while Qt connects to the
-  // display and the window is built.
-  platform::QtStartWarmUp warmUp;
+  // display and the window is built, where there is a processor to spare
+  // for them.
+  const bool helpers = UsableProcessors() > 1;
+  platform::QtStartWarmUp warmUp(helpers);
   platform::QtMessageBox messages;
   platform::SdlSoundService speaker;
   // Every sound passes the sound's picture on its way to the speaker.
   SoundPictureFeed sound(speaker);
   TForm1 form({messages, sound, platform::UserDecimalSeparator(), texts});
   std::future<std::unique_ptr<platform::QtSurface>> surfaceMade =
-      std::async(std::launch::async, [&form] {
+      std::async(helpers ? std::launch::async : std::launch::deferred, [&form] {
         return std::make_unique<platform::QtSurface>(form.Form1.ClientWidth(),
                                                      form.Form1.ClientHeight());
       });

@@ -13,13 +13,17 @@ namespace klangvirke::platform {
 // session bus is left to the main thread: without a bus, connecting starts a
 // helper process, and a fork while this thread also works hung the start now
 // and then.
-QtStartWarmUp::QtStartWarmUp()
-    : worker_([ready = applicationReady_.get_future()]() mutable {
-        FcInit();
-        if (ready.get()) {
-          (void)QFontDatabase::families();
-        }
-      }) {}
+QtStartWarmUp::QtStartWarmUp(bool onThread) {
+  if (!onThread) {
+    return;
+  }
+  worker_ = std::jthread([ready = applicationReady_.get_future()]() mutable {
+    FcInit();
+    if (ready.get()) {
+      (void)QFontDatabase::families();
+    }
+  });
+}
 
 QtStartWarmUp::~QtStartWarmUp() {
   if (!told_) {

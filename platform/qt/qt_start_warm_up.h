@@ -2,7 +2,9 @@
 // for, done on a thread of its own: fontconfig reads its configuration
 // (while Qt connects to the display), Qt fills its font database (the list
 // of the system's faces, paid by the first text measured) while the main
-// thread builds the window.
+// thread builds the window. With one processor to run on, a thread would
+// only take turns with the main thread, and Qt does the same work itself
+// when it first needs it.
 #pragma once
 
 #include <future>
@@ -12,8 +14,9 @@ namespace klangvirke::platform {
 
 class QtStartWarmUp {
  public:
-  // Create before the application; fontconfig needs none.
-  QtStartWarmUp();
+  // Create before the application; fontconfig needs none. With onThread
+  // false, nothing is done ahead.
+  explicit QtStartWarmUp(bool onThread);
   // Waits for the thread.
   ~QtStartWarmUp();
   QtStartWarmUp(const QtStartWarmUp&) = delete;
