@@ -20,7 +20,12 @@ async function once(i) {
   await page.waitForTimeout(250);
   const marks = await page.evaluate(() => {
     const out = {};
-    for (const m of performance.getEntriesByType("mark")) out[m.name] = m.startTime;
+    // The first time of each mark: the start, not a later update.
+    for (const m of performance.getEntriesByType("mark")) {
+      if (!(m.name in out)) {
+        out[m.name] = m.startTime;
+      }
+    }
     out.shown = klangvirkePage.firstControlsShown;
     for (const p of performance.getEntriesByType("paint")) out[p.name] = p.startTime;
     return out;

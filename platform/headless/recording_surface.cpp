@@ -41,6 +41,10 @@ void RecordingSurface::Plot(int x, int y) {
 
 void RecordingSurface::LineTo(int x, int y) {
   ops_.push_back({DrawingOp::Kind::LineTo, 0, 0, x, y, 0});
+  // The line's points, each with the square its pen covers (Plot).
+  const int from = -(penWidth_ - 1) / 2;
+  MarkChanged(std::min(penX_, x) + from, std::min(penY_, y) + from,
+              std::max(penX_, x) + from + penWidth_ - 1, std::max(penY_, y) + from + penWidth_ - 1);
   ForEachLinePoint(penX_, penY_, x, y, [this](int px, int py) { Plot(px, py); });
   penX_ = x;
   penY_ = y;
@@ -50,13 +54,44 @@ void RecordingSurface::Clear(int left, int top, int width, int height) {
   ops_.push_back({DrawingOp::Kind::Clear, 0, width, left, top, height});
   const int fromX = std::max(0, left);
   const int toX = std::min(width_, left + width);
-  if (fromX >= toX) {
+  if (fromX >= toX || height <= 0) {
     return;
   }
+  MarkChanged(left, top, left + width - 1, top + height - 1);
   for (int y = std::max(0, top); y < std::min(height_, top + height); ++y) {
     std::fill_n(raster_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + fromX, toX - fromX,
                 background_);
   }
+}
+
+void RecordingSurface::MarkChanged(int left, int top, int right, int bottom) {
+  const int fromX = std::max(0, left);
+  const int fromY = std::max(0, top);
+  const int toX = std::min(width_, right + 1);
+  const int toY = std::min(height_, bottom + 1);
+  if (fromX >= toX || fromY >= toY) {
+    return;
+  }
+  if (!changed_) {
+    changed_ = true;
+    changedLeft_ = fromX;
+    changedTop_ = fromY;
+    changedRight_ = toX;
+    changedBottom_ = toY;
+    return;
+  }
+  changedLeft_ = std::min(changedLeft_, fromX);
+  changedTop_ = std::min(changedTop_, fromY);
+  changedRight_ = std::max(changedRight_, toX);
+  changedBottom_ = std::max(changedBottom_, toY);
+}
+
+RasterArea RecordingSurface::TakeChangedArea() {
+  if (!changed_) {
+    return {};
+  }
+  changed_ = false;
+  return {changedLeft_, changedTop_, changedRight_ - changedLeft_, changedBottom_ - changedTop_};
 }
 
 Color RecordingSurface::Pixel(int x, int y) const {

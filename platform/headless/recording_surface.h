@@ -18,6 +18,16 @@ struct DrawingOp {
   int height = 0;
 };
 
+// A rectangle of the raster, in its pixels; empty when width or height is 0.
+struct RasterArea {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  bool Empty() const { return width <= 0 || height <= 0; }
+};
+
 class RecordingSurface final : public Surface {
  public:
   RecordingSurface(int width, int height, Color background);
@@ -34,9 +44,18 @@ class RecordingSurface final : public Surface {
   const std::vector<Color>& Raster() const { return raster_; }
   int RasterWidth() const { return width_; }
   int RasterHeight() const { return height_; }
+  Color Background() const { return background_; }
+  // A rectangle holding every pixel drawn or cleared since the surface was
+  // made or this was last asked (the bounds of each line and clear, so a
+  // little more at times); outside it the raster is the background, or as
+  // it was when this was last asked.
+  RasterArea TakeChangedArea();
 
  private:
   void Plot(int x, int y);
+  // Adds the pixels from (left, top) to (right, bottom), both included and
+  // in any order, as far as they lie on the raster.
+  void MarkChanged(int left, int top, int right, int bottom);
 
   int width_;
   int height_;
@@ -47,6 +66,12 @@ class RecordingSurface final : public Surface {
   int penWidth_ = 1;
   int penX_ = 0;
   int penY_ = 0;
+  // The changed pixels' bounds (right and bottom one past), or none.
+  bool changed_ = false;
+  int changedLeft_ = 0;
+  int changedTop_ = 0;
+  int changedRight_ = 0;
+  int changedBottom_ = 0;
 };
 
 }  // namespace klangvirke::platform

@@ -16,8 +16,13 @@
 EM_JS(void, klangvirke_page_update, (const char* state),
       { Module["page"].update(JSON.parse(UTF8ToString(state))); });
 
-EM_JS(void, klangvirke_page_paint, (const std::uint8_t* rgba, int width, int height),
-      { Module["page"].paint(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
+EM_JS(void, klangvirke_page_paint,
+      (const std::uint8_t* rgba, int left, int top, int width, int height, int rasterWidth,
+       int rasterHeight, int background),
+      {
+        Module["page"].paint(HEAPU8.subarray(rgba, rgba + width * height * 4), left, top, width,
+                             height, rasterWidth, rasterHeight, background);
+      });
 
 EM_JS(void, klangvirke_page_draw,
       (const double* commands, int count, int deviceWidth, int deviceHeight, int width, int height,
@@ -243,22 +248,44 @@ void WebWindowHost::SetPixelRatio(double ratio) {
   }
 }
 
-void WebWindowHost::Paint() {
-  if (ratio_ == 1) {
-    // At 100 % the page shows the headless raster itself, in the bytes of a
-    // canvas's image (red, green, blue, opaque).
-    const std::vector<Color>& raster = surface_.Raster();
-    if (canvasWords_.size() != raster.size()) {
-      canvasWords_.resize(raster.size());
-    }
+// At 100 % the page shows the headless raster itself: what changed since
+// the last paint, in the bytes of a canvas's image (red, green, blue,
+// opaque). The first time the page lays the background under it (the
+// raster is the background outside what changed); after drawing at another
+// ratio it is sent all of the raster.
+void WebWindowHost::PaintRaster() {
+  const RasterArea changed = surface_.TakeChangedArea();
+  const int rasterWidth = surface_.RasterWidth();
+  const int rasterHeight = surface_.RasterHeight();
+  const bool first = !rasterShownOnce_;
+  const RasterArea area =
+      !first && !rasterCurrent_ ? RasterArea{0, 0, rasterWidth, rasterHeight} : changed;
+  const int background = first ? static_cast<int>(surface_.Background()) : -1;
+  rasterShownOnce_ = true;
+  rasterCurrent_ = true;
+  // Going back to another ratio draws everything again.
+  wholeDrawing_ = true;
+  if (area.Empty() && !first) {
+    return;
+  }
+  const std::vector<Color>& raster = surface_.Raster();
+  canvasWords_.resize(static_cast<std::size_t>(std::max(0, area.width)) *
+                      static_cast<std::size_t>(std::max(0, area.height)));
+  auto word = canvasWords_.begin();
+  for (int y = area.top; y < area.top + area.height; ++y) {
+    const auto row = raster.begin() + static_cast<std::ptrdiff_t>(y) * rasterWidth + area.left;
     // 0xRRGGBB to the bytes R, G, B, A of a little-endian word.
-    std::transform(raster.begin(), raster.end(), canvasWords_.begin(), [](Color rgb) {
+    word = std::transform(row, row + area.width, word, [](Color rgb) {
       return 0xff000000u | ((rgb & 0xffu) << 16) | (rgb & 0xff00u) | ((rgb >> 16) & 0xffu);
     });
-    klangvirke_page_paint(reinterpret_cast<const std::uint8_t*>(canvasWords_.data()),
-                          surface_.RasterWidth(), surface_.RasterHeight());
-    // Going back to another ratio draws everything again.
-    wholeDrawing_ = true;
+  }
+  klangvirke_page_paint(reinterpret_cast<const std::uint8_t*>(canvasWords_.data()), area.left,
+                        area.top, area.width, area.height, rasterWidth, rasterHeight, background);
+}
+
+void WebWindowHost::Paint() {
+  if (ratio_ == 1) {
+    PaintRaster();
     return;
   }
   const std::vector<double> commands = sharp_.Commands(ratio_, wholeDrawing_);
@@ -266,6 +293,7 @@ void WebWindowHost::Paint() {
                        sharp_.DeviceWidth(ratio_), sharp_.DeviceHeight(ratio_),
                        surface_.RasterWidth(), surface_.RasterHeight(), wholeDrawing_ ? 1 : 0);
   wholeDrawing_ = false;
+  rasterCurrent_ = false;
 }
 
 }  // namespace klangvirke::platform

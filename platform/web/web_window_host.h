@@ -92,6 +92,7 @@ class WebWindowHost final : public ControlObserver {
   };
 
   void Paint();
+  void PaintRaster();
 
   std::string ControlJson(const Control& control) const;
 
@@ -105,7 +106,14 @@ class WebWindowHost final : public ControlObserver {
   bool wholeDrawing_ = true;
   WebSharpDrawing sharp_;
   TrackedSurface tracked_;
-  // The raster as the canvas takes it, kept between paints.
+  // Whether the page has been sent the raster once (and so has its
+  // background).
+  bool rasterShownOnce_ = false;
+  // Whether the canvas shows the raster as last sent (no drawing at another
+  // ratio since).
+  bool rasterCurrent_ = false;
+  // The changed part of the raster as the canvas takes it, kept between
+  // paints.
   std::vector<std::uint32_t> canvasWords_;
   std::set<const Control*> newPictures_;
   // What the window announced since the page was last told, oldest first.

@@ -389,12 +389,20 @@
     return "#" + rgb.toString(16).padStart(6, "0");
   }
 
-  // rgba: the raster's bytes, as an image's data takes them.
-  function paint(rgba, width, height) {
-    const context = sizeCanvas(width, height, width, height);
-    const image = context.createImageData(width, height);
-    image.data.set(rgba);
-    context.putImageData(image, 0, 0);
+  // rgba: the bytes of the raster's rectangle at (left, top), as an image's
+  // data takes them; background (0xRRGGBB), when not negative, is laid over
+  // the whole canvas first.
+  function paint(rgba, left, top, width, height, rasterWidth, rasterHeight, background) {
+    const context = sizeCanvas(rasterWidth, rasterHeight, rasterWidth, rasterHeight);
+    if (background >= 0) {
+      context.fillStyle = cssColor(background);
+      context.fillRect(0, 0, rasterWidth, rasterHeight);
+    }
+    if (width > 0 && height > 0) {
+      const image = context.createImageData(width, height);
+      image.data.set(rgba);
+      context.putImageData(image, left, top);
+    }
   }
 
   function draw(commands, deviceWidth, deviceHeight, width, height, whole) {
