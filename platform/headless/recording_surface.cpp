@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/line_points.h"
 
@@ -11,7 +12,20 @@ RecordingSurface::RecordingSurface(int width, int height, Color background)
     : width_(width),
       height_(height),
       background_(background),
-      raster_(static_cast<std::size_t>(width) * height, background) {}
+      raster_(static_cast<std::size_t>(std::max(0, width)) * std::max(0, height)) {
+  // The first row, then ever more rows at a time copied from those already
+  // filled: few and large copies, rather than a loop over every pixel.
+  const std::size_t row = static_cast<std::size_t>(std::max(0, width));
+  if (raster_.empty()) {
+    return;
+  }
+  std::fill_n(raster_.begin(), row, background);
+  for (std::size_t filled = row; filled < raster_.size();) {
+    const std::size_t copied = std::min(filled, raster_.size() - filled);
+    std::memcpy(raster_.data() + filled, raster_.data(), copied * sizeof(Color));
+    filled += copied;
+  }
+}
 
 void RecordingSurface::SetPen(Color color, int width) {
   penColor_ = color;

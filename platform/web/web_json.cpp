@@ -41,7 +41,14 @@ JsonObject& JsonObject::Number(std::string_view key, double number) {
   // Whole numbers as such, others with as many digits as read back.
   char text[40];
   if (number == std::floor(number) && std::fabs(number) < 1e15) {
-    std::snprintf(text, sizeof text, "%.0f", number);
+    // As "%.0f" writes it ("-0" too), without the formatter: most numbers
+    // of a state are places and sizes.
+    if (number == 0 && std::signbit(number)) {
+      return Raw(key, "-0");
+    }
+    const auto end =
+        std::to_chars(text, text + sizeof text - 1, static_cast<long long>(number)).ptr;
+    *end = '\0';
   } else {
     std::snprintf(text, sizeof text, "%.15g", number);
   }
