@@ -1,7 +1,5 @@
 #include "partials/waveform_graph.h"
 
-#include <cstddef>
-
 #include "partials/waveform_points.h"
 
 namespace klangvirke {
@@ -38,10 +36,7 @@ void WaveformGraph::Draw() {
   DrawFrame(s, Frame, height);
   NormalisePartials(settings_);
   const GraphPoints points = WaveformPoints(settings_.PartialCoef, Frame, height);
-  s.MoveTo(points.front().x, points.front().y);
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    s.LineTo(points[i].x, points[i].y);
-  }
+  s.Polyline(points);
 }
 
 }  // namespace klangvirke

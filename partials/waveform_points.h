@@ -7,14 +7,12 @@
 
 #include "engine/tone_settings.h"
 #include "platform/plot_frame.h"
+#include "platform/surface.h"
 
 namespace klangvirke {
 
-struct GraphPoint {
-  int x = 0;
-  int y = 0;
-  bool operator==(const GraphPoint&) const = default;
-};
+// A point of the graph in client coordinates, as the surface draws it.
+using GraphPoint = platform::SurfacePoint;
 
 // 201 points: point i stands for i / 100 periods of the fundamental.
 constexpr int kGraphPointCount = 201;

@@ -3,9 +3,17 @@
 // drawn stays until it is cleared, under the window's child controls.
 #pragma once
 
+#include <span>
+
 #include "platform/colors.h"
 
 namespace klangvirke::platform {
+
+struct SurfacePoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const SurfacePoint&) const = default;
+};
 
 class Surface {
  public:
@@ -16,6 +24,17 @@ class Surface {
   // the pen then stands at (x, y).
   virtual void LineTo(int x, int y) = 0;
   virtual void Clear(int left, int top, int width, int height) = 0;
+  // MoveTo the first point, then LineTo each of the others in turn; a
+  // surface may draw the lines of a long curve at once.
+  virtual void Polyline(std::span<const SurfacePoint> points) {
+    if (points.empty()) {
+      return;
+    }
+    MoveTo(points.front().x, points.front().y);
+    for (const SurfacePoint& p : points.subspan(1)) {
+      LineTo(p.x, p.y);
+    }
+  }
 };
 
 }  // namespace klangvirke::platform

@@ -62,24 +62,47 @@ void QtSurface::MoveTo(int x, int y) {
   penY_ = y;
 }
 
-void QtSurface::LineTo(int x, int y) {
-  const QLine line(penX_, penY_, x, y);
-  if (!image_.isNull()) {
-    // Found once for the whole line: asking the image for each pixel's row
-    // costs more than setting the pixel.
-    auto* bits = reinterpret_cast<QRgb*>(image_.bits());
-    const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+QRect QtSurface::DrawLine(const PixelRows* rows, QLine line) {
+  if (rows != nullptr) {
     if (penWidth_ == 1) {
-      PlotLine<true>(bits, stride, image_.width(), image_.height(), penColor_, 1, line);
+      PlotLine<true>(rows->bits, rows->stride, rows->width, rows->height, penColor_, 1, line);
     } else {
-      PlotLine<false>(bits, stride, image_.width(), image_.height(), penColor_, penWidth_, line);
+      PlotLine<false>(rows->bits, rows->stride, rows->width, rows->height, penColor_, penWidth_,
+                      line);
     }
   }
   sharp_.AddLine(line, pen_, penWidth_);
+  return QRect(QPoint(std::min(line.x1(), line.x2()) - penWidth_,
+                      std::min(line.y1(), line.y2()) - penWidth_),
+               QPoint(std::max(line.x1(), line.x2()) + penWidth_,
+                      std::max(line.y1(), line.y2()) + penWidth_));
+}
+
+void QtSurface::LineTo(int x, int y) {
+  // Found once for the whole line: asking the image for each pixel's row
+  // costs more than setting the pixel.
+  const PixelRows rows = image_.isNull() ? PixelRows{} : Rows();
+  const QRect changed = DrawLine(image_.isNull() ? nullptr : &rows, QLine(penX_, penY_, x, y));
   penX_ = x;
   penY_ = y;
-  Repaint(QRect(QPoint(std::min(line.x1(), x) - penWidth_, std::min(line.y1(), y) - penWidth_),
-                QPoint(std::max(line.x1(), x) + penWidth_, std::max(line.y1(), y) + penWidth_)));
+  Repaint(changed);
+}
+
+void QtSurface::Polyline(std::span<const SurfacePoint> points) {
+  if (points.empty()) {
+    return;
+  }
+  MoveTo(points.front().x, points.front().y);
+  const PixelRows rows = image_.isNull() ? PixelRows{} : Rows();
+  QRect changed;
+  for (const SurfacePoint& p : points.subspan(1)) {
+    changed |= DrawLine(image_.isNull() ? nullptr : &rows, QLine(penX_, penY_, p.x, p.y));
+    penX_ = p.x;
+    penY_ = p.y;
+  }
+  if (!changed.isEmpty()) {
+    Repaint(changed);
+  }
 }
 
 void QtSurface::Clear(int left, int top, int width, int height) {

@@ -31,6 +31,9 @@ class QtSurface final : public Surface {
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void Clear(int left, int top, int width, int height) override;
+  // The curve's lines drawn one after the other as LineTo draws them, with
+  // the image found and the repaint asked for once.
+  void Polyline(std::span<const SurfacePoint> points) override;
 
   // Fits the image to a new client size, keeping what is drawn.
   void Resize(int width, int height);
@@ -54,6 +57,9 @@ class QtSurface final : public Surface {
 
  private:
   void Repaint(const QRect& area);
+  // Draws line into rows (if any) and the sharp drawing; the area it
+  // changed.
+  QRect DrawLine(const PixelRows* rows, QLine line);
   // The image's pixels, for writing.
   PixelRows Rows();
 

@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QRegion>
+#include <vector>
 
 #include "platform/headless/recording_surface.h"
 #include "platform/qt/qt_surface.h"
@@ -106,6 +108,13 @@ TEST_F(QtSurfaceOnWindowTest, EachOperationRepaintsWhatItChanged) {
   drawing.Clear(10, 500, 30, 30);
   ASSERT_TRUE(testing::ProcessEventsUntil([&] { return !region.painted.isEmpty(); }, 500));
   EXPECT_TRUE(region.painted.contains(QRect(10, 500, 30, 30)));
+
+  region.painted = QRegion();
+  const std::vector<SurfacePoint> curve = {{300, 520}, {340, 570}, {380, 530}};
+  drawing.Polyline(curve);
+  ASSERT_TRUE(testing::ProcessEventsUntil([&] { return !region.painted.isEmpty(); }, 500));
+  EXPECT_TRUE(region.painted.contains(QRect(300, 520, 80, 50)));
+  EXPECT_FALSE(region.painted.contains(QPoint(100, 100)));
 }
 
 // A graph is a clear and then lines inside it: the lines need no repaint of
@@ -194,6 +203,41 @@ TEST_P(QtSurfaceRasterTest, DrawsTheSamePixelsAsTheHeadlessRaster) {
   }
   EXPECT_GT(drawn, 0);
   EXPECT_EQ(differing, 0);
+}
+
+// What the surface paints onto a device of twice its pixels.
+QImage PaintedAtTwice(const QtSurface& surface) {
+  QImage device(surface.Image().size() * 2, QImage::Format_RGB32);
+  device.setDevicePixelRatio(2);
+  QPainter painter(&device);
+  surface.Paint(painter, surface.Image().rect());
+  painter.end();
+  return device;
+}
+
+// The lines of a polyline drawn at once are the lines drawn one by one,
+// in the raster and at 2x, and the pen stands at its last point.
+TEST_P(QtSurfaceRasterTest, APolylineDrawsWhatItsLinesDrawOneByOne) {
+  const Stroke& stroke = GetParam();
+  QtSurface oneByOne(120, 80);
+  QtSurface atOnce(120, 80);
+  oneByOne.SetPen(kRed, stroke.penWidth);
+  oneByOne.MoveTo(stroke.points.front().x(), stroke.points.front().y());
+  for (std::size_t i = 1; i < stroke.points.size(); ++i) {
+    oneByOne.LineTo(stroke.points[i].x(), stroke.points[i].y());
+  }
+  std::vector<SurfacePoint> points;
+  for (const QPoint p : stroke.points) {
+    points.push_back({p.x(), p.y()});
+  }
+  atOnce.SetPen(kRed, stroke.penWidth);
+  atOnce.Polyline(points);
+  for (QtSurface* surface : {&oneByOne, &atOnce}) {
+    surface->SetPen(kHotLight, 1);
+    surface->LineTo(60, 40);
+  }
+  EXPECT_EQ(atOnce.Image(), oneByOne.Image());
+  EXPECT_EQ(PaintedAtTwice(atOnce), PaintedAtTwice(oneByOne));
 }
 
 INSTANTIATE_TEST_SUITE_P(
