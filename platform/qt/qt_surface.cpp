@@ -62,7 +62,7 @@ void QtSurface::MoveTo(int x, int y) {
   penY_ = y;
 }
 
-QRect QtSurface::DrawLine(const PixelRows* rows, QLine line) {
+void QtSurface::DrawLine(const PixelRows* rows, QLine line) {
   if (rows != nullptr) {
     if (penWidth_ == 1) {
       PlotLine<true>(rows->bits, rows->stride, rows->width, rows->height, penColor_, 1, line);
@@ -72,20 +72,18 @@ QRect QtSurface::DrawLine(const PixelRows* rows, QLine line) {
     }
   }
   sharp_.AddLine(line, pen_, penWidth_);
-  return QRect(QPoint(std::min(line.x1(), line.x2()) - penWidth_,
-                      std::min(line.y1(), line.y2()) - penWidth_),
-               QPoint(std::max(line.x1(), line.x2()) + penWidth_,
-                      std::max(line.y1(), line.y2()) + penWidth_));
 }
 
 void QtSurface::LineTo(int x, int y) {
   // Found once for the whole line: asking the image for each pixel's row
   // costs more than setting the pixel.
   const PixelRows rows = image_.isNull() ? PixelRows{} : Rows();
-  const QRect changed = DrawLine(image_.isNull() ? nullptr : &rows, QLine(penX_, penY_, x, y));
+  const QLine line(penX_, penY_, x, y);
+  DrawLine(image_.isNull() ? nullptr : &rows, line);
   penX_ = x;
   penY_ = y;
-  Repaint(changed);
+  Repaint(QRect(QPoint(std::min(line.x1(), x) - penWidth_, std::min(line.y1(), y) - penWidth_),
+                QPoint(std::max(line.x1(), x) + penWidth_, std::max(line.y1(), y) + penWidth_)));
 }
 
 void QtSurface::Polyline(std::span<const SurfacePoint> points) {
@@ -93,16 +91,23 @@ void QtSurface::Polyline(std::span<const SurfacePoint> points) {
     return;
   }
   MoveTo(points.front().x, points.front().y);
+  if (points.size() == 1) {
+    return;
+  }
   const PixelRows rows = image_.isNull() ? PixelRows{} : Rows();
-  QRect changed;
+  // What the lines changed together: the box of their points, widened by
+  // the pen as each line's own.
+  QPoint low(penX_, penY_);
+  QPoint high = low;
   for (const SurfacePoint& p : points.subspan(1)) {
-    changed |= DrawLine(image_.isNull() ? nullptr : &rows, QLine(penX_, penY_, p.x, p.y));
+    DrawLine(image_.isNull() ? nullptr : &rows, QLine(penX_, penY_, p.x, p.y));
     penX_ = p.x;
     penY_ = p.y;
+    low = {std::min(low.x(), p.x), std::min(low.y(), p.y)};
+    high = {std::max(high.x(), p.x), std::max(high.y(), p.y)};
   }
-  if (!changed.isEmpty()) {
-    Repaint(changed);
-  }
+  const QPoint pen(penWidth_, penWidth_);
+  Repaint(QRect(low - pen, high + pen));
 }
 
 void QtSurface::Clear(int left, int top, int width, int height) {

@@ -57,9 +57,8 @@ class QtSurface final : public Surface {
 
  private:
   void Repaint(const QRect& area);
-  // Draws line into rows (if any) and the sharp drawing; the area it
-  // changed.
-  QRect DrawLine(const PixelRows* rows, QLine line);
+  // Draws line into rows (if any) and the sharp drawing.
+  void DrawLine(const PixelRows* rows, QLine line);
   // The image's pixels, for writing.
   PixelRows Rows();
 
