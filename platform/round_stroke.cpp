@@ -207,9 +207,10 @@ void RoundStroke::CoverSegment(const PixelRows& rows, StrokePoint from, StrokePo
 }
 
 void RoundStroke::Blend(const PixelRows& rows, Color color) {
+  const std::uint32_t solid = 0xFF000000u | color;
   for (const std::size_t i : touched_) {
     std::uint32_t& pixel = rows.bits[i];
-    pixel = Mix(pixel, color, coverage_[i]);
+    pixel = coverage_[i] == 255 ? solid : Mix(pixel, color, coverage_[i]);
     coverage_[i] = 0;
   }
   touched_.clear();
