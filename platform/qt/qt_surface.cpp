@@ -63,7 +63,18 @@ void QtSurface::MoveTo(int x, int y) {
 }
 
 void QtSurface::DrawLine(const PixelRows* rows, QLine line) {
-  if (rows != nullptr) {
+  if (rows != nullptr && (line.dx() == 0 || line.dy() == 0)) {
+    // Across or down (frames, axes): the squares of its points make one
+    // rectangle, from the start up to the point before the end.
+    if (line.p1() != line.p2()) {
+      const QPoint last = line.p2() - QPoint(line.dx() > 0 ? 1 : (line.dx() < 0 ? -1 : 0),
+                                             line.dy() > 0 ? 1 : (line.dy() < 0 ? -1 : 0));
+      const int from = -(penWidth_ - 1) / 2;
+      FillPixels(*rows, std::min(line.x1(), last.x()) + from, std::min(line.y1(), last.y()) + from,
+                 std::max(line.x1(), last.x()) + from + penWidth_,
+                 std::max(line.y1(), last.y()) + from + penWidth_, pen_);
+    }
+  } else if (rows != nullptr) {
     if (penWidth_ == 1) {
       PlotLine<true>(rows->bits, rows->stride, rows->width, rows->height, penColor_, 1, line);
     } else {

@@ -245,7 +245,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Stroke{"thin_diagonal", 1, {{5, 5}, {100, 60}}},
                       Stroke{"wide_zigzag", 3, {{10, 70}, {40, 10}, {70, 70}, {110, 15}}},
                       Stroke{"steep_backwards", 2, {{90, 75}, {85, 2}}},
-                      Stroke{"clipped_at_the_edges", 3, {{-20, -10}, {30, 40}, {140, 40}}}),
+                      Stroke{"clipped_at_the_edges", 3, {{-20, -10}, {30, 40}, {140, 40}}},
+                      // Across and down, each way, as frames and axes are.
+                      Stroke{"frame", 1, {{10, 70}, {10, 10}, {110, 10}, {110, 70}, {10, 70}}},
+                      Stroke{"wide_frame", 3, {{20, 60}, {100, 60}, {100, 20}, {20, 20}, {20, 60}}},
+                      Stroke{"even_width_across_and_back", 2, {{30, 30}, {90, 30}, {30, 31}}},
+                      Stroke{"straight_past_the_edges", 4, {{-30, 78}, {150, 78}, {118, -5}}},
+                      // Without its end point, which no next line draws.
+                      Stroke{"across_alone", 1, {{10, 40}, {60, 40}}},
+                      Stroke{"up_alone", 3, {{70, 60}, {70, 20}}}),
     [](const ::testing::TestParamInfo<Stroke>& strokeInfo) { return strokeInfo.param.name; });
 
 TEST(QtSurfaceTest, ClearOutsideTheImageIsHarmlessAndInsideRestoresTheBackground) {
