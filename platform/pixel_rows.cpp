@@ -1,7 +1,7 @@
 #include "platform/pixel_rows.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <cwchar>
 
 namespace klangvirke::platform {
@@ -18,7 +18,9 @@ void FillPixels(const PixelRows& rows, int left, int top, int right, int bottom,
   // fill of 32-bit pixels at hand (a cleared graph is a hundred thousand
   // of them at 2x).
   static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
-  const auto pixel = std::bit_cast<wchar_t>(0xFF000000u | color);
+  const std::uint32_t opaque = 0xFF000000u | color;
+  wchar_t pixel;
+  std::memcpy(&pixel, &opaque, sizeof pixel);
   for (int y = top; y < bottom; ++y) {
     std::wmemset(reinterpret_cast<wchar_t*>(rows.bits + y * rows.stride + left), pixel,
                  static_cast<std::size_t>(right - left));
