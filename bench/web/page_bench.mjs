@@ -99,18 +99,32 @@ async function pageBuildMilliseconds() {
   return result;
 }
 
+// The steps of the page's last start: its module instantiated, and its
+// first contentful paint.
+const steps = { instantiated: 0, painted: 0 };
+
 async function startMilliseconds(url, ready) {
   const context = await browser.newContext({ locale: "da-DK" });
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(ready);
   const at = await page.evaluate(ready);
+  await page.waitForFunction(() => performance.getEntriesByName("first-contentful-paint").length > 0, null, {
+    timeout: 2000,
+  }).catch(() => {});
+  Object.assign(
+    steps,
+    await page.evaluate(() => ({
+      instantiated: performance.getEntriesByName("klangvirke-instantiated")[0]?.startTime ?? 0,
+      painted: performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? 0,
+    }))
+  );
   await context.close();
   return at;
 }
 
 const build = { page: [], native: [], ratio: [], generic: [], genericRatio: [] };
-const start = { page: [], module: [], ratio: [] };
+const start = { page: [], module: [], ratio: [], instantiated: [], painted: [] };
 let variant = "";
 for (let run = 0; run < runs; ++run) {
   const native = nativeMilliseconds();
@@ -129,6 +143,8 @@ for (let run = 0; run < runs; ++run) {
   const shownAt = await startMilliseconds(server.url, () => window.klangvirkePage?.firstControlsShown);
   start.module.push(moduleAt);
   start.page.push(shownAt);
+  start.instantiated.push(steps.instantiated);
+  start.painted.push(steps.painted);
   start.ratio.push(shownAt / moduleAt);
 }
 await browser.close();
@@ -142,3 +158,7 @@ console.log(`  native portable variant on one thread ${median(build.generic).toF
 console.log(`the page's start, ${runs} pairs (medians):`);
 console.log(`  controls shown ${median(start.page).toFixed(0)} ms, module alone ${median(start.module).toFixed(0)} ms`);
 console.log(`  page / module alone: ${median(start.ratio).toFixed(2)} times (target: at most 1.5)`);
+console.log(
+  `  in the page: its module instantiated at ${median(start.instantiated).toFixed(0)} ms, ` +
+    `its first contentful paint at ${median(start.painted).toFixed(0)} ms`
+);
