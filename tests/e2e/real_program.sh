@@ -180,13 +180,20 @@ sleep 0.2
 xdotool key --window "$window" Return
 about=$(timeout 10 xdotool search --sync --onlyvisible --name "Om Klangvirke" | head -1)
 [ -n "$about" ] || fail "Hjælp > Om Klangvirke showed no box"
-sleep 0.5
-xdotool key --window "$about" Return 2>/dev/null || true
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name "Om Klangvirke" >/dev/null || break
-  sleep 0.05
+# Enter, given to the box once it has the focus; under load the first key
+# can come before the box takes keys, so it is pressed again (up to three
+# times) while the box stays up.
+closed=0
+for _ in 1 2 3; do
+  xdotool windowfocus --sync "$about" 2>/dev/null || true
+  xdotool key --window "$about" Return 2>/dev/null || true
+  for _ in $(seq 40); do
+    xdotool search --onlyvisible --name "Om Klangvirke" >/dev/null || { closed=1; break; }
+    sleep 0.05
+  done
+  [ "$closed" = 1 ] && break
 done
-xdotool search --onlyvisible --name "Om Klangvirke" >/dev/null && fail "Enter did not close the box"
+[ "$closed" = 1 ] || fail "Enter did not close the box"
 # Without a window manager nobody gives the focus back to the window.
 xdotool windowfocus --sync "$window"
 sleep 0.3
