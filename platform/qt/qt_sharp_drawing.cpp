@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/qt/qt_colors.h"
+#include "platform/qt/qt_pixel_rows.h"
 
 namespace klangvirke::platform {
 namespace {
@@ -29,21 +30,6 @@ int Sign(int value) {
   return value > 0 ? 1 : (value < 0 ? -1 : 0);
 }
 
-// The logical pixels a line covers: a square of the pen's width around
-// every point from the start up to the end, which a straight line leaves
-// out as the raster does (a slanted one is drawn to it, where the next
-// piece of its curve starts).
-QRect CoveredPixels(QLine line, int width) {
-  const int from = -(width - 1) / 2;
-  const QPoint end =
-      IsStraight(line) ? line.p2() - QPoint(Sign(line.dx()), Sign(line.dy())) : line.p2();
-  // (QRect(p, q).normalized() would leave out a pixel at each end of a line
-  // drawn up or to the left.)
-  const QPoint first(std::min(line.p1().x(), end.x()), std::min(line.p1().y(), end.y()));
-  const QPoint last(std::max(line.p1().x(), end.x()), std::max(line.p1().y(), end.y()));
-  return QRect(first, last).adjusted(from, from, from + width - 1, from + width - 1);
-}
-
 // Whether step continues the line before it: the same pen, from where that
 // one ended.
 bool Continues(const auto& before, const auto& step) {
@@ -60,11 +46,26 @@ bool Holds(const QRect& outer, const QRect& inner) {
 
 }  // namespace
 
+// The logical pixels a line covers: a square of the pen's width around
+// every point from the start up to the end, which a straight line leaves
+// out as the raster does (a slanted one is drawn to it, where the next
+// piece of its curve starts).
+QRect LineCoveredPixels(QLine line, int width) {
+  const int from = -(width - 1) / 2;
+  const QPoint end =
+      IsStraight(line) ? line.p2() - QPoint(Sign(line.dx()), Sign(line.dy())) : line.p2();
+  // (QRect(p, q).normalized() would leave out a pixel at each end of a line
+  // drawn up or to the left.)
+  const QPoint first(std::min(line.p1().x(), end.x()), std::min(line.p1().y(), end.y()));
+  const QPoint last(std::max(line.p1().x(), end.x()), std::max(line.p1().y(), end.y()));
+  return QRect(first, last).adjusted(from, from, from + width - 1, from + width - 1);
+}
+
 void QtSharpDrawing::AddLine(QLine line, Color color, int width) {
   if (line.p1() == line.p2()) {
     return;  // no point of its own
   }
-  steps_.push_back({false, CoveredPixels(line, width), line, color, width});
+  steps_.push_back({false, LineCoveredPixels(line, width), line, color, width});
 }
 
 void QtSharpDrawing::AddClear(const QRect& area) {
@@ -97,9 +98,7 @@ void QtSharpDrawing::Resize(QSize size) {
 }
 
 void QtSharpDrawing::Render(QImage& image, qreal ratio, std::size_t from) const {
-  const PixelRows rows{reinterpret_cast<std::uint32_t*>(image.bits()),
-                       image.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t)),
-                       image.width(), image.height()};
+  const PixelRows rows = PixelRowsOf(image);
   std::size_t i = from;
   while (i < steps_.size()) {
     // A run of lines that join end to start with one pen is one curve.

@@ -23,6 +23,12 @@ class QPainter;
 
 namespace klangvirke::platform {
 
+// The logical pixels a line covers: a square of the pen's width around
+// every point from the start up to the end, which a straight line leaves
+// out as the raster does (a slanted one is drawn to it, where the next
+// piece of its curve starts).
+QRect LineCoveredPixels(QLine line, int width);
+
 class QtSharpDrawing {
  public:
   explicit QtSharpDrawing(Color background) : background_(background) {}

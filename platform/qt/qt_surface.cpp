@@ -6,6 +6,7 @@
 
 #include "platform/line_points.h"
 #include "platform/qt/qt_colors.h"
+#include "platform/qt/qt_pixel_rows.h"
 
 namespace klangvirke::platform {
 namespace {
@@ -67,12 +68,8 @@ void QtSurface::DrawLine(const PixelRows* rows, QLine line) {
     // Across or down (frames, axes): the squares of its points make one
     // rectangle, from the start up to the point before the end.
     if (line.p1() != line.p2()) {
-      const QPoint last = line.p2() - QPoint(line.dx() > 0 ? 1 : (line.dx() < 0 ? -1 : 0),
-                                             line.dy() > 0 ? 1 : (line.dy() < 0 ? -1 : 0));
-      const int from = -(penWidth_ - 1) / 2;
-      FillPixels(*rows, std::min(line.x1(), last.x()) + from, std::min(line.y1(), last.y()) + from,
-                 std::max(line.x1(), last.x()) + from + penWidth_,
-                 std::max(line.y1(), last.y()) + from + penWidth_, pen_);
+      const QRect area = LineCoveredPixels(line, penWidth_);
+      FillPixels(*rows, area.left(), area.top(), area.right() + 1, area.bottom() + 1, pen_);
     }
   } else if (rows != nullptr) {
     if (penWidth_ == 1) {
@@ -88,7 +85,7 @@ void QtSurface::DrawLine(const PixelRows* rows, QLine line) {
 void QtSurface::LineTo(int x, int y) {
   // Found once for the whole line: asking the image for each pixel's row
   // costs more than setting the pixel.
-  const PixelRows rows = image_.isNull() ? PixelRows{} : Rows();
+  const PixelRows rows = image_.isNull() ? PixelRows{} : PixelRowsOf(image_);
   const QLine line(penX_, penY_, x, y);
   DrawLine(image_.isNull() ? nullptr : &rows, line);
   penX_ = x;
@@ -105,7 +102,7 @@ void QtSurface::Polyline(std::span<const SurfacePoint> points) {
   if (points.size() == 1) {
     return;
   }
-  const PixelRows rows = image_.isNull() ? PixelRows{} : Rows();
+  const PixelRows rows = image_.isNull() ? PixelRows{} : PixelRowsOf(image_);
   // What the lines changed together: the box of their points, widened by
   // the pen as each line's own.
   QPoint low(penX_, penY_);
@@ -128,7 +125,8 @@ void QtSurface::Clear(int left, int top, int width, int height) {
   }
   // Filled straight into the image, as a painter would fill it, without the
   // cost of setting one up for every clear.
-  FillPixels(Rows(), area.left(), area.top(), area.right() + 1, area.bottom() + 1, background_);
+  FillPixels(PixelRowsOf(image_), area.left(), area.top(), area.right() + 1, area.bottom() + 1,
+             background_);
   sharp_.AddClear(area);
   Repaint(area);
 }
@@ -191,12 +189,6 @@ void QtSurface::SetOverlay(std::vector<QLine> lines) {
   repaint(overlay_);
   overlay_ = std::move(lines);
   repaint(overlay_);
-}
-
-PixelRows QtSurface::Rows() {
-  return {reinterpret_cast<std::uint32_t*>(image_.bits()),
-          image_.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t)), image_.width(),
-          image_.height()};
 }
 
 void QtSurface::Repaint(const QRect& area) {

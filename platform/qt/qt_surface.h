@@ -59,8 +59,6 @@ class QtSurface final : public Surface {
   void Repaint(const QRect& area);
   // Draws line into rows (if any) and the sharp drawing.
   void DrawLine(const PixelRows* rows, QLine line);
-  // The image's pixels, for writing.
-  PixelRows Rows();
 
   QImage image_;
   Color background_;
