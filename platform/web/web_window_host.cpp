@@ -257,12 +257,11 @@ void WebWindowHost::PaintRaster() {
   const RasterArea changed = surface_.TakeChangedArea();
   const int rasterWidth = surface_.RasterWidth();
   const int rasterHeight = surface_.RasterHeight();
-  const bool first = !rasterShownOnce_;
+  const bool first = canvasRaster_ == CanvasRaster::kNone;
   const RasterArea area =
-      !first && !rasterCurrent_ ? RasterArea{0, 0, rasterWidth, rasterHeight} : changed;
+      canvasRaster_ == CanvasRaster::kStale ? RasterArea{0, 0, rasterWidth, rasterHeight} : changed;
   const int background = first ? static_cast<int>(surface_.Background()) : -1;
-  rasterShownOnce_ = true;
-  rasterCurrent_ = true;
+  canvasRaster_ = CanvasRaster::kCurrent;
   // Going back to another ratio draws everything again.
   wholeDrawing_ = true;
   if (area.Empty() && !first) {
@@ -293,7 +292,9 @@ void WebWindowHost::Paint() {
                        sharp_.DeviceWidth(ratio_), sharp_.DeviceHeight(ratio_),
                        surface_.RasterWidth(), surface_.RasterHeight(), wholeDrawing_ ? 1 : 0);
   wholeDrawing_ = false;
-  rasterCurrent_ = false;
+  if (canvasRaster_ == CanvasRaster::kCurrent) {
+    canvasRaster_ = CanvasRaster::kStale;
+  }
 }
 
 }  // namespace klangvirke::platform

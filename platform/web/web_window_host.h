@@ -106,12 +106,11 @@ class WebWindowHost final : public ControlObserver {
   bool wholeDrawing_ = true;
   WebSharpDrawing sharp_;
   TrackedSurface tracked_;
-  // Whether the page has been sent the raster once (and so has its
-  // background).
-  bool rasterShownOnce_ = false;
-  // Whether the canvas shows the raster as last sent (no drawing at another
-  // ratio since).
-  bool rasterCurrent_ = false;
+  // What the canvas shows of the raster: nothing yet (not even its
+  // background), the raster as last sent, or a drawing at another ratio
+  // since.
+  enum class CanvasRaster { kNone, kCurrent, kStale };
+  CanvasRaster canvasRaster_ = CanvasRaster::kNone;
   // The changed part of the raster as the canvas takes it, kept between
   // paints.
   std::vector<std::uint32_t> canvasWords_;
